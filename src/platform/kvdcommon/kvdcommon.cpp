@@ -1,0 +1,236 @@
+#include "kvdcommon.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUuid>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+KVDValueRelationship compareValue(double a, double b, double tolerance)
+{
+    if (std::fabs(a - b) <= tolerance)
+        return EqualsValue;
+    return a < b ? LessThanValue : GreaterThanValue;
+}
+
+bool sameValue(double a, double b, double tolerance)
+{
+    return compareValue(a, b, tolerance) == EqualsValue;
+}
+
+bool isZero(double x, double tolerance)
+{
+    return std::fabs(x) <= tolerance;
+}
+
+double fRound(double value, int decimals, double tolerance)
+{
+    if (!std::isfinite(value) || decimals > 17)
+        return value;
+    if (decimals < -308)
+        return 0.0;
+    const double magnitude = std::fabs(value);
+    // Divide for negative decimals: 10^-d is exact where 10^d is not.
+    const double factor = std::pow(10.0, std::abs(decimals));
+    const double scaled = decimals >= 0 ? magnitude * factor : magnitude / factor;
+    if (scaled >= 4503599627370496.0) // 2^52: no fraction left to round
+        return value;
+    const double noise = std::max(tolerance * (decimals >= 0 ? factor : 1.0 / factor),
+                                  16 * std::numeric_limits<double>::epsilon() * scaled);
+    double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5 - noise)
+        whole += 1.0;
+    const double result = decimals >= 0 ? whole / factor : whole * factor;
+    return value < 0 && result != 0.0 ? -result : result;
+}
+
+qint64 itrunc(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (x <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(x));
+}
+
+namespace {
+
+int countTrailing(const QString &text, QChar c)
+{
+    int n = 0;
+    for (int i = text.size() - 1; i >= 0 && text.at(i) == c; --i)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+QString formatFloat(const QString &pattern, double value)
+{
+    const int point = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : countTrailing(pattern, QLatin1Char('#'));
+    QString text = QString::number(fRound(value, decimals), 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString floatToStr(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (x == 0.0)
+        return QStringLiteral("0");
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+QString intToStr(qint64 n)
+{
+    return QString::number(n);
+}
+
+QString boolToStr(bool b, bool useBoolStrs)
+{
+    if (useBoolStrs)
+        return b ? QStringLiteral("True") : QStringLiteral("False");
+    return b ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+namespace {
+
+bool parseDouble(const QString &text, double *out)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok && std::isfinite(v)) {
+        *out = v;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+double strToFloat(const QString &text)
+{
+    return strToFloatDef(text, 0.0);
+}
+
+double strToFloatDef(const QString &text, double defaultValue)
+{
+    double v = 0.0;
+    return parseDouble(text, &v) ? v : defaultValue;
+}
+
+int strToIntDef(const QString &text, int defaultValue)
+{
+    bool ok = false;
+    const int v = QLocale::c().toInt(text.trimmed(), &ok);
+    return ok ? v : defaultValue;
+}
+
+bool strToBoolDef(const QString &text, bool defaultValue)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    double v = 0.0;
+    if (parseDouble(t, &v))
+        return v != 0.0;
+    return defaultValue;
+}
+
+QString stringOfChar(QChar c, int n)
+{
+    return n > 0 ? QString(n, c) : QString();
+}
+
+bool isNumeric(const QString &text)
+{
+    double v = 0.0;
+    return !text.trimmed().isEmpty() && parseDouble(text, &v);
+}
+
+int pos(const QString &sub, const QString &text)
+{
+    return text.indexOf(sub);
+}
+
+QString variantToString(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return floatToStr(value.toDouble());
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    default:
+        return value.toString();
+    }
+}
+
+bool variantTypeIsFloat(int type)
+{
+    return type == QMetaType::Double || type == QMetaType::Float;
+}
+
+QString includeTrailingPathDelimiter(const QString &path)
+{
+    QString result = path;
+    while (result.endsWith(QLatin1Char('/')) || result.endsWith(QLatin1Char('\\')))
+        result.chop(1);
+    return result + QLatin1Char('/');
+}
+
+QString extractFilePath(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+bool directoryExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool forceDirectories(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(path);
+    return directoryExists(path);
+}
+
+QString createGuidString()
+{
+    return QUuid::createUuid().toString().toUpper();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kvdcommon_global.h"
+
+#include <QString>
+#include <QVariant>
+
+// The maker's general helpers: tolerant number comparison and rounding, number
+// texts, file-system and GUID helpers. Number texts are always in the C locale.
+
+enum KVDValueRelationship { LessThanValue = -1, EqualsValue = 0, GreaterThanValue = 1 };
+
+constexpr double KVDDefaultTolerance = 1e-12;
+
+KVDCOMMON_EXPORT KVDValueRelationship compareValue(double a, double b, double tolerance = KVDDefaultTolerance);
+KVDCOMMON_EXPORT bool sameValue(double a, double b, double tolerance = KVDDefaultTolerance);
+KVDCOMMON_EXPORT bool isZero(double x, double tolerance = KVDDefaultTolerance);
+
+// Half away from zero; binary noise in the last bits of the value (2.675, 1.005)
+// and up to `tolerance` below a half rounds up. Negative decimals round to tens,
+// hundreds, ...
+KVDCOMMON_EXPORT double fRound(double value, int decimals, double tolerance = KVDDefaultTolerance);
+// Toward zero, clamped to the 64-bit range; NaN gives 0.
+KVDCOMMON_EXPORT qint64 itrunc(double x);
+
+// Pattern "0." followed by n '#': at most n decimals, no grouping, "." as point.
+KVDCOMMON_EXPORT QString formatFloat(const QString &pattern, double value);
+
+// The shortest text that reads back to the same double, without exponent.
+KVDCOMMON_EXPORT QString floatToStr(double x);
+KVDCOMMON_EXPORT QString intToStr(qint64 n);
+// "True"/"False" with useBoolStrs, otherwise "-1"/"0".
+KVDCOMMON_EXPORT QString boolToStr(bool b, bool useBoolStrs = false);
+
+// 0 when the text denotes no number.
+KVDCOMMON_EXPORT double strToFloat(const QString &text);
+KVDCOMMON_EXPORT double strToFloatDef(const QString &text, double defaultValue);
+KVDCOMMON_EXPORT int strToIntDef(const QString &text, int defaultValue);
+// Accepts "true"/"false" in any case and numbers (non-zero is true).
+KVDCOMMON_EXPORT bool strToBoolDef(const QString &text, bool defaultValue);
+
+KVDCOMMON_EXPORT QString stringOfChar(QChar c, int n);
+KVDCOMMON_EXPORT bool isNumeric(const QString &text);
+// 0-based position of sub in text, -1 when absent.
+KVDCOMMON_EXPORT int pos(const QString &sub, const QString &text);
+
+KVDCOMMON_EXPORT QString variantToString(const QVariant &value);
+KVDCOMMON_EXPORT bool variantTypeIsFloat(int type);
+
+// The path with exactly one trailing "/".
+KVDCOMMON_EXPORT QString includeTrailingPathDelimiter(const QString &path);
+// The folder part of a file path, with its trailing "/"; empty for a bare name.
+KVDCOMMON_EXPORT QString extractFilePath(const QString &path);
+KVDCOMMON_EXPORT bool fileExists(const QString &path);
+KVDCOMMON_EXPORT bool directoryExists(const QString &path);
+KVDCOMMON_EXPORT bool forceDirectories(const QString &path);
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case.
+KVDCOMMON_EXPORT QString createGuidString();
