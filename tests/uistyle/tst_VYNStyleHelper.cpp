@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTranslator>
 
 namespace {
 
@@ -138,4 +139,15 @@ TEST(VYNStyleHelper, FormInCenterCentresOnTheDesktop)
         EXPECT_EQ(window.pos(), QPoint(desktop.width() / 2 - c.w / 2, desktop.height() / 2 - c.h / 2))
             << c.w << "x" << c.h;
     }
+}
+
+TEST(VYNUIStyleTranslation, EnglishTextsShipBesideThePrograms)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("VYNUIStyle_en_US.qm"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(QCoreApplication::translate("VYNDialogButtonBox", "确定"), QStringLiteral("OK"));
+    EXPECT_EQ(QCoreApplication::translate("VYNMessageBox", "警告"), QStringLiteral("Warning"));
+    EXPECT_EQ(QCoreApplication::translate("VYNProgressDialog", "完成"), QStringLiteral("Finish"));
+    QCoreApplication::removeTranslator(&translator);
 }

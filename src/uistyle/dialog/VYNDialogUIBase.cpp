@@ -105,8 +105,10 @@ QWidget *VYNDialogUIBase::widCenterContent() const
 
 void VYNDialogUIBase::addWidContent(QWidget *content)
 {
-    if (!content)
+    if (!content) {
+        qWarning("VYNDialogUIBase::addWidContent: no content widget given");
         return;
+    }
     auto *layout = new QVBoxLayout();
     layout->addWidget(content);
     const QRect rect = geometry();
