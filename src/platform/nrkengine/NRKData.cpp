@@ -1,6 +1,6 @@
 #include "NRKData.h"
 
-#include <QLocale>
+#include <kvdcommon.h>
 
 NRKData NRKData::fromFloat(double value)
 {
@@ -24,7 +24,7 @@ bool NRKData::isNumericType(quint8 dataType)
 double NRKData::asFloat() const
 {
     if (m_dataType == ndtString)
-        return m_string.toDouble();
+        return strToFloat(m_string);
     return m_float;
 }
 
@@ -34,7 +34,7 @@ QString NRKData::asString() const
         return m_string;
     if (m_dataType == ndtNull)
         return QString();
-    return QString::number(m_float, 'g', QLocale::FloatingPointShortest);
+    return floatToStr(m_float);
 }
 
 void NRKData::setAsFloat(double value)

@@ -61,7 +61,9 @@ void tokenize(NRKParserPrivate &p)
                 while (j < n && isAsciiDigit(s.at(j)))
                     ++j;
             }
-            const std::string digits = s.mid(i, j - i).toStdString();
+            std::string digits(size_t(j - i), '0');
+            for (int k = i; k < j; ++k)
+                digits[size_t(k - i)] = char(s.at(k).unicode());
             double value = 0.0;
             const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
             if (parsed.ec != std::errc() || !std::isfinite(value))

@@ -252,6 +252,9 @@ TEST(NRKEngine, CallsCustomFunctionsOfItsFunctionCenter)
     parser.evaluate();
     EXPECT_EQ(parser.result().dataType(), ndtString);
     EXPECT_EQ(parser.result().asString(), QStringLiteral("Q\"ty=3"));
+    parser.setExpression(QStringLiteral("Label(\"n\", 10^20 + 0.5)"));
+    parser.evaluate();
+    EXPECT_EQ(parser.result().asString(), QStringLiteral("n=100000000000000000000")) << "number texts have no exponent";
 
     parser.setExpression(QStringLiteral("Sum(1, \"x\")"));
     EXPECT_THROW(parser.evaluate(), NRKException) << "the function refused its arguments";
