@@ -72,13 +72,12 @@ double roundToDecimals(double x, int d, double eps)
     return positiveZero(fRound(x, d, eps));
 }
 
-// For decimals -k: x in units of 10^k, or 0 when the whole part of x has fewer
-// than k characters (a minus sign counts).
+// For decimals -k: x in units of 10^k.
 double scaleDownForTens(double x, int k)
 {
+    // Beyond any amount's digits (the -99 "not formatted" setting) everything is 0.
+    // Shorter values are scaled, not zeroed, so a round-up to hundreds of 5 gives 100.
     if (k > kMaxTensPlaces)
-        return 0.0;
-    if (QString::number(itrunc(x)).size() < k)
         return 0.0;
     return x / powerOfTen(k);
 }
