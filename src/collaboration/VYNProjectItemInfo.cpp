@@ -1,6 +1,6 @@
 #include "VYNProjectItemInfo.h"
 
-#include <kvdcommon.h>
+#include "vynmathutils.h"
 
 const QString VYNProjectItemInfo::dateFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
@@ -193,5 +193,5 @@ QDateTime VYNProjectItemInfo::textToDate(const QString &text)
 
 QString VYNProjectItemInfo::areaToText(double area)
 {
-    return floatToStr(area);
+    return vynmathutils::floatToStr(area);
 }
