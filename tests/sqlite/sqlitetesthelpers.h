@@ -19,6 +19,14 @@
 #include <algorithm>
 #include <memory>
 
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace vyntest {
 
 inline QString fixturePath(const QString &name)
@@ -40,6 +48,15 @@ inline bool runScript(const QString &databasePath, const QByteArray &script)
     }
     sqlite3_close(db);
     return rc == SQLITE_OK;
+}
+
+// A value as SQLite stores it, as text.
+inline QString storedText(const QSqlRecord &row, int i)
+{
+    if (row.isNull(i))
+        return QStringLiteral("NULL");
+    const QVariant value = row.value(i);
+    return value.type() == QVariant::Bool ? QString::number(value.toInt()) : value.toString();
 }
 
 inline QByteArray readFixture(const QString &name)
@@ -88,8 +105,7 @@ inline QStringList databaseRows(IVYNSQLiteModel *model, const QString &table)
         QStringList values;
         const QSqlRecord row = query.record();
         for (int i = 0; i < row.count(); ++i)
-            values.append(row.fieldName(i) + QLatin1Char('=')
-                          + (row.isNull(i) ? QStringLiteral("NULL") : row.value(i).toString()));
+            values.append(row.fieldName(i) + QLatin1Char('=') + storedText(row, i));
         rows.append(values.join(QLatin1Char(',')));
     }
     return rows;
@@ -109,8 +125,7 @@ inline QStringList memoryRows(IVYNTable *table)
         QStringList values;
         const QSqlRecord &row = record->record();
         for (int i = 0; i < row.count(); ++i)
-            values.append(row.fieldName(i) + QLatin1Char('=')
-                          + (row.isNull(i) ? QStringLiteral("NULL") : row.value(i).toString()));
+            values.append(row.fieldName(i) + QLatin1Char('=') + storedText(row, i));
         rows.append(values.join(QLatin1Char(',')));
     }
     return rows;
