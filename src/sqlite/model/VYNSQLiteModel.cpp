@@ -191,7 +191,11 @@ bool VYNSQLiteModel::beginTransaction()
 
 bool VYNSQLiteModel::commit()
 {
-    return m_database.commit();
+    if (!m_database.commit())
+        return false;
+    for (VYNTable *table : qAsConst(m_tables))
+        table->recordStore()->forgetRemovedRecords();
+    return true;
 }
 
 bool VYNSQLiteModel::rollback()

@@ -865,8 +865,10 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
         restorePositions(renumbered);
         return false;
     }
-    for (const RecordPtr &record : qAsConst(list))
+    for (const RecordPtr &record : qAsConst(list)) {
         removeRecordFromIndexes(record);
+        keepRemoved(record);
+    }
     if (recording) {
         QMap<int, int> nextIds;
         QVector<QSqlRecord> rows;
@@ -929,11 +931,18 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
         return false;
     }
     removeRecordFromIndexes(record);
+    keepRemoved(record);
     if (isRecording())
         m_model->addCommand(new VYNSQLiteModelCommand_RemoveRecord(m_schema->getTableName(), record->id(), nextId,
                                                                    record->record()));
     m_table->notifyAfterDeleteRecord(record);
     return true;
+}
+
+void VYNTableRecordStore::keepRemoved(const RecordPtr &record)
+{
+    if (hasKey() && m_model->inTransaction())
+        m_removedInTransaction.insert(record->id(), record);
 }
 
 // ---------------------------------------------------------------- value cache
@@ -982,6 +991,7 @@ void VYNTableRecordStore::clearFieldForRecords(const QString &field, const Recor
 
 void VYNTableRecordStore::resyncFromDatabase()
 {
+    struct Forget { QHash<int, RecordPtr> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
     QSqlQuery query(m_model->getDatabase());
     if (!m_model->execQuery(query, QStringLiteral("SELECT * FROM %1").arg(quotedTable())))
         return;
@@ -1020,7 +1030,11 @@ void VYNTableRecordStore::resyncFromDatabase()
         const int id = row.value(keyIndex).toInt();
         const RecordPtr record = findByID(id);
         if (!record) {
-            const RecordPtr added = m_table->createRecord(row);
+            RecordPtr added = m_removedInTransaction.value(id);
+            if (added)
+                restoreRowValues(static_cast<VYNRecord *>(added.get()), row);
+            else
+                added = m_table->createRecord(row);
             addRecordToIndexes(added);
             m_table->notifyAfterInsertRecord(added);
             continue;

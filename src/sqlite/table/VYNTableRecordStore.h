@@ -73,6 +73,9 @@ public:
     // record objects of rows that still exist and telling the after-handlers
     // what changed in memory.
     void resyncFromDatabase();
+    // Records removed inside a transaction are kept until it ends, so that a
+    // rollback brings the same objects back.
+    void forgetRemovedRecords() { m_removedInTransaction.clear(); }
 
 private:
     struct PositionChange
@@ -94,6 +97,7 @@ private:
     bool rereadRow(VYNRecord *record);
     void restoreRowValues(VYNRecord *target, const QSqlRecord &row);
     bool removeRecordDirect(const RecordPtr &record);
+    void keepRemoved(const RecordPtr &record);
     bool doRemoveDetailRecords_Cascade(RecordList records);
     RecordList pruneRecordList(const RecordList &records) const;
     RecordList appendTreeDescendants(const RecordList &records) const;
@@ -109,6 +113,7 @@ private:
     QMap<IVYNFieldSchema *, QMap<int, RecordList>> m_detailIndex;
     QMap<QString, QHash<int, QVariant>> m_valueCache;
     QHash<QString, QSqlQuery *> m_queries;
+    QHash<int, RecordPtr> m_removedInTransaction;
 
     friend class VYNTable;
 };
