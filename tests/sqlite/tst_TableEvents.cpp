@@ -112,25 +112,23 @@ TEST_F(TableEvents, PausedUpdatesReachUiHandlersAsOneBatchPerRecord)
 
 TEST_F(TableEvents, AHandlerMayWriteWhileTheBatchIsDelivered)
 {
+    // On the batch for Qty the handler writes Rate of the same record, while the model is still paused.
     struct Writer : RecordingHandler {
         using RecordingHandler::RecordingHandler;
-        IVYNRecordPtr target;
         void AfterUpdateFieldEvent_Batch(const IVYNRecordPtr &r, const QStringList &f) override
         {
             RecordingHandler::AfterUpdateFieldEvent_Batch(r, f);
-            if (target && r != target)
-                target->setAsInteger(QStringLiteral("Qty"), 42);
+            if (f.contains(QStringLiteral("Qty")))
+                r->setAsDouble(QStringLiteral("Rate"), 9.5);
         }
     } writer(QStringLiteral("w"), &log, UiHandler);
-    writer.target = other;
     bill->attachAfterUpdateFieldEvent(&writer);
     model->beginPauseEvent();
     record->setAsInteger(QStringLiteral("Qty"), 1);
+    static_cast<VYNTable *>(bill)->modelFlushUiEvents();
+    EXPECT_EQ(log, QStringList({"w:Batch Qty " + id(record), "w:Batch Rate " + id(record)}));
     model->endPauseEvent();
-    EXPECT_EQ(log.filter(QStringLiteral("Batch")), QStringList({"w:Batch Qty " + id(record)}));
-    // The pause is over while the batch is delivered: the handler's own write is told at once.
-    EXPECT_EQ(log.filter(QStringLiteral("AfterUpdate")), QStringList({"w:AfterUpdate Qty " + id(other)}));
-    EXPECT_EQ(other->asInteger(QStringLiteral("Qty"), false), 42);
+    EXPECT_EQ(log.size(), 2);
     bill->detachAfterUpdateFieldEvent(&writer);
 }
 

@@ -39,10 +39,16 @@ bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
     if (schema->getKeyFieldIndex() >= 0)
         record->record().setValue(schema->getKeyFieldIndex(), m_id);
     int position = m_commandFlag ? 0 : -1;
-    if (schema->hasRecnoField() && m_prevId >= 0) {
+    if (schema->hasRecnoField()) {
+        const QVariant storedPosition = m_row.value(QStringLiteral("recno"));
         record->record().setNull(schema->getRecnoFieldIndex());
-        if (const IVYNRecordPtr previous = table->findByID(m_prevId))
-            position = previous->recno() + 1;
+        if (m_prevId >= 0) {
+            if (const IVYNRecordPtr previous = table->findByID(m_prevId))
+                position = previous->recno() + 1;
+        } else if (!storedPosition.isNull() && storedPosition.toInt() == 0) {
+            // No predecessor and stored first: it goes back to the front.
+            position = 0;
+        }
     }
     table->insertRecord(position, record, false);
     return true;
