@@ -24,8 +24,7 @@ bool VYNSQLiteModelCommand_AddRecord::undo(IVYNSQLiteModel *model)
     const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
     if (!record)
         return false;
-    table->removeRecord(record);
-    return true;
+    return table->removeRecord(record);
 }
 
 bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
@@ -50,8 +49,7 @@ bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
             position = 0;
         }
     }
-    table->insertRecord(position, record, false);
-    return true;
+    return table->insertRecord(position, record, false);
 }
 
 void VYNSQLiteModelCommand_AddRecord::saveToStream(QDataStream &stream)

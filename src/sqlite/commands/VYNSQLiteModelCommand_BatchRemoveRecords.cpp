@@ -27,8 +27,7 @@ bool VYNSQLiteModelCommand_BatchRemoveRecords::redo(IVYNSQLiteModel *model)
         if (const IVYNRecordPtr record = table->findByID(row.value(key).toInt()))
             records.append(record);
     }
-    table->batchRemoveRecords_Direct(records);
-    return true;
+    return table->batchRemoveRecords_Direct(records);
 }
 
 QMap<int, int> VYNSQLiteModelCommand_BatchRemoveRecords::targetPositions(const QMap<int, int> &current,
@@ -86,11 +85,10 @@ bool VYNSQLiteModelCommand_BatchRemoveRecords::undo(IVYNSQLiteModel *model)
     }
     if (!table->doBatchInsertRecordsToTable(records))
         return false;
-    if (!positions.isEmpty())
-        table->batchSetRecordsRecno(positions);
+    const bool placed = positions.isEmpty() || table->batchSetRecordsRecno(positions);
     for (const IVYNRecordPtr &record : qAsConst(records))
         table->notifyAfterInsertRecord(record);
-    return true;
+    return placed;
 }
 
 void VYNSQLiteModelCommand_BatchRemoveRecords::saveToStream(QDataStream &stream)

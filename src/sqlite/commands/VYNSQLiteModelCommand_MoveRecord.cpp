@@ -21,16 +21,14 @@ bool VYNSQLiteModelCommand_MoveRecord::undo(IVYNSQLiteModel *model)
     if (!moved)
         return false;
     if (m_nextId == -1) {
-        table->move(moved->recno(), table->recordsCount() - 1);
-        return true;
+        return table->move(moved->recno(), table->recordsCount() - 1);
     }
     const IVYNRecordPtr next = table->findByID(m_nextId);
     if (!next)
         return false;
     const int from = moved->recno();
     const int successor = next->recno();
-    table->move(from, from < successor ? successor - 1 : successor);
-    return true;
+    return table->move(from, from < successor ? successor - 1 : successor);
 }
 
 bool VYNSQLiteModelCommand_MoveRecord::redo(IVYNSQLiteModel *model)
@@ -40,8 +38,7 @@ bool VYNSQLiteModelCommand_MoveRecord::redo(IVYNSQLiteModel *model)
     const IVYNRecordPtr target = table ? table->findByID(m_targetId) : IVYNRecordPtr();
     if (!moved || !target)
         return false;
-    table->move(moved->recno(), target->recno());
-    return true;
+    return table->move(moved->recno(), target->recno());
 }
 
 void VYNSQLiteModelCommand_MoveRecord::saveToStream(QDataStream &stream)

@@ -33,8 +33,7 @@ bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
         if (const IVYNRecordPtr next = table->findByID(m_nextId))
             position = next->recno();
     }
-    table->insertRecord(position, record, false);
-    return true;
+    return table->insertRecord(position, record, false);
 }
 
 bool VYNSQLiteModelCommand_RemoveRecord::redo(IVYNSQLiteModel *model)
@@ -43,8 +42,7 @@ bool VYNSQLiteModelCommand_RemoveRecord::redo(IVYNSQLiteModel *model)
     const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
     if (!record)
         return false;
-    table->removeRecord(record);
-    return true;
+    return table->removeRecord(record);
 }
 
 void VYNSQLiteModelCommand_RemoveRecord::saveToStream(QDataStream &stream)

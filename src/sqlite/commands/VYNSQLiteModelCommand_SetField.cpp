@@ -24,7 +24,9 @@ bool VYNSQLiteModelCommand_SetField::apply(IVYNSQLiteModel *model, const QVarian
     if (!record)
         return false;
     record->setAsVariant(m_fieldName, value);
-    return true;
+    // A refused or failed write leaves the old value.
+    const QVariant now = record->record().value(m_fieldName);
+    return now.isNull() || value.isNull() ? now.isNull() == value.isNull() : now == value;
 }
 
 bool VYNSQLiteModelCommand_SetField::undo(IVYNSQLiteModel *model)
