@@ -299,6 +299,31 @@ TEST_F(TableOperations, OtherThreadsHandTheirWorkOver)
     EXPECT_EQ(column(bill, QStringLiteral("Name")), QStringList({"queued", "a", "c"}));
     expectBill();
 
+    // A queued task that is refused or throws when it runs ends in the log, never in the event loop.
+    QStringList log;
+    RecordingHandler guard(QStringLiteral("g"), &log);
+    guard.veto = [](const QString &, const IVYNRecordPtr &) { return true; };
+    bill->attachBeforeInsertRecordEvent(&guard);
+    int late = 0;
+    RecordingHandler lateGuard(QStringLiteral("late"), &log);
+    lateGuard.veto = [&late](const QString &event, const IVYNRecordPtr &) {
+        return event == QLatin1String("BeforeDelete") && ++late == 2;
+    };
+    bill->attachBeforeDeleteRecordEvent(&lateGuard);
+    const IVYNRecordPtr first = bill->getRecord(0);
+    std::unique_ptr<QThread> refused(QThread::create([&] {
+        bill->insertRecord(0, bill->newRecord(), false);
+        bill->removeRecords({first});
+    }));
+    refused->start();
+    refused->wait();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(bill->recordsCount(), 3);
+    EXPECT_EQ(late, 2);
+    bill->detachBeforeInsertRecordEvent(&guard);
+    bill->detachBeforeDeleteRecordEvent(&lateGuard);
+    expectBill();
+
     // A model made in a worker thread works there directly.
     bool direct = false;
     std::unique_ptr<QThread> owner(QThread::create([&] {

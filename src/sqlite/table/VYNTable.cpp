@@ -23,6 +23,7 @@
 #include "VYNLog.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlField>
@@ -118,6 +119,7 @@ bool VYNTable::isRecording() const
 
 QSqlRecord VYNTable::newRecordBuffer()
 {
+    QMutexLocker locker(&m_bufferMutex);
     QVector<int> signature;
     signature.reserve(m_schema->fieldCount(false));
     for (int i = 0; i < m_schema->fieldCount(false); ++i)

@@ -4,6 +4,7 @@
 
 #include "VYNTableEvent.h"
 
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QVector>
@@ -117,6 +118,8 @@ private:
     QString m_name;
     VYNTableSchema *m_schema;
     VYNTableRecordStore *m_store;
+    // New records may be made on other threads before their insert is handed over.
+    QMutex m_bufferMutex;
     QSqlRecord m_bufferTemplate;
     QVector<int> m_bufferSignature;
 

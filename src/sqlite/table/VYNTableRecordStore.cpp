@@ -278,32 +278,65 @@ bool VYNTableRecordStore::batchSetRecordsRecno(const QMap<int, int> &positions)
 
 // ---------------------------------------------------------------- inserts
 
-bool VYNTableRecordStore::insertRow(VYNRecord *record, bool &needsReread)
+QSqlQuery *VYNTableRecordStore::insertQuery(const QSqlRecord &row, const QVector<int> &indexes)
 {
-    QSqlRecord &row = record->record();
+    auto it = m_insertQueries.constFind(indexes);
+    if (it != m_insertQueries.constEnd())
+        return it.value();
     QStringList names;
-    QVector<int> indexes;
-    needsReread = false;
-    for (int i = 0; i < row.count(); ++i) {
-        if (!row.isGenerated(i))
-            continue;
-        auto *field = dynamic_cast<VYNFieldSchema *>(m_schema->findFieldSchema(row.fieldName(i)));
-        if (!field || !field->isDatabaseColumn())
-            continue;
-        // Let SQLite apply a default that only it can evaluate, and read the result back.
-        if (row.isNull(i) && field->hasDatabaseDefault()) {
-            needsReread = true;
-            continue;
-        }
-        names.append(quoted(row.fieldName(i)));
-        indexes.append(i);
-    }
+    for (int index : indexes)
+        names.append(quoted(row.fieldName(index)));
     const QString sql = names.isEmpty()
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(quotedTable(), names.join(QLatin1String(", ")),
-                                       QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList()).join(QLatin1String(", ")));
+                                       QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList())
+                                           .join(QLatin1String(", ")));
     QSqlQuery *query = cachedQuery(sql);
+    if (query)
+        m_insertQueries.insert(indexes, query);
+    return query;
+}
+
+bool VYNTableRecordStore::insertRow(VYNRecord *record, bool &needsReread)
+{
+    QSqlRecord &row = record->record();
+    QVector<int> indexes;
+    indexes.reserve(row.count());
+    needsReread = false;
+    // Rows laid out as the schema are the rule; their statements are cached by the
+    // positions written, which stand for the column names.
+    bool schemaLayout = true;
+    for (int i = 0; i < row.count(); ++i) {
+        if (!row.isGenerated(i))
+            continue;
+        const QString name = row.fieldName(i);
+        VYNFieldSchema *field = m_schema->fieldAt(i);
+        if (!field || field->getFieldName() != name) {
+            schemaLayout = false;
+            field = dynamic_cast<VYNFieldSchema *>(m_schema->findFieldSchema(name));
+        }
+        if (!field || !field->isDatabaseColumn())
+            continue;
+        // Let SQLite apply a default that only it can evaluate, and read the result back.
+        if (field->hasDatabaseDefault() && row.isNull(i)) {
+            needsReread = true;
+            continue;
+        }
+        indexes.append(i);
+    }
+    QSqlQuery *query = nullptr;
+    if (schemaLayout) {
+        query = insertQuery(row, indexes);
+    } else {
+        QStringList names;
+        for (int index : qAsConst(indexes))
+            names.append(quoted(row.fieldName(index)));
+        query = cachedQuery(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quotedTable(), names.join(QLatin1String(", ")),
+                                     QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList())
+                                         .join(QLatin1String(", "))));
+    }
     if (!query)
         return false;
     for (int i = 0; i < indexes.size(); ++i)
@@ -316,6 +349,27 @@ bool VYNTableRecordStore::insertRow(VYNRecord *record, bool &needsReread)
     if (keyIndex >= 0 && row.isNull(keyIndex))
         row.setValue(keyIndex, query->lastInsertId().toInt());
     return true;
+}
+
+QSqlQuery *VYNTableRecordStore::updateQuery(IVYNFieldSchema *field)
+{
+    auto it = m_updateQueries.constFind(field);
+    if (it != m_updateQueries.constEnd())
+        return it.value();
+    QSqlQuery *query = cachedQuery(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                       .arg(quotedTable(), quoted(field->getFieldName()),
+                                            quoted(m_schema->getKeyFieldName())));
+    if (query)
+        m_updateQueries.insert(field, query);
+    return query;
+}
+
+QSqlQuery *VYNTableRecordStore::deleteQuery()
+{
+    if (!m_deleteQuery)
+        m_deleteQuery = cachedQuery(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                        .arg(quotedTable(), quoted(m_schema->getKeyFieldName())));
+    return m_deleteQuery;
 }
 
 bool VYNTableRecordStore::rereadRow(VYNRecord *record)
@@ -602,9 +656,7 @@ bool VYNTableRecordStore::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *fi
     const bool indexed = m_detailIndex.contains(field) || field->getFieldIndex() == m_schema->getKeyFieldIndex();
     if (indexed)
         removeRecordFromIndexes(held);
-    QSqlQuery *query = cachedQuery(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                       .arg(quotedTable(), quoted(field->getFieldName()),
-                                            quoted(m_schema->getKeyFieldName())));
+    QSqlQuery *query = updateQuery(field);
     bool ok = false;
     if (query) {
         query->bindValue(0, value);
@@ -827,8 +879,7 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
         QSqlQuery query(m_model->getDatabase());
         ok = m_model->execQuery(query, QStringLiteral("DELETE FROM %1").arg(quotedTable()));
     } else {
-        QSqlQuery *query = cachedQuery(QStringLiteral("DELETE FROM %1 WHERE %2=?")
-                                           .arg(quotedTable(), quoted(m_schema->getKeyFieldName())));
+        QSqlQuery *query = deleteQuery();
         ok = query != nullptr;
         for (int i = 0; ok && i < list.size(); ++i) {
             query->bindValue(0, list.at(i)->id());
@@ -912,16 +963,17 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
         if (!shiftedOk)
             return false;
     }
-    QSqlQuery query(m_model->getDatabase());
     bool ok = false;
     if (hasKey()) {
-        QSqlRecord key;
-        key.append(QSqlField(m_schema->getKeyFieldName(), QVariant::Int));
-        key.setValue(0, record->id());
-        ok = m_model->execQuery(query, QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                           .arg(quotedTable(), quoted(m_schema->getKeyFieldName())),
-                                true, key, QSqlRecord());
+        QSqlQuery *query = deleteQuery();
+        if (query) {
+            query->bindValue(0, record->id());
+            ok = query->exec();
+            if (!ok)
+                m_model->showSqlError(query->lastError());
+        }
     } else {
+        QSqlQuery query(m_model->getDatabase());
         ok = m_model->execQuery(query, QStringLiteral("DELETE FROM %1").arg(quotedTable()));
     }
     if (!ok || (savepoint && !savepoint->release())) {

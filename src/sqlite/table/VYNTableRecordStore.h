@@ -93,6 +93,9 @@ private:
     QString quotedTable() const;
     QString quoted(const QString &name) const;
     QSqlQuery *cachedQuery(const QString &sql);
+    QSqlQuery *insertQuery(const QSqlRecord &row, const QVector<int> &indexes);
+    QSqlQuery *updateQuery(IVYNFieldSchema *field);
+    QSqlQuery *deleteQuery();
     bool insertRow(VYNRecord *record, bool &needsReread);
     bool rereadRow(VYNRecord *record);
     void restoreRowValues(VYNRecord *target, const QSqlRecord &row);
@@ -113,6 +116,11 @@ private:
     QMap<IVYNFieldSchema *, QMap<int, RecordList>> m_detailIndex;
     QMap<QString, QHash<int, QVariant>> m_valueCache;
     QHash<QString, QSqlQuery *> m_queries;
+    // Prepared per layout of the inserted fields and per updated field, so that
+    // rows written one after another reuse one statement without building SQL text.
+    QHash<QVector<int>, QSqlQuery *> m_insertQueries;
+    QHash<IVYNFieldSchema *, QSqlQuery *> m_updateQueries;
+    QSqlQuery *m_deleteQuery = nullptr;
     QHash<int, RecordPtr> m_removedInTransaction;
 
     friend class VYNTable;
