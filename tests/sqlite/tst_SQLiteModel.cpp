@@ -3,7 +3,11 @@
 
 #include "IVYNSQLiteModelCommandCenter.h"
 
+#include "VYNLog.h"
+
+#include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QThread>
 
 using namespace vyntest;
 
@@ -116,4 +120,36 @@ TEST(SQLiteModel, PrintsHandlersOfTablesThatHaveThem)
                                        "\"RecordingHandler\":\"AfterInsert\""}));
     model->findTable(QStringLiteral("Element"))->detachAfterInsertRecordEvent(&handler);
     model->findTable(QStringLiteral("Plain"))->detachAfterInsertRecordEvent(&handler);
+}
+
+// Each test runs in a process of its own, so setting the log up here touches no other test.
+TEST(SQLiteModel, FailuresReachTheLog)
+{
+    TestDatabase db;
+    const QString logFile = db.dir() + QStringLiteral("/test.log");
+    ASSERT_TRUE(VYNLog::initLog(logFile.toUtf8().constData(), 0, 0));
+    auto model = db.open();
+    QSqlQuery query(sqlite(model)->getDatabase());
+    EXPECT_FALSE(sqlite(model)->execQuery(query, QStringLiteral("SELECT nope FROM nowhere")));
+    EXPECT_FALSE(model->saveToFile(db.dir() + QStringLiteral("/copy.db")));
+
+    // A queued insert that is refused when it runs.
+    IVYNTable *bill = model->findTable(QStringLiteral("Bill"));
+    QStringList events;
+    RecordingHandler guard(QStringLiteral("g"), &events);
+    guard.veto = [](const QString &, const IVYNRecordPtr &) { return true; };
+    bill->attachBeforeInsertRecordEvent(&guard);
+    IVYNRecordPtr record = bill->newRecord();
+    std::unique_ptr<QThread> worker(QThread::create([&] { bill->insertRecord(0, record, false); }));
+    worker->start();
+    worker->wait();
+    QCoreApplication::sendPostedEvents();
+    bill->detachBeforeInsertRecordEvent(&guard);
+
+    QFile file(logFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("SqlError: no such table: nowhere"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VYNSQLiteModel::saveToFile is not built yet.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Queued insert into [Bill] failed.")));
 }

@@ -317,7 +317,8 @@ bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql)
 {
     if (query.exec(sql))
         return true;
-    showSqlError(QSqlError());
+    // The statement's own error: SQLite reports it there, not on the connection.
+    showSqlError(query.lastError());
     return false;
 }
 
@@ -333,7 +334,7 @@ bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql, bool prepar
         return false;
     }
     if (!query.prepare(sql)) {
-        showSqlError(QSqlError());
+        showSqlError(query.lastError());
         return false;
     }
     for (int i = 0; i < values.count(); ++i) {

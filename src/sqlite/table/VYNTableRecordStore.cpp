@@ -119,6 +119,7 @@ void VYNTableRecordStore::addRecordToIndexes(const RecordPtr &record)
         }
     }
     m_records.insert(key, record);
+    m_indexOrderValid = false;
     for (auto it = m_detailIndex.begin(); it != m_detailIndex.end(); ++it) {
         if (!record->isNull(it.key()))
             it.value()[record->asInteger(it.key(), true)].append(record);
@@ -136,6 +137,7 @@ void VYNTableRecordStore::removeRecordFromIndexes(const RecordPtr &record)
     } else {
         m_records.remove(m_keylessKeys.take(record.get()));
     }
+    m_indexOrderValid = false;
     for (auto it = m_detailIndex.begin(); it != m_detailIndex.end(); ++it) {
         if (record->isNull(it.key()))
             continue;
@@ -166,9 +168,11 @@ VYNTableRecordStore::RecordPtr VYNTableRecordStore::recordAtIndex(int index) con
 {
     if (index < 0 || index >= m_records.size())
         return RecordPtr();
-    auto it = m_records.constBegin();
-    std::advance(it, index);
-    return it.value();
+    if (!m_indexOrderValid) {
+        m_indexOrder = m_records.values();
+        m_indexOrderValid = true;
+    }
+    return m_indexOrder.at(index);
 }
 
 VYNTableRecordStore::RecordList VYNTableRecordStore::detailRecordsFromIndex(IVYNFieldSchema *field, int masterId,

@@ -110,6 +110,10 @@ private:
     VYNTableSchema *m_schema;
     VYNTable *m_table;
     QHash<int, RecordPtr> m_records;
+    // The records in the iteration order of m_records, for position lookups of
+    // tables without positions; made again after a change.
+    mutable RecordList m_indexOrder;
+    mutable bool m_indexOrderValid = false;
     // Keys of the records of a table without primary key; such rows can only be read and inserted.
     QHash<const IVYNRecord *, int> m_keylessKeys;
     int m_nextKeylessKey = 1;
