@@ -49,7 +49,7 @@ public:
     RecordList detailRecordsFromIndex(IVYNFieldSchema *field, int masterId, bool sorted) const;
     RecordPtr getRecord(int position);
 
-    // Changes (Part of the table's operations of the same names).
+    // Changes; each is the body of the table operation of the same name.
     bool doInsertRecordToTable(int position, const RecordPtr &record, bool exact, bool commandFlag);
     bool doBatchInsertRecordsToTable(const RecordList &records);
     bool doCopyRecord2Table(const RecordPtr &source, RecordPtr &out);

@@ -7,7 +7,7 @@
 
 class QSqlDriver;
 
-// Pieces of SQL text built from names and values.
+// SQL text built from names and values.
 namespace vynsqltext {
 
 // A table or column name as a quoted identifier. Names read from a database
