@@ -1,0 +1,255 @@
+// 100,000 records inserted, updated and removed through the record model and
+// through SQLite's own prepared statements, each in one transaction.
+
+#include "IVYNRecord.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNSQLiteModelCommandCenter.h"
+#include "IVYNTable.h"
+#include "VYNSQLiteModel.h"
+#include "VYNSqlCondition.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int RecordCount = 100000;
+
+const char *const Schema =
+    "CREATE TABLE Item (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Rate DOUBLE, Qty INTEGER);";
+
+// A fresh database file with the table, optionally filled.
+class Database
+{
+public:
+    explicit Database(bool filled)
+    {
+        m_path = m_dir.path() + QStringLiteral("/bench.db");
+        sqlite3 *db = open();
+        sqlite3_exec(db, Schema, nullptr, nullptr, nullptr);
+        if (filled)
+            rawInsert(db);
+        sqlite3_close(db);
+    }
+
+    sqlite3 *open() const
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(m_path.toUtf8().constData(), &db);
+        return db;
+    }
+
+    std::unique_ptr<IVYNSQLiteModel> model(bool withLog) const
+    {
+        return std::unique_ptr<IVYNSQLiteModel>(CreateSQLiteModel(m_path, withLog, QString(), QString()));
+    }
+
+    static void rawInsert(sqlite3 *db)
+    {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Item (Name, Rate, Qty) VALUES (?, ?, ?)", -1, &insert, nullptr);
+        for (int i = 0; i < RecordCount; ++i) {
+            const QByteArray name = QByteArray("item ") + QByteArray::number(i);
+            sqlite3_bind_text(insert, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 2, i * 0.5);
+            sqlite3_bind_int(insert, 3, i);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void rawStatement(sqlite3 *db, const char *sql, bool withText)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (int i = 1; i <= RecordCount; ++i) {
+        if (withText)
+            sqlite3_bind_double(statement, 1, i * 0.25);
+        sqlite3_bind_int(statement, withText ? 2 : 1, i);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_RawInsert(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(false);
+        sqlite3 *db = database.open();
+        state.ResumeTiming();
+        Database::rawInsert(db);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+void BM_RawUpdate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(true);
+        sqlite3 *db = database.open();
+        state.ResumeTiming();
+        rawStatement(db, "UPDATE Item SET Rate = ? WHERE ID = ?", true);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+void BM_RawDelete(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(true);
+        sqlite3 *db = database.open();
+        state.ResumeTiming();
+        rawStatement(db, "DELETE FROM Item WHERE ID = ?", false);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+void fill(IVYNRecordPtr &record, int i)
+{
+    record->setAsString(QStringLiteral("Name"), QStringLiteral("item %1").arg(i));
+    record->setAsDouble(QStringLiteral("Rate"), i * 0.5);
+    record->setAsInteger(QStringLiteral("Qty"), i);
+}
+
+// One insert per record, as an editing user makes them.
+void BM_ModelInsert(benchmark::State &state)
+{
+    const bool withLog = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(false);
+        auto model = database.model(withLog);
+        IVYNTable *table = model->findTable(QStringLiteral("Item"));
+        state.ResumeTiming();
+        model->beginTransaction();
+        for (int i = 0; i < RecordCount; ++i) {
+            IVYNRecordPtr record = table->newRecord();
+            fill(record, i);
+            table->appendRecord(record);
+        }
+        model->commit();
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ModelBatchInsert(benchmark::State &state)
+{
+    const bool withLog = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(false);
+        auto model = database.model(withLog);
+        IVYNTable *table = model->findTable(QStringLiteral("Item"));
+        state.ResumeTiming();
+        QList<IVYNRecordPtr> records;
+        records.reserve(RecordCount);
+        for (int i = 0; i < RecordCount; ++i) {
+            records.append(table->newRecord());
+            fill(records.last(), i);
+        }
+        model->beginTransaction();
+        table->batchAppendRecords(records);
+        model->commit();
+        state.PauseTiming();
+        records.clear();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ModelUpdate(benchmark::State &state)
+{
+    const bool withLog = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(true);
+        auto model = database.model(withLog);
+        IVYNTable *table = model->findTable(QStringLiteral("Item"));
+        state.ResumeTiming();
+        model->beginTransaction();
+        for (int i = 1; i <= RecordCount; ++i)
+            table->findByID(i)->setAsDouble(QStringLiteral("Rate"), i * 0.25);
+        model->commit();
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ModelDelete(benchmark::State &state)
+{
+    const bool withLog = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database database(true);
+        auto model = database.model(withLog);
+        IVYNTable *table = model->findTable(QStringLiteral("Item"));
+        state.ResumeTiming();
+        model->beginTransaction();
+        for (int i = 1; i <= RecordCount; ++i)
+            table->removeRecord(table->findByID(i));
+        model->commit();
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Loading the table is part of every model run above; measured on its own here.
+void BM_ModelLoad(benchmark::State &state)
+{
+    Database database(true);
+    for (auto _ : state) {
+        auto model = database.model(false);
+        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item")));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ModelInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ModelBatchInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ModelUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawDelete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ModelDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ModelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(VYNDBEVENTSERVICE_LIBRARY)
+#define VYNDBEVENTSERVICE_EXPORT Q_DECL_EXPORT
+#else
+#define VYNDBEVENTSERVICE_EXPORT Q_DECL_IMPORT
+#endif

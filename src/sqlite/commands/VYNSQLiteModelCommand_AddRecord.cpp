@@ -1,0 +1,67 @@
+#include "VYNSQLiteModelCommand_AddRecord.h"
+
+#include "IVYNRecord.h"
+#include "IVYNTable.h"
+#include "IVYNTableSchema.h"
+#include "VYNTable.h"
+#include "vyncommandstream.h"
+
+#include <QDataStream>
+
+VYNSQLiteModelCommand_AddRecord::VYNSQLiteModelCommand_AddRecord(const QString &tableName, int id, int prevId,
+                                                                 bool commandFlag, const QSqlRecord &row)
+    : m_tableName(tableName)
+    , m_id(id)
+    , m_prevId(prevId)
+    , m_commandFlag(commandFlag)
+    , m_row(row)
+{
+}
+
+bool VYNSQLiteModelCommand_AddRecord::undo(IVYNSQLiteModel *model)
+{
+    IVYNTable *table = findTable(model, m_tableName);
+    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
+    if (!record)
+        return false;
+    return table->removeRecord(record);
+}
+
+bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
+{
+    auto *table = dynamic_cast<VYNTable *>(findTable(model, m_tableName));
+    if (!table)
+        return false;
+    IVYNTableSchema *schema = table->getTableSchema();
+    const IVYNRecordPtr record = table->newRecord();
+    table->restoreRecordRow(record, m_row);
+    if (schema->getKeyFieldIndex() >= 0)
+        record->record().setValue(schema->getKeyFieldIndex(), m_id);
+    int position = m_commandFlag ? 0 : -1;
+    if (schema->hasRecnoField()) {
+        const QVariant storedPosition = m_row.value(QStringLiteral("recno"));
+        record->record().setNull(schema->getRecnoFieldIndex());
+        if (m_prevId >= 0) {
+            if (const IVYNRecordPtr previous = table->findByID(m_prevId))
+                position = previous->recno() + 1;
+        } else if (!storedPosition.isNull() && storedPosition.toInt() == 0) {
+            // No predecessor and stored first: it goes back to the front.
+            position = 0;
+        }
+    }
+    return table->insertRecord(position, record, false);
+}
+
+void VYNSQLiteModelCommand_AddRecord::saveToStream(QDataStream &stream)
+{
+    stream << quint32(ID) << m_tableName << m_id << m_prevId << m_commandFlag;
+    vyncommandstream::writeRow(stream, m_row);
+}
+
+IVYNSQLiteModelCommand *VYNSQLiteModelCommand_AddRecord::restoreFromStream(QDataStream &stream)
+{
+    auto *command = new VYNSQLiteModelCommand_AddRecord;
+    stream >> command->m_tableName >> command->m_id >> command->m_prevId >> command->m_commandFlag;
+    command->m_row = vyncommandstream::readRow(stream);
+    return command;
+}

@@ -1,0 +1,60 @@
+#include "VYNSQLiteModelCommand_RemoveRecord.h"
+
+#include "IVYNRecord.h"
+#include "IVYNTable.h"
+#include "IVYNTableSchema.h"
+#include "VYNTable.h"
+#include "vyncommandstream.h"
+
+#include <QDataStream>
+
+VYNSQLiteModelCommand_RemoveRecord::VYNSQLiteModelCommand_RemoveRecord(const QString &tableName, int id, int nextId,
+                                                                       const QSqlRecord &row)
+    : m_tableName(tableName)
+    , m_id(id)
+    , m_nextId(nextId)
+    , m_row(row)
+{
+}
+
+bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
+{
+    auto *table = dynamic_cast<VYNTable *>(findTable(model, m_tableName));
+    if (!table)
+        return false;
+    IVYNTableSchema *schema = table->getTableSchema();
+    const IVYNRecordPtr record = table->newRecord();
+    table->restoreRecordRow(record, m_row);
+    if (schema->getKeyFieldIndex() >= 0)
+        record->record().setValue(schema->getKeyFieldIndex(), m_id);
+    int position = -1;
+    if (schema->hasRecnoField()) {
+        record->record().setNull(schema->getRecnoFieldIndex());
+        if (const IVYNRecordPtr next = table->findByID(m_nextId))
+            position = next->recno();
+    }
+    return table->insertRecord(position, record, false);
+}
+
+bool VYNSQLiteModelCommand_RemoveRecord::redo(IVYNSQLiteModel *model)
+{
+    IVYNTable *table = findTable(model, m_tableName);
+    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
+    if (!record)
+        return false;
+    return table->removeRecord(record);
+}
+
+void VYNSQLiteModelCommand_RemoveRecord::saveToStream(QDataStream &stream)
+{
+    stream << quint32(ID) << m_tableName << m_id << m_nextId;
+    vyncommandstream::writeRow(stream, m_row);
+}
+
+IVYNSQLiteModelCommand *VYNSQLiteModelCommand_RemoveRecord::restoreFromStream(QDataStream &stream)
+{
+    auto *command = new VYNSQLiteModelCommand_RemoveRecord;
+    stream >> command->m_tableName >> command->m_id >> command->m_nextId;
+    command->m_row = vyncommandstream::readRow(stream);
+    return command;
+}

@@ -1,0 +1,41 @@
+#include "IVYNRecord.h"
+
+#include "IVYNTable.h"
+#include "IVYNTableSchema.h"
+
+void IVYNRecord::copyRecordValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target,
+                                 const QMap<QString, QString> &fieldMap)
+{
+    if (!source || !target || !target->table() || !target->table()->getTableSchema())
+        return;
+    IVYNTableSchema *targetSchema = target->table()->getTableSchema();
+    for (auto it = fieldMap.constBegin(); it != fieldMap.constEnd(); ++it) {
+        IVYNFieldSchema *targetField = targetSchema->findFieldSchema(it.value());
+        // A target field the table lacks is passed over.
+        if (!targetField || targetField->getFieldType() == ftCalc)
+            continue;
+        target->setAsVariant(it.value(), source->asVariant(it.key()));
+    }
+}
+
+QDebug operator<<(QDebug debug, const IVYNRecordPtr &record)
+{
+    QDebugStateSaver saver(debug);
+    if (!record) {
+        debug.nospace() << "Empty Record";
+        return debug;
+    }
+    debug.nospace() << "IVYNRecordPtr(";
+    debug.space();
+    IVYNTable *table = record->table();
+    IVYNTableSchema *schema = table ? table->getTableSchema() : nullptr;
+    debug << "TableName->" << (table ? table->getTableName() : QString()) << ",";
+    debug << "ID->" << record->id() << ",";
+    for (int i = 0; i < record->fieldCount(); ++i) {
+        IVYNFieldSchema *field = schema ? schema->getFieldSchema(i) : nullptr;
+        const QString name = field ? field->getFieldName() : QString();
+        debug << name + QLatin1String("->") + record->asString(field) << ",";
+    }
+    debug << ")";
+    return debug;
+}

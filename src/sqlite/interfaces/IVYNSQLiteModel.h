@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vynsqlite_global.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class IVYNTable;
+class IVYNTableView;
+class IVYNTableEventHandler;
+class IVYNSQLiteIDGenerator;
+class IVYNSQLiteModelCommandCenter;
+
+// The record model over one SQLite database: one table object per database
+// table, transactions, the undo/redo command centre and the event pause.
+class VYNSQLITE_EXPORT IVYNSQLiteModel
+{
+public:
+    IVYNSQLiteModel() = default;
+    IVYNSQLiteModel(const IVYNSQLiteModel &) = default;
+    IVYNSQLiteModel &operator=(const IVYNSQLiteModel &) = default;
+    virtual ~IVYNSQLiteModel() = default;
+
+    virtual QStringList getTableNames() = 0;
+    virtual IVYNTable *findTable(const QString &tableName) = 0;
+    virtual void reloadTables() = 0;
+    virtual void reloadTable(const QString &tableName) = 0;
+    virtual bool isMemoryDB() = 0;
+    // Opens a transaction unless one is open already; true only when this call opened it.
+    virtual bool beginTransaction() = 0;
+    virtual bool rollback() = 0;
+    virtual bool commit() = 0;
+    virtual IVYNSQLiteModelCommandCenter *commandCenter() = 0;
+    virtual void beginPauseEvent() = 0;
+    virtual void endPauseEvent() = 0;
+    virtual void delTabelView(IVYNTableView *view) = 0;
+    virtual bool inPauseEvent() = 0;
+    virtual QString getDBFileName() = 0;
+    virtual bool saveToFile(const QString &fileName) = 0;
+    virtual void setIDGenerator(IVYNSQLiteIDGenerator *generator) = 0;
+    virtual void attachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler) = 0;
+    virtual void detachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler) = 0;
+    virtual QVector<IVYNTableEventHandler *> beforeInsertRecordEvents() = 0;
+    virtual void resetCalculatorFieldData() = 0;
+    virtual bool copyFromModel(IVYNSQLiteModel *source) = 0;
+    virtual bool copyFromFile(const QString &fileName, const QString &second) = 0;
+    virtual bool isCacheCalculatorValue() = 0;
+    virtual void setAllowCloseDatabase(bool allow) = 0;
+    virtual void printEventHandler() = 0;
+};

@@ -1,0 +1,445 @@
+#include "VYNSQLiteModel.h"
+
+#include "IVYNTableEventHandler.h"
+#include "VYNInsertRecordEvent.h"
+#include "VYNModelEventList.h"
+#include "VYNModelTaskExecutor.h"
+#include "VYNRemoveRecordListEvent.h"
+#include "VYNSQLiteModelCommandCenter.h"
+#include "VYNTable.h"
+#include "VYNTableRecordStore.h"
+
+#include "VYNLog.h"
+
+#include <QDebug>
+#include <QSqlDriver>
+#include <QThread>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3 *sqliteHandle(const QSqlDatabase &database)
+{
+    if (!database.isValid() || !database.driver())
+        return nullptr;
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+void notBuiltYet(const char *operation)
+{
+    VYN_LOG_ERROR(QStringLiteral("VYNSQLiteModel::%1 is not built yet.").arg(QLatin1String(operation)));
+}
+
+} // namespace
+
+VYNSQLiteModel::VYNSQLiteModel(QSqlDatabase database, const QString &commandLogFileName)
+    : m_database(database)
+    , m_commandCenter(nullptr)
+    , m_pausedEventList(nullptr)
+    , m_taskExecutor(nullptr)
+{
+    m_commandCenter = new VYNSQLiteModelCommandCenter(this, commandLogFileName);
+    m_taskExecutor = new VYNModelTaskExecutor;
+    m_pausedEventList = new VYNModelEventList;
+}
+
+VYNSQLiteModel::~VYNSQLiteModel()
+{
+    delete m_commandCenter;
+    m_commandCenter = nullptr;
+    deleteTables();
+    if (m_database.isValid() && m_allowCloseDatabase) {
+        if (m_database.isOpen())
+            m_database.close();
+        const QString connectionName = m_database.connectionName();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    delete m_pausedEventList;
+    delete m_taskExecutor;
+}
+
+// ---------------------------------------------------------------- tables
+
+QStringList VYNSQLiteModel::getTableNames()
+{
+    // SQLite's own tables (sqlite_sequence, ...) are not user tables.
+    QStringList names;
+    const QStringList all = m_database.tables(QSql::Tables);
+    for (const QString &name : all) {
+        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
+IVYNTable *VYNSQLiteModel::findTable(const QString &tableName)
+{
+    const auto it = m_tables.constFind(tableName);
+    if (it != m_tables.constEnd())
+        return it.value();
+    if (!getTableNames().contains(tableName))
+        return nullptr;
+    return createTable(tableName);
+}
+
+IVYNTable *VYNSQLiteModel::doCreateTable(const QString &tableName)
+{
+    return new VYNTable(this, tableName);
+}
+
+IVYNTable *VYNSQLiteModel::createTable(const QString &tableName)
+{
+    IVYNTable *created = doCreateTable(tableName);
+    auto *table = dynamic_cast<VYNTable *>(created);
+    if (!table) {
+        delete created;
+        table = new VYNTable(this, tableName);
+    }
+    // Registered before it loads, so a table that refers back to it finds it.
+    m_tables.insert(tableName, table);
+    table->initializeTable();
+    return table;
+}
+
+void VYNSQLiteModel::loadTables()
+{
+    const QStringList names = getTableNames();
+    for (const QString &name : names)
+        findTable(name);
+}
+
+void VYNSQLiteModel::dropTable(VYNTable *table)
+{
+    m_pausedEventList->removeTable(table);
+    delete table;
+    ++m_tablesGeneration;
+}
+
+void VYNSQLiteModel::deleteTables()
+{
+    const QMap<QString, VYNTable *> tables = m_tables;
+    m_tables.clear();
+    for (VYNTable *table : tables)
+        dropTable(table);
+}
+
+void VYNSQLiteModel::reloadTables()
+{
+    deleteTables();
+    loadTables();
+}
+
+void VYNSQLiteModel::reloadTable(const QString &tableName)
+{
+    if (VYNTable *table = m_tables.take(tableName))
+        dropTable(table);
+    findTable(tableName);
+}
+
+// ---------------------------------------------------------------- later issue
+
+bool VYNSQLiteModel::isMemoryDB()
+{
+    notBuiltYet("isMemoryDB");
+    return false;
+}
+
+bool VYNSQLiteModel::saveToFile(const QString &fileName)
+{
+    notBuiltYet("saveToFile");
+    return false;
+}
+
+bool VYNSQLiteModel::copyFromModel(IVYNSQLiteModel *source)
+{
+    notBuiltYet("copyFromModel");
+    return false;
+}
+
+bool VYNSQLiteModel::copyFromFile(const QString &fileName, const QString &second)
+{
+    notBuiltYet("copyFromFile");
+    return false;
+}
+
+// ---------------------------------------------------------------- transactions
+
+bool VYNSQLiteModel::inTransaction() const
+{
+    sqlite3 *handle = sqliteHandle(m_database);
+    return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+bool VYNSQLiteModel::beginTransaction()
+{
+    // Transactions nest: inside an open one this opens nothing, and the caller
+    // leaves commit and rollback to whoever opened it.
+    if (inTransaction())
+        return false;
+    if (!m_database.transaction())
+        return false;
+    m_pendingMarkGroup = m_commandCenter ? m_commandCenter->pendingGroup() : nullptr;
+    m_pendingMark = m_commandCenter ? m_commandCenter->pendingCount() : 0;
+    return true;
+}
+
+bool VYNSQLiteModel::commit()
+{
+    if (!m_database.commit())
+        return false;
+    for (VYNTable *table : qAsConst(m_tables))
+        table->recordStore()->forgetRemovedRecords();
+    return true;
+}
+
+bool VYNSQLiteModel::rollback()
+{
+    if (!m_database.rollback())
+        return false;
+    // Memory follows the database back, and the commands of the undone changes go.
+    if (m_commandCenter)
+        m_commandCenter->truncatePending(m_pendingMarkGroup, m_pendingMark);
+    for (VYNTable *table : qAsConst(m_tables))
+        table->recordStore()->resyncFromDatabase();
+    return true;
+}
+
+QString VYNSQLiteModel::nextSavepointName()
+{
+    return QStringLiteral("vyn_step_%1").arg(++m_savepointCounter);
+}
+
+// ---------------------------------------------------------------- commands and events
+
+IVYNSQLiteModelCommandCenter *VYNSQLiteModel::commandCenter()
+{
+    return m_commandCenter;
+}
+
+void VYNSQLiteModel::addCommand(IVYNSQLiteModelCommand *command)
+{
+    m_commandCenter->addCommand(command);
+}
+
+void VYNSQLiteModel::beginPauseEvent()
+{
+    m_pausedEventList->beginPause();
+}
+
+void VYNSQLiteModel::endPauseEvent()
+{
+    m_pausedEventList->endPause();
+}
+
+bool VYNSQLiteModel::inPauseEvent()
+{
+    return m_pausedEventList->isPaused();
+}
+
+void VYNSQLiteModel::delTabelView(IVYNTableView *view)
+{
+    m_pausedEventList->removeView(view);
+}
+
+void VYNSQLiteModel::flushUiEvents()
+{
+    m_pausedEventList->flush();
+}
+
+VYNModelEventList *VYNSQLiteModel::pausedEventList()
+{
+    return m_pausedEventList;
+}
+
+void VYNSQLiteModel::attachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler)
+{
+    m_beforeInsertHandlers.append(handler);
+}
+
+void VYNSQLiteModel::detachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler)
+{
+    const int index = m_beforeInsertHandlers.indexOf(handler);
+    if (index >= 0)
+        m_beforeInsertHandlers.remove(index);
+}
+
+QVector<IVYNTableEventHandler *> VYNSQLiteModel::beforeInsertRecordEvents()
+{
+    return m_beforeInsertHandlers;
+}
+
+bool VYNSQLiteModel::canInsertRecord(std::shared_ptr<IVYNRecord> record)
+{
+    bool accept = true;
+    for (IVYNTableEventHandler *handler : qAsConst(m_beforeInsertHandlers)) {
+        if (!handler)
+            continue;
+        handler->BeforeInsertRecordEvent(record, accept);
+        if (!accept)
+            break;
+    }
+    return accept;
+}
+
+// ---------------------------------------------------------------- threads
+
+QThread *VYNSQLiteModel::ownerThread() const
+{
+    return m_taskExecutor->thread();
+}
+
+bool VYNSQLiteModel::exec_insertRecord(IVYNTable *table, int index, std::shared_ptr<IVYNRecord> record)
+{
+    m_taskExecutor->postTask(new VYNInsertRecordEvent(table, index, record));
+    return true;
+}
+
+bool VYNSQLiteModel::exec_removeRecords(IVYNTable *table, QList<std::shared_ptr<IVYNRecord>> records)
+{
+    m_taskExecutor->postTask(new VYNRemoveRecordListEvent(table, records));
+    return true;
+}
+
+// ---------------------------------------------------------------- SQL
+
+QSqlDatabase VYNSQLiteModel::getDatabase()
+{
+    return m_database;
+}
+
+bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    // The statement's own error: SQLite reports it there, not on the connection.
+    showSqlError(query.lastError());
+    return false;
+}
+
+bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql, bool prepare, const QSqlRecord &values,
+                               const QSqlRecord &filterValues)
+{
+    if (sql.isEmpty())
+        return false;
+    if (!prepare) {
+        if (query.exec(sql))
+            return true;
+        showSqlError(query.lastError());
+        return false;
+    }
+    if (!query.prepare(sql)) {
+        showSqlError(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i))
+            query.addBindValue(values.value(i), QSql::In);
+    }
+    for (int i = 0; i < filterValues.count(); ++i) {
+        if (filterValues.isGenerated(i) && !filterValues.isNull(i))
+            query.addBindValue(filterValues.value(i), QSql::In);
+    }
+    if (query.exec())
+        return true;
+    showSqlError(query.lastError());
+    return false;
+}
+
+void VYNSQLiteModel::showSqlError(QSqlError error)
+{
+    if (error.isValid())
+        VYN_LOG_ERROR(QStringLiteral("SqlError: %1").arg(error.text()));
+    const QSqlError databaseError = m_database.lastError();
+    if (databaseError.isValid())
+        VYN_LOG_ERROR(QStringLiteral("DataBaseError: %1").arg(databaseError.text()));
+}
+
+// ---------------------------------------------------------------- calculated values
+
+bool VYNSQLiteModel::getCacheCalculatorValue()
+{
+    return m_cacheCalculatorValue;
+}
+
+bool VYNSQLiteModel::isCacheCalculatorValue()
+{
+    return m_cacheCalculatorValue;
+}
+
+void VYNSQLiteModel::setCacheCalculatorValue(bool on)
+{
+    m_cacheCalculatorValue = on;
+}
+
+void VYNSQLiteModel::resetCalculatorFieldData()
+{
+    const bool previous = m_cacheCalculatorValue;
+    m_cacheCalculatorValue = false;
+    const QMap<QString, VYNTable *> tables = m_tables;
+    for (VYNTable *table : tables)
+        table->resetCalculatorFieldData(QString());
+    m_cacheCalculatorValue = previous;
+}
+
+// ---------------------------------------------------------------- other
+
+QString VYNSQLiteModel::getDBFileName()
+{
+    return m_database.databaseName();
+}
+
+void VYNSQLiteModel::setIDGenerator(IVYNSQLiteIDGenerator *generator)
+{
+}
+
+void VYNSQLiteModel::setAllowCloseDatabase(bool allow)
+{
+    m_allowCloseDatabase = allow;
+}
+
+void VYNSQLiteModel::printEventHandler()
+{
+    int counter = 1;
+    const QStringList names = getTableNames();
+    for (const QString &name : names) {
+        IVYNTable *table = findTable(name);
+        if (!table)
+            continue;
+        const QMap<QString, QString> info = table->getEventHandlerInfo();
+        if (info.isEmpty())
+            continue;
+        qDebug().nospace() << "(" << counter << ")" << name;
+        for (auto it = info.constBegin(); it != info.constEnd(); ++it)
+            qDebug().nospace() << it.key() << ":" << it.value();
+        ++counter;
+    }
+}
+
+// ---------------------------------------------------------------- factory
+
+IVYNSQLiteModel *CreateSQLiteModel(const QString &fileName, bool withCommandLog, const QString &third,
+                                   const QString &fourth)
+{
+    // A file already open in another model gets a connection of its own.
+    QString connectionName = fileName;
+    if (QSqlDatabase::contains(connectionName))
+        connectionName = fileName + QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(fileName);
+        if (database.open()) {
+            const QString logFileName = withCommandLog ? fileName + QStringLiteral(".log") : QString();
+            return new VYNSQLiteModel(database, logFileName);
+        }
+        VYN_LOG_ERROR(QStringLiteral("CreateSQLiteModel: cannot open [%1]: %2")
+                          .arg(fileName, database.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return nullptr;
+}

@@ -1,0 +1,497 @@
+#include "VYNRecord.h"
+
+#include "IVYNTableSchema.h"
+#include "VYNField.h"
+#include "VYNModelException.h"
+#include "VYNTable.h"
+
+#include "kvdcommon.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+}
+
+VYNRecord::VYNRecord(IVYNTable *table)
+    : m_table(table)
+    , m_vynTable(dynamic_cast<VYNTable *>(table))
+    , m_alone(true)
+{
+    if (m_vynTable)
+        m_buffer = m_vynTable->newRecordBuffer();
+}
+
+VYNRecord::VYNRecord(IVYNTable *table, const QSqlRecord &row)
+    : m_buffer(row)
+    , m_table(table)
+    , m_vynTable(dynamic_cast<VYNTable *>(table))
+    , m_alone(false)
+{
+}
+
+VYNRecord::~VYNRecord()
+{
+    m_table = nullptr;
+    m_vynTable = nullptr;
+}
+
+IVYNFieldSchema *VYNRecord::fieldschema(const QString &name) const
+{
+    if (!m_table || !m_table->getTableSchema())
+        return nullptr;
+    return m_table->getTableSchema()->findFieldSchema(name);
+}
+
+int VYNRecord::id() const
+{
+    if (!m_table || !m_table->getTableSchema())
+        return 0;
+    const int keyIndex = m_table->getTableSchema()->getKeyFieldIndex();
+    return keyIndex < 0 ? 0 : m_buffer.value(keyIndex).toInt();
+}
+
+int VYNRecord::recno() const
+{
+    if (!m_table || !m_table->getTableSchema())
+        return -1;
+    IVYNFieldSchema *recnoField = m_table->getTableSchema()->getRecnoFieldSchema();
+    return recnoField ? asInteger(recnoField, true) : -1;
+}
+
+QVariant VYNRecord::asVariantEx(IVYNFieldSchema *schema)
+{
+    if (!schema || !m_vynTable)
+        return QVariant();
+    return m_vynTable->doGetFieldValue(this, schema);
+}
+
+QVariant VYNRecord::asVariantEx(const QString &name)
+{
+    return asVariantEx(fieldschema(name));
+}
+
+QVariant VYNRecord::asVariantEx(int index)
+{
+    if (!m_table || !m_table->getTableSchema())
+        return QVariant();
+    return asVariantEx(m_table->getTableSchema()->getFieldSchema(index));
+}
+
+bool VYNRecord::isStandardFloat(const QString &text) const
+{
+    bool isDouble = false;
+    text.toDouble(&isDouble);
+    bool isInt = false;
+    text.toInt(&isInt, 10);
+    if (!isDouble || isInt)
+        return false;
+    if (text.size() <= 2)
+        return false;
+    if (text.at(0) == QLatin1Char('0'))
+        return text.at(1) == QLatin1Char('.');
+    return true;
+}
+
+QVariant VYNRecord::asVariant(IVYNFieldSchema *schema)
+{
+    const QVariant raw = asVariantEx(schema);
+    if (!raw.isNull() && variantTypeIsFloat(raw.userType()) && isStandardFloat(raw.toString()))
+        return QVariant(variantToString(raw));
+    return raw;
+}
+
+QVariant VYNRecord::asVariant(const QString &name)
+{
+    return asVariant(fieldschema(name));
+}
+
+QVariant VYNRecord::asVariant(int index)
+{
+    if (!m_table || !m_table->getTableSchema())
+        return QVariant();
+    return asVariant(m_table->getTableSchema()->getFieldSchema(index));
+}
+
+int VYNRecord::asInteger(IVYNFieldSchema *schema, bool nullAsZero) const
+{
+    const QVariant raw = const_cast<VYNRecord *>(this)->asVariantEx(schema);
+    if (raw.isNull())
+        return nullAsZero ? 0 : -1;
+    return raw.toInt();
+}
+
+int VYNRecord::asInteger(const QString &name, bool nullAsZero) const
+{
+    return asInteger(fieldschema(name), nullAsZero);
+}
+
+double VYNRecord::asDouble(IVYNFieldSchema *schema) const
+{
+    return const_cast<VYNRecord *>(this)->asVariant(schema).toDouble();
+}
+
+double VYNRecord::asDouble(const QString &name) const
+{
+    return asDouble(fieldschema(name));
+}
+
+bool VYNRecord::asBool(IVYNFieldSchema *schema) const
+{
+    return const_cast<VYNRecord *>(this)->asVariantEx(schema).toBool();
+}
+
+bool VYNRecord::asBool(const QString &name) const
+{
+    return asBool(fieldschema(name));
+}
+
+QString VYNRecord::asString(IVYNFieldSchema *schema)
+{
+    if (!schema)
+        return QString();
+    const QVariant value = asVariant(schema);
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString VYNRecord::asString(const QString &name)
+{
+    return asString(fieldschema(name));
+}
+
+QDateTime VYNRecord::asDateTime(IVYNFieldSchema *schema)
+{
+    return asVariant(schema).toDateTime();
+}
+
+QDateTime VYNRecord::asDateTime(const QString &name)
+{
+    return asDateTime(fieldschema(name));
+}
+
+QDateTime VYNRecord::asFormatDateTime(const QString &name)
+{
+    return QDateTime::fromString(asVariant(name).toString(), DateTimeFormat);
+}
+
+void VYNRecord::doSetFieldValue(IVYNFieldSchema *schema, const QVariant &value)
+{
+    if (!schema || !m_vynTable)
+        return;
+    m_vynTable->doSetFieldValue(this, schema, value);
+}
+
+void VYNRecord::setAsInteger(IVYNFieldSchema *schema, int value)
+{
+    doSetFieldValue(schema, QVariant(value));
+}
+
+void VYNRecord::setAsInteger(const QString &name, int value)
+{
+    setAsInteger(fieldschema(name), value);
+}
+
+void VYNRecord::setAsDouble(IVYNFieldSchema *schema, double value)
+{
+    doSetFieldValue(schema, QVariant(value));
+}
+
+void VYNRecord::setAsDouble(const QString &name, double value)
+{
+    setAsDouble(fieldschema(name), value);
+}
+
+void VYNRecord::setAsBool(IVYNFieldSchema *schema, bool value)
+{
+    doSetFieldValue(schema, QVariant(value));
+}
+
+void VYNRecord::setAsBool(const QString &name, bool value)
+{
+    setAsBool(fieldschema(name), value);
+}
+
+void VYNRecord::setAsString(IVYNFieldSchema *schema, const QString &value)
+{
+    doSetFieldValue(schema, QVariant(value));
+}
+
+void VYNRecord::setAsString(const QString &name, const QString &value)
+{
+    setAsString(fieldschema(name), value);
+}
+
+void VYNRecord::setAsDateTime(IVYNFieldSchema *schema, const QDateTime &value)
+{
+    doSetFieldValue(schema, QVariant(value));
+}
+
+void VYNRecord::setAsDateTime(const QString &name, const QDateTime &value)
+{
+    setAsDateTime(fieldschema(name), value);
+}
+
+void VYNRecord::setAsFormatDateTime(const QString &name, const QDateTime &value)
+{
+    setAsVariant(name, QVariant(value.toString(DateTimeFormat)));
+}
+
+void VYNRecord::setAsVariant(IVYNFieldSchema *schema, const QVariant &value)
+{
+    doSetFieldValue(schema, value);
+}
+
+void VYNRecord::setAsVariant(const QString &name, const QVariant &value)
+{
+    setAsVariant(fieldschema(name), value);
+}
+
+bool VYNRecord::isNull(IVYNFieldSchema *schema)
+{
+    if (!schema)
+        return true;
+    if (schema->getFieldType() == ftCalc)
+        return true;
+    return m_buffer.value(schema->getFieldIndex()).isNull();
+}
+
+bool VYNRecord::isNull(const QString &name)
+{
+    return isNull(fieldschema(name));
+}
+
+void VYNRecord::setIsNull(IVYNFieldSchema *schema)
+{
+    doSetFieldValue(schema, QVariant());
+}
+
+void VYNRecord::setIsNull(const QString &name)
+{
+    setIsNull(fieldschema(name));
+}
+
+bool VYNRecord::dataIsNull(IVYNFieldSchema *schema)
+{
+    if (!schema)
+        return true;
+    if (schema->getFieldType() == ftCalc || schema->getFieldType() == ftNullCalc)
+        return asVariant(schema).isNull();
+    return isNull(schema);
+}
+
+bool VYNRecord::dataIsNull(const QString &name)
+{
+    return dataIsNull(fieldschema(name));
+}
+
+bool VYNRecord::isValueCached(IVYNFieldSchema *schema)
+{
+    if (!schema || !m_vynTable)
+        return false;
+    if (schema->getFieldType() != ftCalc && schema->getFieldType() != ftNullCalc)
+        return false;
+    return m_vynTable->isValueCached(this, schema);
+}
+
+bool VYNRecord::isValueCached(const QString &name)
+{
+    return isValueCached(fieldschema(name));
+}
+
+void VYNRecord::recalcFieldData(IVYNFieldSchema *schema)
+{
+    if (!schema || !m_vynTable)
+        return;
+    if (schema->getFieldType() != ftCalc && schema->getFieldType() != ftNullCalc)
+        return;
+    m_vynTable->doRecalcFieldValue(this, schema);
+}
+
+void VYNRecord::recalcFieldData(const QString &name)
+{
+    recalcFieldData(fieldschema(name));
+}
+
+IVYNFieldPtr VYNRecord::createField(const QString &name)
+{
+    if (!m_table)
+        return IVYNFieldPtr();
+    const IVYNRecordPtr stored = m_table->findByID(id());
+    IVYNFieldSchema *schema = fieldschema(name);
+    if (!stored || !schema)
+        return IVYNFieldPtr();
+    return std::make_shared<VYNField>(stored, schema);
+}
+
+IVYNFieldPtr VYNRecord::findField(const QString &name)
+{
+    return createField(name);
+}
+
+bool VYNRecord::hasField(const QString &name)
+{
+    return fieldschema(name) != nullptr;
+}
+
+int VYNRecord::fieldCount() const
+{
+    return m_buffer.count();
+}
+
+IVYNFieldPtr VYNRecord::getField(int index)
+{
+    if (index < 0 || index >= m_buffer.count())
+        return IVYNFieldPtr();
+    return createField(m_buffer.fieldName(index));
+}
+
+IVYNRecordPtr VYNRecord::masterRecord(IVYNFieldSchema *schema)
+{
+    if (!schema || schema->getFieldType() != ftForeignKey)
+        return IVYNRecordPtr();
+    IVYNTable *master = schema->getForeignTable();
+    if (!master || isNull(schema))
+        return IVYNRecordPtr();
+    return master->findByID(asInteger(schema, true));
+}
+
+IVYNRecordPtr VYNRecord::masterRecord(const QString &name)
+{
+    return masterRecord(fieldschema(name));
+}
+
+int VYNRecord::getLevel(const QString &name)
+{
+    IVYNFieldSchema *schema = fieldschema(name);
+    QSet<int> visited{id()};
+    int level = 0;
+    IVYNRecordPtr master = masterRecord(schema);
+    // A cycle of parent links ends the walk at the first repeated id.
+    while (master && !visited.contains(master->id())) {
+        visited.insert(master->id());
+        ++level;
+        master = master->masterRecord(schema);
+    }
+    return level;
+}
+
+bool VYNRecord::isLeaf(const QString &name)
+{
+    return getDetailRecords(name, QString(), true, true).isEmpty();
+}
+
+bool VYNRecord::isRoot(const QString &name)
+{
+    return isNull(name);
+}
+
+QString VYNRecord::getForeignKeyNameToSelf()
+{
+    if (!m_table || !m_table->getTableSchema())
+        return QString();
+    IVYNTableSchema *schema = m_table->getTableSchema();
+    for (int i = 0; i < schema->fieldCount(false); ++i) {
+        IVYNFieldSchema *field = schema->getFieldSchema(i);
+        if (field->getFieldType() == ftForeignKey && field->getForeignTableName() == m_table->getTableName())
+            return field->getFieldName();
+    }
+    return QString();
+}
+
+IVYNRecordList VYNRecord::getDetailRecords(IVYNFieldSchema *detailField, IVYNTable *detailTable,
+                                           bool directChildren, bool sort)
+{
+    if (!m_vynTable)
+        return IVYNRecordList();
+    return m_vynTable->getRecordDetailRecords(id(), detailTable, detailField, directChildren, sort);
+}
+
+IVYNRecordList VYNRecord::getDetailRecords(const QString &detailFieldName, const QString &detailTableName,
+                                           bool directChildren, bool sort)
+{
+    if (!m_vynTable)
+        return IVYNRecordList();
+    return m_vynTable->getRecordDetailRecords(this, detailTableName, detailFieldName, directChildren, sort);
+}
+
+IVYNTable *VYNRecord::table() const
+{
+    return m_table;
+}
+
+bool VYNRecord::isAlone() const
+{
+    return m_alone;
+}
+
+void VYNRecord::setAlone(const bool &alone)
+{
+    m_alone = alone;
+}
+
+QSqlRecord &VYNRecord::record() const
+{
+    return m_buffer;
+}
+
+void VYNRecord::assign(const IVYNRecordPtr &source, bool withForeignKeys, bool withCalcFields)
+{
+    assignFields(source, withForeignKeys, true, withCalcFields);
+}
+
+void VYNRecord::assign(const IVYNRecordPtr &source, bool withForeignKeys)
+{
+    assignFields(source, withForeignKeys, false, true);
+}
+
+void VYNRecord::assignFields(const IVYNRecordPtr &source, bool withForeignKeys, bool checkCalcFields,
+                             bool withCalcFields)
+{
+    if (!source || !source->table() || !source->table()->getTableSchema())
+        return;
+    IVYNTableSchema *sourceSchema = source->table()->getTableSchema();
+    // The source's buffer fields in order; works for a source still being filled as well.
+    const QSqlRecord &row = source->record();
+    for (int i = 0; i < row.count(); ++i) {
+        IVYNFieldSchema *field = sourceSchema->findFieldSchema(row.fieldName(i));
+        if (!field)
+            continue;
+        const VYNFieldType kind = field->getFieldType();
+        if (kind == ftPrimaryKey)
+            continue;
+        if (checkCalcFields) {
+            if (kind == ftCalc && !withCalcFields)
+                continue;
+            if (kind == ftNullCalc && source->isNull(field))
+                continue;
+        }
+        if (kind == ftForeignKey && !withForeignKeys)
+            continue;
+        if (field->getFieldName() == QLatin1String("recno"))
+            continue;
+        setAsVariant(field->getFieldName(), source->asVariant(field));
+    }
+}
+
+bool VYNRecord::checkFieldType(const QString &name, VYNFieldDataType type) const
+{
+    IVYNFieldSchema *field = fieldschema(name);
+    if (!field)
+        return false;
+    return type == field->getFieldDataType() || (type == QVariant::LongLong && field->getFieldDataType() == QVariant::Int);
+}
+
+void VYNRecord::assertFieldType(const QString &name, VYNFieldDataType type) const
+{
+    const QString tableName = m_table ? m_table->getTableName() : QString();
+    if (!fieldschema(name))
+        throw VYNModelException(QCoreApplication::translate("VYNSQLiteModel", "表[%1]的字段[%2]不存在。")
+                                    .arg(tableName, name));
+    if (!checkFieldType(name, type))
+        throw VYNModelException(QCoreApplication::translate("VYNSQLiteModel", "表[%1]的字段[%2]类型不匹配。")
+                                    .arg(tableName, name));
+    if (name.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0)
+        throw VYNModelException(QCoreApplication::translate("VYNSQLiteModel", "表[%1]的字段[%2]为只读。")
+                                    .arg(tableName, name));
+}

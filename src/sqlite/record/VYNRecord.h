@@ -1,0 +1,104 @@
+#pragma once
+
+#include "vynsqlite_global.h"
+
+#include "IVYNRecord.h"
+
+#include <QSqlRecord>
+
+class VYNTable;
+
+// A row of a VYNTable. The record keeps its values in a QSqlRecord whose field
+// positions are the field schemas' indexes, but every read and write goes to
+// its table. Records are made only by their table.
+class VYNSQLITE_EXPORT VYNRecord : public IVYNRecord
+{
+public:
+    // An empty record for a new row (alone until inserted).
+    explicit VYNRecord(IVYNTable *table);
+    // A record holding a copy of a row read from the database.
+    VYNRecord(IVYNTable *table, const QSqlRecord &row);
+    ~VYNRecord() override;
+
+    int id() const override;
+    int recno() const override;
+    int asInteger(IVYNFieldSchema *schema, bool nullAsZero) const override;
+    int asInteger(const QString &name, bool nullAsZero) const override;
+    void setAsInteger(IVYNFieldSchema *schema, int value) override;
+    void setAsInteger(const QString &name, int value) override;
+    double asDouble(IVYNFieldSchema *schema) const override;
+    double asDouble(const QString &name) const override;
+    void setAsDouble(IVYNFieldSchema *schema, double value) override;
+    void setAsDouble(const QString &name, double value) override;
+    bool asBool(IVYNFieldSchema *schema) const override;
+    bool asBool(const QString &name) const override;
+    void setAsBool(IVYNFieldSchema *schema, bool value) override;
+    void setAsBool(const QString &name, bool value) override;
+    QString asString(IVYNFieldSchema *schema) override;
+    QString asString(const QString &name) override;
+    void setAsString(IVYNFieldSchema *schema, const QString &value) override;
+    void setAsString(const QString &name, const QString &value) override;
+    QDateTime asDateTime(IVYNFieldSchema *schema) override;
+    QDateTime asDateTime(const QString &name) override;
+    QDateTime asFormatDateTime(const QString &name) override;
+    void setAsDateTime(IVYNFieldSchema *schema, const QDateTime &value) override;
+    void setAsDateTime(const QString &name, const QDateTime &value) override;
+    void setAsFormatDateTime(const QString &name, const QDateTime &value) override;
+    QVariant asVariant(IVYNFieldSchema *schema) override;
+    QVariant asVariant(const QString &name) override;
+    void setAsVariant(IVYNFieldSchema *schema, const QVariant &value) override;
+    void setAsVariant(const QString &name, const QVariant &value) override;
+    bool isNull(IVYNFieldSchema *schema) override;
+    bool isNull(const QString &name) override;
+    void setIsNull(IVYNFieldSchema *schema) override;
+    void setIsNull(const QString &name) override;
+    bool dataIsNull(IVYNFieldSchema *schema) override;
+    bool dataIsNull(const QString &name) override;
+    bool isValueCached(IVYNFieldSchema *schema) override;
+    bool isValueCached(const QString &name) override;
+    void recalcFieldData(IVYNFieldSchema *schema) override;
+    void recalcFieldData(const QString &name) override;
+    IVYNFieldPtr findField(const QString &name) override;
+    bool hasField(const QString &name) override;
+    int fieldCount() const override;
+    IVYNFieldPtr getField(int index) override;
+    IVYNRecordPtr masterRecord(IVYNFieldSchema *schema) override;
+    IVYNRecordPtr masterRecord(const QString &name) override;
+    int getLevel(const QString &name) override;
+    bool isLeaf(const QString &name) override;
+    bool isRoot(const QString &name) override;
+    QString getForeignKeyNameToSelf() override;
+    IVYNRecordList getDetailRecords(IVYNFieldSchema *detailField, IVYNTable *detailTable,
+                                    bool directChildren, bool sort) override;
+    IVYNRecordList getDetailRecords(const QString &detailFieldName, const QString &detailTableName,
+                                    bool directChildren, bool sort) override;
+    IVYNTable *table() const override;
+    bool isAlone() const override;
+    void assign(const IVYNRecordPtr &source, bool withForeignKeys, bool withCalcFields) override;
+    void assign(const IVYNRecordPtr &source, bool withForeignKeys) override;
+    QSqlRecord &record() const override;
+
+    QVariant asVariant(int index);
+    QVariant asVariantEx(int index);
+    QVariant asVariantEx(const QString &name);
+    QVariant asVariantEx(IVYNFieldSchema *schema);
+    void setAlone(const bool &alone);
+
+protected:
+    void doSetFieldValue(IVYNFieldSchema *schema, const QVariant &value);
+    bool checkFieldType(const QString &name, VYNFieldDataType type) const;
+    // Throws VYNModelException when the field is missing, of another type, or "recno".
+    void assertFieldType(const QString &name, VYNFieldDataType type) const;
+    IVYNFieldPtr createField(const QString &name);
+
+private:
+    void assignFields(const IVYNRecordPtr &source, bool withForeignKeys, bool checkCalcFields,
+                      bool withCalcFields);
+    bool isStandardFloat(const QString &text) const;
+    IVYNFieldSchema *fieldschema(const QString &name) const;
+
+    mutable QSqlRecord m_buffer;
+    IVYNTable *m_table;
+    VYNTable *m_vynTable;
+    bool m_alone;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "vynsqlite_global.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class IVYNRecord;
+class IVYNFieldSchema;
+class VYNRecord;
+class VYNTable;
+class VYNTableSchema;
+class VYNSQLiteModel;
+
+// Holds every row of one table in memory, indexes them by id and by each
+// foreign key, caches calculated values, and carries out every change of the
+// table's rows in SQLite with consecutive positions kept. Each step either
+// completes or leaves memory and database as they were.
+class VYNSQLITE_EXPORT VYNTableRecordStore
+{
+public:
+    using RecordPtr = std::shared_ptr<IVYNRecord>;
+    using RecordList = QList<std::shared_ptr<IVYNRecord>>;
+
+    VYNTableRecordStore(VYNSQLiteModel *model, VYNTableSchema *schema, VYNTable *table);
+    VYNTableRecordStore(const VYNTableRecordStore &) = delete;
+    VYNTableRecordStore &operator=(const VYNTableRecordStore &) = delete;
+    ~VYNTableRecordStore();
+
+    // Loading.
+    void registerForeignKeyIndex(IVYNFieldSchema *field);
+    void addRecordToIndexes(const RecordPtr &record);
+    void removeRecordFromIndexes(const RecordPtr &record);
+
+    // Lookups.
+    RecordPtr findByID(int id) const;
+    int recordsCount() const { return m_records.size(); }
+    RecordList allRecords() const;
+    RecordPtr anyRecord() const;
+    RecordPtr recordAtIndex(int index) const;
+    bool hasForeignKeyIndex(IVYNFieldSchema *field) const { return m_detailIndex.contains(field); }
+    RecordList detailRecordsFromIndex(IVYNFieldSchema *field, int masterId, bool sorted) const;
+    RecordPtr getRecord(int position);
+
+    // Changes; each is the body of the table operation of the same name.
+    bool doInsertRecordToTable(int position, const RecordPtr &record, bool exact, bool commandFlag);
+    bool doBatchInsertRecordsToTable(const RecordList &records);
+    bool doCopyRecord2Table(const RecordPtr &source, RecordPtr &out);
+    bool doMoveRecordInTable(int from, int to);
+    bool batchSetRecordsRecno(const QMap<int, int> &positions);
+    void batchMoveRecordsRecno(int from, int to, bool up);
+    bool doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const QVariant &value);
+    bool removeRecord(const RecordPtr &record);
+    bool removeRecords(const RecordList &records);
+    bool batchRemoveRecords_Direct(const RecordList &records);
+
+    // Cache of calculated values, by field name and record id.
+    bool isCached(int id, const QString &field) const;
+    QVariant cachedValue(int id, const QString &field) const;
+    void storeValue(int id, const QString &field, const QVariant &value);
+    void forgetValue(int id, const QString &field);
+    void clearField(const QString &field);
+    void clearFieldForRecords(const QString &field, const RecordList &records);
+
+    // Reads the table again after the database was rolled back, keeping the
+    // record objects of rows that still exist and telling the after-handlers
+    // what changed in memory.
+    void resyncFromDatabase();
+    // Records removed inside a transaction are kept until it ends, so that a
+    // rollback brings the same objects back.
+    void forgetRemovedRecords() { m_removedInTransaction.clear(); }
+
+private:
+    struct PositionChange
+    {
+        RecordPtr record;
+        QVariant oldPosition;
+    };
+
+    bool isRecording() const;
+    bool hasKey() const;
+    int recnoIndex() const;
+    void setPosition(const RecordPtr &record, int position);
+    void restorePositions(const QList<PositionChange> &changes);
+    QList<PositionChange> shiftPositions(int from, int to, bool up, bool &ok);
+    QString quotedTable() const;
+    QString quoted(const QString &name) const;
+    QSqlQuery *cachedQuery(const QString &sql);
+    QSqlQuery *insertQuery(const QSqlRecord &row, const QVector<int> &indexes);
+    QSqlQuery *updateQuery(IVYNFieldSchema *field);
+    QSqlQuery *deleteQuery();
+    bool insertRow(VYNRecord *record, bool &needsReread);
+    bool rereadRow(VYNRecord *record);
+    void restoreRowValues(VYNRecord *target, const QSqlRecord &row);
+    bool removeRecordDirect(const RecordPtr &record);
+    void keepRemoved(const RecordPtr &record);
+    bool doRemoveDetailRecords_Cascade(RecordList records);
+    RecordList pruneRecordList(const RecordList &records) const;
+    RecordList appendTreeDescendants(const RecordList &records) const;
+    bool placeCopiedRecord(const RecordPtr &record, int sourcePosition);
+
+    VYNSQLiteModel *m_model;
+    VYNTableSchema *m_schema;
+    VYNTable *m_table;
+    QHash<int, RecordPtr> m_records;
+    // The records in the iteration order of m_records, for position lookups of
+    // tables without positions; made again after a change.
+    mutable RecordList m_indexOrder;
+    mutable bool m_indexOrderValid = false;
+    // Keys of the records of a table without primary key; such rows can only be read and inserted.
+    QHash<const IVYNRecord *, int> m_keylessKeys;
+    int m_nextKeylessKey = 1;
+    QMap<IVYNFieldSchema *, QMap<int, RecordList>> m_detailIndex;
+    QMap<QString, QHash<int, QVariant>> m_valueCache;
+    QHash<QString, QSqlQuery *> m_queries;
+    // Prepared per layout of the inserted fields and per updated field, so that
+    // rows written one after another reuse one statement without building SQL text.
+    QHash<QVector<int>, QSqlQuery *> m_insertQueries;
+    QHash<IVYNFieldSchema *, QSqlQuery *> m_updateQueries;
+    QSqlQuery *m_deleteQuery = nullptr;
+    QHash<int, RecordPtr> m_removedInTransaction;
+
+    friend class VYNTable;
+};
