@@ -138,6 +138,7 @@ TEST_F(VYNLogFileTest, ExpiredFilesAreRemovedByCalendarAge)
         {"Log2026-01-01.log", 0, true},         {"Log2026-01-02.log", 59, true},
         {"Log2026-01-03.log", 60, false},       {"Log2026-01-04.log", 400, false},
         {"NetworkLog2026-01-05.log", 61, false}, {"notes.txt", 100, true},
+        {"Log2026-01-06.log.1", 60, false},     {"VYNNetworkLog2026-01-07.log", 90, false},
     };
     const QDateTime now = QDateTime::currentDateTime();
     for (const auto &c : cases) {
@@ -151,7 +152,9 @@ TEST_F(VYNLogFileTest, ExpiredFilesAreRemovedByCalendarAge)
         ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     }
 
-    QStringList filters{QStringLiteral("Log*.log"), QStringLiteral("NetworkLog*.log")};
+    // The desktop program's five patterns for its "Log%1.log" and "NetworkLog%1.log" files.
+    QStringList filters{QStringLiteral("Log*.log"), QStringLiteral("Log*.log.*"), QStringLiteral("NetworkLog*.log"),
+                        QStringLiteral("NetworkLog*.log.*"), QStringLiteral("VYNNetworkLog*.log")};
     VYNLog::deleteExpiredLogFiles(dir.path(), filters, 60);
     for (const auto &c : cases)
         EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(c.name))), c.kept) << c.name;
