@@ -1,5 +1,7 @@
 // 100,000 records inserted, updated and removed through the record model and
-// through SQLite's own prepared statements, each in one transaction.
+// through SQLite's own prepared statements, each in one transaction; and a
+// database of 100,000 rows loaded into a memory model and saved from it, as a
+// project is opened and saved.
 
 #include "IVYNRecord.h"
 #include "IVYNSQLiteModel.h"
@@ -9,6 +11,7 @@
 #include "VYNSqlCondition.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +46,8 @@ public:
         sqlite3_open(m_path.toUtf8().constData(), &db);
         return db;
     }
+
+    QString path() const { return m_path; }
 
     std::unique_ptr<IVYNSQLiteModel> model(bool withLog) const
     {
@@ -232,6 +237,58 @@ void BM_ModelLoad(benchmark::State &state)
     }
 }
 
+// Opening a project: the file into a memory model, with its table loaded.
+void BM_MemoryLoad(benchmark::State &state)
+{
+    Database database(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteMemoryModel(QString(), QString()));
+        state.ResumeTiming();
+        if (!model->copyFromFile(database.path(), QString()))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item")));
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Saving a project: the memory model over its file, which exists already.
+void BM_MemorySave(benchmark::State &state)
+{
+    Database database(true);
+    std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteMemoryModel(QString(), QString()));
+    model->copyFromFile(database.path(), QString());
+    QTemporaryDir dir;
+    const QString target = dir.path() + QStringLiteral("/project.db");
+    model->saveToFile(target);
+    for (auto _ : state) {
+        if (!model->saveToFile(target))
+            state.SkipWithError("save failed");
+    }
+}
+
+// The fall-back of a failed save: the memory model copied into a new file model.
+void BM_CopyIntoFileModel(benchmark::State &state)
+{
+    Database database(true);
+    std::unique_ptr<IVYNSQLiteModel> source(CreateSQLiteMemoryModel(QString(), QString()));
+    source->copyFromFile(database.path(), QString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        std::unique_ptr<IVYNSQLiteModel> target(
+            CreateSQLiteModel(dir.path() + QStringLiteral("/project.db"), false, QString(), QString()));
+        state.ResumeTiming();
+        if (!target->copyFromModel(source.get()))
+            state.SkipWithError("copy failed");
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -242,10 +299,15 @@ BENCHMARK(BM_ModelUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_RawDelete)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ModelDelete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ModelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoryLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MemorySave)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyIntoFileModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Loading writes the connection's handle type to the debug stream; not here.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

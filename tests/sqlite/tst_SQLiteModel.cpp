@@ -96,12 +96,6 @@ TEST(SQLiteModel, StatementsAndHandlers)
     addRecord(model->findTable(QStringLiteral("Plain")), {});
     EXPECT_EQ(log.size(), 3);
     model->detachBeforeInsertRecordEventHandler(&handler);
-
-    // The operations of database copies are not there yet and say so by failing.
-    EXPECT_FALSE(model->saveToFile(db.dir() + QStringLiteral("/copy.db")));
-    EXPECT_FALSE(model->copyFromFile(db.path(), QString()));
-    EXPECT_FALSE(model->copyFromModel(model.get()));
-    EXPECT_FALSE(model->isMemoryDB());
 }
 
 TEST(SQLiteModel, PrintsHandlersOfTablesThatHaveThem)
@@ -131,7 +125,8 @@ TEST(SQLiteModel, FailuresReachTheLog)
     auto model = db.open();
     QSqlQuery query(sqlite(model)->getDatabase());
     EXPECT_FALSE(sqlite(model)->execQuery(query, QStringLiteral("SELECT nope FROM nowhere")));
-    EXPECT_FALSE(model->saveToFile(db.dir() + QStringLiteral("/copy.db")));
+    const QString missing = db.dir() + QStringLiteral("/missing.db");
+    EXPECT_FALSE(model->copyFromFile(missing, QString()));
 
     // A queued insert that is refused when it runs.
     IVYNTable *bill = model->findTable(QStringLiteral("Bill"));
@@ -150,6 +145,7 @@ TEST(SQLiteModel, FailuresReachTheLog)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("SqlError: no such table: nowhere"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("VYNSQLiteModel::saveToFile is not built yet.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("copyDatabase [%1] error code is : %2").arg(missing).arg(SQLITE_CANTOPEN)))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Queued insert into [Bill] failed.")));
 }

@@ -37,13 +37,19 @@ public:
     virtual void delTabelView(IVYNTableView *view) = 0;
     virtual bool inPauseEvent() = 0;
     virtual QString getDBFileName() = 0;
+    // Memory models only: writes the database beside the file and renames it
+    // over the file, which stays as it was when anything fails.
     virtual bool saveToFile(const QString &fileName) = 0;
     virtual void setIDGenerator(IVYNSQLiteIDGenerator *generator) = 0;
     virtual void attachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler) = 0;
     virtual void detachBeforeInsertRecordEventHandler(IVYNTableEventHandler *handler) = 0;
     virtual QVector<IVYNTableEventHandler *> beforeInsertRecordEvents() = 0;
     virtual void resetCalculatorFieldData() = 0;
+    // Adds the other model's tables, rows, indexes and triggers; all or nothing.
     virtual bool copyFromModel(IVYNSQLiteModel *source) = 0;
+    // Replaces the database by a file's and loads the tables again; false, with
+    // nothing changed, when the file is missing, no database or has no tables.
+    // The second argument is not used.
     virtual bool copyFromFile(const QString &fileName, const QString &second) = 0;
     virtual bool isCacheCalculatorValue() = 0;
     virtual void setAllowCloseDatabase(bool allow) = 0;

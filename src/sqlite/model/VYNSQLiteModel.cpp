@@ -1,22 +1,36 @@
 #include "VYNSQLiteModel.h"
 
 #include "IVYNTableEventHandler.h"
+#include "VYNDatabaseCopier.h"
 #include "VYNInsertRecordEvent.h"
 #include "VYNModelEventList.h"
 #include "VYNModelTaskExecutor.h"
+#include "VYNOwnTransaction.h"
 #include "VYNRemoveRecordListEvent.h"
 #include "VYNSQLiteModelCommandCenter.h"
+#include "VYNSavepoint.h"
 #include "VYNTable.h"
 #include "VYNTableRecordStore.h"
 
 #include "VYNLog.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QThread>
 #include <QUuid>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -30,9 +44,32 @@ sqlite3 *sqliteHandle(const QSqlDatabase &database)
     return *static_cast<sqlite3 *const *>(handle.data());
 }
 
-void notBuiltYet(const char *operation)
+// The temporary file of a save, and the journal SQLite may have left beside it.
+void removeTemporary(const QString &path)
 {
-    VYN_LOG_ERROR(QStringLiteral("VYNSQLiteModel::%1 is not built yet.").arg(QLatin1String(operation)));
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+    const QString journal = path + QStringLiteral("-journal");
+    if (QFileInfo(journal).isFile())
+        QFile::remove(journal);
+}
+
+// Replaces target by source in one step (rename over an existing file).
+bool replaceFile(const QString &source, const QString &target, QString *error)
+{
+#ifdef Q_OS_WIN
+    const bool replaced = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!replaced)
+        *error = QStringLiteral("error %1").arg(GetLastError());
+    return replaced;
+#else
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+#endif
 }
 
 } // namespace
@@ -142,30 +179,158 @@ void VYNSQLiteModel::reloadTable(const QString &tableName)
     findTable(tableName);
 }
 
-// ---------------------------------------------------------------- later issue
+// ---------------------------------------------------------------- database copies
 
 bool VYNSQLiteModel::isMemoryDB()
 {
-    notBuiltYet("isMemoryDB");
-    return false;
+    return m_database.databaseName() == QLatin1String(":memory:");
 }
 
-bool VYNSQLiteModel::saveToFile(const QString &fileName)
+int VYNSQLiteModel::loadOrSaveDb(sqlite3 *connection, const char *fileName, int isSave)
 {
-    notBuiltYet("saveToFile");
-    return false;
+    // A load replaces the database under a caller's transaction, which could
+    // then neither roll it back nor rely on what it read.
+    if (isSave == 0 && sqlite3_get_autocommit(connection) == 0)
+        return SQLITE_BUSY;
+    // A load never creates the file it reads.
+    const int flags = isSave != 0 ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    sqlite3 *file = nullptr;
+    int result = sqlite3_open_v2(fileName, &file, flags, nullptr);
+    if (result == SQLITE_OK && isSave == 0) {
+        // Checked before anything is copied, so a file that is no database
+        // (or an empty one) leaves the model's database as it was.
+        sqlite3_stmt *statement = nullptr;
+        result = sqlite3_prepare_v2(file, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1,
+                                    &statement, nullptr);
+        if (result == SQLITE_OK) {
+            const int stepped = sqlite3_step(statement);
+            if (stepped != SQLITE_ROW)
+                result = stepped;
+            else if (sqlite3_column_int(statement, 0) == 0)
+                result = SQLITE_EMPTY;
+        }
+        sqlite3_finalize(statement);
+    }
+    if (result == SQLITE_OK) {
+        sqlite3 *source = isSave != 0 ? connection : file;
+        sqlite3 *destination = isSave != 0 ? file : connection;
+        // Every page in one step; a failed step leaves the destination as it was.
+        if (sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main")) {
+            const int stepped = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            result = stepped != SQLITE_DONE ? stepped : finished;
+        } else {
+            result = sqlite3_errcode(destination);
+            if (result == SQLITE_OK)
+                result = SQLITE_ERROR;
+        }
+    }
+    sqlite3_close(file);
+    return result;
 }
 
-bool VYNSQLiteModel::copyFromModel(IVYNSQLiteModel *source)
+int VYNSQLiteModel::copyDatabaseEx(const QString &fileName, const QString &second)
 {
-    notBuiltYet("copyFromModel");
-    return false;
+    if (!m_database.isValid() || !m_database.driver())
+        return -1;
+    const QVariant handle = m_database.driver()->handle();
+    qDebug() << handle.typeName();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return -1;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
+    if (!connection)
+        return -2;
+    return loadOrSaveDb(connection, fileName.toUtf8().constData(), 0);
+}
+
+bool VYNSQLiteModel::copyDatabase(const QString &fileName, const QString &second)
+{
+    VYN_LOG_INFO(QStringLiteral("Begin VYNSQLiteModel::copyDatabase"));
+    const int result = copyDatabaseEx(fileName, second);
+    if (result != 0) {
+        VYN_LOG_ERROR(QStringLiteral("copyDatabase [%1] error code is : %2").arg(fileName).arg(result));
+        return false;
+    }
+    const QStringList tables = m_database.tables(QSql::Tables);
+    if (m_database.isOpenError() || !m_database.isValid() || tables.isEmpty()) {
+        VYN_LOG_ERROR(QStringLiteral("copyDatabase [%1] error code is : %2").arg(fileName, m_database.lastError().text()));
+        VYN_LOG_ERROR(tables.join(QString()));
+        return false;
+    }
+    VYN_LOG_INFO(QStringLiteral("End VYNSQLiteModel::copyDatabase"));
+    return true;
 }
 
 bool VYNSQLiteModel::copyFromFile(const QString &fileName, const QString &second)
 {
-    notBuiltYet("copyFromFile");
-    return false;
+    if (!copyDatabase(fileName, second))
+        return false;
+    deleteTables();
+    loadTables();
+    // The history speaks of rows that are gone. An empty history is left
+    // alone, so a command log left by a crash is still there to be read.
+    if (m_commandCenter->undoCount() > 0 || m_commandCenter->redoCount() > 0 || m_commandCenter->hasCacheCommand())
+        m_commandCenter->clearCommands();
+    return true;
+}
+
+bool VYNSQLiteModel::copyFromModel(IVYNSQLiteModel *source)
+{
+    auto *sourceModel = dynamic_cast<VYNSQLiteModel *>(source);
+    if (!sourceModel)
+        return false;
+    // Inside a caller's transaction only the savepoint is ours to roll back.
+    VYNOwnTransaction transaction(this);
+    VYNSavepoint savepoint(this);
+    if (!savepoint.isActive())
+        return false;
+    VYNDatabaseCopier copier(sourceModel->getDatabase(), m_database);
+    const bool copied =
+        copier.copySchema() && copier.copyData() && copier.copyTriggers() && copier.copySequences();
+    if (!copied) {
+        savepoint.rollback();
+        transaction.rollback();
+        return false;
+    }
+    if (!savepoint.release() || !transaction.commit()) {
+        savepoint.rollback();
+        transaction.rollback();
+        return false;
+    }
+    deleteTables();
+    loadTables();
+    return true;
+}
+
+bool VYNSQLiteModel::saveToFile(const QString &fileName)
+{
+    if (!isMemoryDB())
+        return false;
+    sqlite3 *connection = sqliteHandle(m_database);
+    if (!connection)
+        return false;
+    const QFileInfo target(fileName);
+    const QString temporary = target.absoluteDir().path() + QLatin1Char('/') + target.baseName()
+                              + QStringLiteral("Temp.") + target.suffix();
+    // What an earlier save that was cut short left there is not kept.
+    removeTemporary(temporary);
+    const int result = loadOrSaveDb(connection, temporary.toUtf8().constData(), 1);
+    if (result != 0) {
+        VYN_LOG_ERROR(QStringLiteral("saveToFile [%1] error code is : %2 (%3)")
+                          .arg(fileName)
+                          .arg(result)
+                          .arg(QString::fromUtf8(sqlite3_errstr(result))));
+        removeTemporary(temporary);
+        return false;
+    }
+    // Renamed over the target in one step: the old file stays whole until then.
+    QString error;
+    if (!replaceFile(temporary, fileName, &error)) {
+        VYN_LOG_ERROR(QStringLiteral("saveToFile cannot replace [%1]: %2").arg(fileName, error));
+        removeTemporary(temporary);
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- transactions
@@ -441,5 +606,25 @@ IVYNSQLiteModel *CreateSQLiteModel(const QString &fileName, bool withCommandLog,
                           .arg(fileName, database.lastError().text()));
     }
     QSqlDatabase::removeDatabase(connectionName);
+    return nullptr;
+}
+
+IVYNSQLiteModel *CreateSQLiteMemoryModel(const QString &connectionName, const QString &commandLogFileName)
+{
+    // A name already in use keeps its connection: the new model gets one of its own.
+    QString name = connectionName;
+    if (name.isEmpty())
+        name = QUuid::createUuid().toString();
+    else if (QSqlDatabase::contains(name))
+        name = connectionName + QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        if (database.open())
+            return new VYNSQLiteModel(database, commandLogFileName);
+        VYN_LOG_ERROR(QStringLiteral("CreateSQLiteMemoryModel: cannot open a database in memory: %1")
+                          .arg(database.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(name);
     return nullptr;
 }

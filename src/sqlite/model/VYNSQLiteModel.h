@@ -16,6 +16,7 @@
 #include <memory>
 
 class QThread;
+struct sqlite3;
 class IVYNRecord;
 class IVYNSQLiteModelCommand;
 class VYNTable;
@@ -86,6 +87,16 @@ public:
     QString nextSavepointName();
 
 protected:
+    // Loads a database file into the model's connection; false when the file
+    // cannot be read or holds no tables, and the model's database is unchanged then.
+    bool copyDatabase(const QString &fileName, const QString &second);
+    // 0 on success; -1 without a usable SQLite handle, -2 when it is null;
+    // otherwise the SQLite result of the load.
+    int copyDatabaseEx(const QString &fileName, const QString &second);
+    // One online backup between the connection and a database file (UTF-8
+    // path): the connection into the file when isSave is not 0, the file into
+    // the connection otherwise. 0 on success, else the SQLite result.
+    int loadOrSaveDb(sqlite3 *connection, const char *fileName, int isSave);
     void loadTables();
     void deleteTables();
     void flushUiEvents();
@@ -119,3 +130,9 @@ private:
 // file cannot be opened. The last two arguments are not used.
 extern "C" VYNSQLITE_EXPORT IVYNSQLiteModel *CreateSQLiteModel(const QString &fileName, bool withCommandLog,
                                                                const QString &third, const QString &fourth);
+
+// Opens a database in memory on a connection of its own (named connectionName
+// unless that name is taken or empty) and makes a model on it with the given
+// command log (none when empty). Null when the database cannot be opened.
+extern "C" VYNSQLITE_EXPORT IVYNSQLiteModel *CreateSQLiteMemoryModel(const QString &connectionName,
+                                                                     const QString &commandLogFileName);
