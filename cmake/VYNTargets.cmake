@@ -135,3 +135,13 @@ function(vyn_add_template_databases)
     endforeach()
     add_custom_target(VYNTemplateDatabases ALL DEPENDS ${_dbs})
 endfunction()
+
+# Adds every sub-folder of the calling folder that holds a CMakeLists.txt.
+function(vyn_add_subfolders)
+    file(GLOB _children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(_child IN LISTS _children)
+        if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+            add_subdirectory(${_child})
+        endif()
+    endforeach()
+endfunction()

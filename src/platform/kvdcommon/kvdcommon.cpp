@@ -40,8 +40,12 @@ double fRound(double value, int decimals, double tolerance)
     const double scaled = decimals >= 0 ? magnitude * factor : magnitude / factor;
     if (scaled >= 4503599627370496.0) // 2^52: no fraction left to round
         return value;
-    const double noise = std::max(tolerance * (decimals >= 0 ? factor : 1.0 / factor),
-                                  16 * std::numeric_limits<double>::epsilon() * scaled);
+    // Binary noise of the value and of the scaling stays within a few units in the
+    // last place; it and the caller's tolerance may lift a near-half, but never
+    // more than a hundredth of the unit, or halves would stop deciding.
+    const double noise = std::min(std::max(tolerance * (decimals >= 0 ? factor : 1.0 / factor),
+                                           4 * std::numeric_limits<double>::epsilon() * scaled),
+                                  0.01);
     double whole = std::floor(scaled);
     if (scaled - whole >= 0.5 - noise)
         whole += 1.0;

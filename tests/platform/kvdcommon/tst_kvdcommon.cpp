@@ -24,6 +24,8 @@ TEST(KVDCommonNumbers, RoundsHalfAwayFromZeroAbsorbingBinaryNoise)
         {-15.0, -1, -20.0},      {3456789012.0, -3, 3456789000.0}, {49.0, -2, 0.0},
         {1.5, 0, 2.0},           {-0.5, 0, -1.0},           {-0.004, 2, 0.0},
         {7.0, -99, 0.0},         {1.23456, 99, 1.23456},
+        // the tolerance never outweighs the half: not at many decimals, not for large values
+        {1.23456, 12, 1.23456},  {0.1234564, 15, 0.1234564}, {1234567890123.413, 2, 1234567890123.41},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(fRound(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;

@@ -1,0 +1,5 @@
+#include "VYNCWCommon.h"
+
+VYNCWCommon::VYNCWCommon() = default;
+
+VYNCWCommon::~VYNCWCommon() = default;

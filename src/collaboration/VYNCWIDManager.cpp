@@ -1,0 +1,5 @@
+#include "VYNCWIDManager.h"
+
+VYNCWIDManager::VYNCWIDManager() = default;
+
+VYNCWIDManager::~VYNCWIDManager() = default;

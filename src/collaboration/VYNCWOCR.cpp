@@ -1,0 +1,5 @@
+#include "VYNCWOCR.h"
+
+VYNCWOCR::VYNCWOCR() = default;
+
+VYNCWOCR::~VYNCWOCR() = default;

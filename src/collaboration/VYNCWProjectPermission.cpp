@@ -1,0 +1,3 @@
+#include "VYNCWProjectPermission.h"
+
+VYNCWProjectPermission::~VYNCWProjectPermission() = default;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(VYNCOLLABORATION_LIBRARY)
+#define VYNCOLLABORATION_EXPORT Q_DECL_EXPORT
+#else
+#define VYNCOLLABORATION_EXPORT Q_DECL_IMPORT
+#endif

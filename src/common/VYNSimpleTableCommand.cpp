@@ -1,0 +1,8 @@
+#include "VYNSimpleTableCommand.h"
+
+VYNSimpleTableCommand::VYNSimpleTableCommand(int kind)
+    : m_kind(kind)
+{
+}
+
+VYNSimpleTableCommand::~VYNSimpleTableCommand() = default;

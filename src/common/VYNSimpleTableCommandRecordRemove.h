@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vyncommon_global.h"
+
+#include "VYNSimpleTableCommand.h"
+
+class IVYNSimpleRecord;
+
+// Holds the removed record until undo hands it back; destroys it otherwise.
+class VYNCOMMON_EXPORT VYNSimpleTableCommandRecordRemove : public VYNSimpleTableCommand
+{
+public:
+    explicit VYNSimpleTableCommandRecordRemove(IVYNSimpleRecord *record);
+    ~VYNSimpleTableCommandRecordRemove() override;
+
+    // Appends the record to its table again, at the end.
+    void undo() override;
+
+private:
+    IVYNSimpleRecord *m_record;
+};

@@ -1,0 +1,8 @@
+#include "VYNDialogMutexObject.h"
+
+VYNDialogMutexObject::VYNDialogMutexObject()
+    : QObject(nullptr)
+{
+}
+
+VYNDialogMutexObject::~VYNDialogMutexObject() = default;
