@@ -23,7 +23,7 @@ public:
     IVYNBasePricingItemDelegate(const IVYNBasePricingItemDelegate &) = default;
     IVYNBasePricingItemDelegate &operator=(const IVYNBasePricingItemDelegate &) = default;
 
-    virtual IVYNRecordPtr createItemFromRecord(const VYNBasePricingItemSourceSpec &spec) = 0;
+    virtual IVYNRecordPtr createItemFromRecord(const VYNBasePricingItemSourceSpec &source) = 0;
     virtual IVYNRecordPtr insertItem(const VYNBasePricingItemParam &param, bool autoCode, int groupId,
                                      int parentId) = 0;
     virtual IVYNRecordPtr insertItemOfType(int itemType, int pricingElementId, int position, bool autoCode,
