@@ -1,0 +1,8 @@
+#include "VYNAnalyzeDelegate.h"
+
+VYNAnalyzeDelegate::VYNAnalyzeDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
+    : VYNBusinessDelegate(model, owner)
+{
+}
+
+VYNAnalyzeDelegate::~VYNAnalyzeDelegate() = default;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(VYNBUSINESSDELEGATES_LIBRARY)
+#define VYNBUSINESSDELEGATES_EXPORT Q_DECL_EXPORT
+#else
+#define VYNBUSINESSDELEGATES_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,9 @@
+#include "VYNFieldCalCulator.h"
+
+VYNFieldCalCulator::VYNFieldCalCulator(const QString &text, void *data)
+    : m_text(text)
+    , m_data(data)
+{
+}
+
+VYNFieldCalCulator::~VYNFieldCalCulator() = default;

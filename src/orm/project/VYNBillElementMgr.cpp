@@ -1,0 +1,135 @@
+#include "VYNBillElementMgr.h"
+
+#include "VYNBillElement.h"
+#include "VYNSQLiteModeEx.h"
+#include "VYNSqlCondition.h"
+
+namespace {
+
+const QString s_newDescription = QString::fromUtf8("待定");
+
+} // namespace
+
+VYNBillElementMgr::VYNBillElementMgr(VYNSQLiteModeEx *model)
+    : VYNTableEx(model, IVYNBillElementMgr::tableName())
+{
+}
+
+VYNBillElementMgr::~VYNBillElementMgr() = default;
+
+IVYNRecord *VYNBillElementMgr::doCreateRecord(const QSqlRecord &row)
+{
+    return new VYNBillElement(this, row);
+}
+
+IVYNRecord *VYNBillElementMgr::doCreateRecord()
+{
+    return new VYNBillElement(this);
+}
+
+int VYNBillElementMgr::elementType(const IVYNBillElementPtr &element)
+{
+    IVYNBillElement *typed = element.get();
+    return typed ? typed->itemType() : -1;
+}
+
+int VYNBillElementMgr::elementTypeById(int id)
+{
+    return elementType(findElement(id));
+}
+
+std::shared_ptr<IVYNRecord> VYNBillElementMgr::newElement(int type, int kind, VYNBillElement *&element)
+{
+    std::shared_ptr<IVYNRecord> record = newRecord();
+    element = dynamic_cast<VYNBillElement *>(record.get());
+    element->setItemFrom(0);
+    element->setItemKind(kind);
+    element->setItemType(type);
+    element->setDescription(s_newDescription);
+    return record;
+}
+
+IVYNBillElementPtr VYNBillElementMgr::appendRootElement()
+{
+    VYNBillElement *element = nullptr;
+    const std::shared_ptr<IVYNRecord> record = newElement(0, 0, element);
+    appendRecord(record);
+    return IVYNBillElementPtr(record);
+}
+
+IVYNBillElementPtr VYNBillElementMgr::insertBillOfKind(int parentId, int position, int kind)
+{
+    VYNBillElement *element = nullptr;
+    const std::shared_ptr<IVYNRecord> record = newElement(1, kind, element);
+    element->setItemPID(parentId);
+    element->setProjectID(parentId);
+    insertRecord(position, record, false);
+    return IVYNBillElementPtr(record);
+}
+
+IVYNBillElementPtr VYNBillElementMgr::insertBill(int parentId, int position)
+{
+    return insertBillOfKind(parentId, position, 1);
+}
+
+IVYNBillElementPtr VYNBillElementMgr::insertKindTwoBill(int parentId, int position)
+{
+    return insertBillOfKind(parentId, position, 2);
+}
+
+IVYNBillElementPtr VYNBillElementMgr::insertElement(int parentId, int position)
+{
+    const IVYNBillElementPtr parent = findElement(parentId);
+    if (!parent.get())
+        return IVYNBillElementPtr();
+    VYNBillElement *element = nullptr;
+    const std::shared_ptr<IVYNRecord> record = newElement(2, 1, element);
+    element->setItemPID(parentId);
+    const IVYNBillElementPtr root = parent->findAncestorOfType(0, true);
+    if (root.get())
+        element->setProjectID(root->itemId());
+    insertRecord(position, record, false);
+    return IVYNBillElementPtr(record);
+}
+
+bool VYNBillElementMgr::removeElement(int id)
+{
+    return deleteRecord(id);
+}
+
+IVYNBillElementPtr VYNBillElementMgr::findElement(int id)
+{
+    return IVYNBillElementPtr(findByID(id));
+}
+
+bool VYNBillElementMgr::testElementPair(const IVYNBillElementPtr &first, const IVYNBillElementPtr &second, bool flag)
+{
+    Q_UNUSED(first)
+    Q_UNUSED(second)
+    Q_UNUSED(flag)
+    return false;
+}
+
+IVYNBillElementPtr VYNBillElementMgr::findRootElement(int projectId)
+{
+    return IVYNBillElementPtr(
+        findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), projectId)
+                        & VYNSqlCondition(QStringLiteral("ItemType"), 0)));
+}
+
+IVYNBillElementPtr VYNBillElementMgr::ownerBill(const IVYNBillElementPtr &element)
+{
+    IVYNBillElement *typed = element.get();
+    return typed ? typed->findAncestorOfType(1, true) : IVYNBillElementPtr();
+}
+
+IVYNBillElementPtr VYNBillElementMgr::ownerElement(const IVYNBillElementPtr &element)
+{
+    IVYNBillElement *typed = element.get();
+    return typed ? typed->findAncestorOfType(2, true) : IVYNBillElementPtr();
+}
+
+bool VYNBillElementMgr::hasChildren(int id)
+{
+    return findByCondition(VYNSqlCondition(QStringLiteral("ItemPID"), id)) != nullptr;
+}
