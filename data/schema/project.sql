@@ -25,6 +25,63 @@ CREATE TABLE ProjectInfo (
     TypeDescription TEXT
 );
 
+-- Free-form information lines of the project.
+CREATE TABLE ProjectInfoDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Name TEXT,
+    Content TEXT
+);
+
+-- Single-row tables of tender documents and contract projects.
+CREATE TABLE TenderDocumentInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER
+);
+
+CREATE TABLE ContractProjectDetailInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER
+);
+
+-- Other projects that quantities are taken from, by their ProjectGuid.
+CREATE TABLE ExternalProject (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Guid TEXT,
+    ItemType INTEGER,
+    Description TEXT,
+    ProjectArea TEXT,
+    TypeDescription TEXT
+);
+
+-- Text styles of the grids, by style set (ItemKind) and key (ItemType).
+-- FontSize is in pixels; FontStyle bits: 1 bold, 2 italic, 4 underline.
+CREATE TABLE FontSetting (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemKind INTEGER,
+    ItemType INTEGER,
+    FontName TEXT,
+    FontSize INTEGER,
+    FontStyle INTEGER,
+    FontColor TEXT,
+    BackColor TEXT
+);
+
+-- The project's number formatting, one row per value type (ItemType): 0 Qty,
+-- 1 Rate, 2 MarkupRate, 3 NetAmount, 4 Amount, higher types for pricing.
+-- Decimal and DisplayDecimal -99 mean free; CalcMode 1 means not rounded.
+CREATE TABLE FloatFormating (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemType INTEGER,
+    Decimal INTEGER,
+    FormulaMode INTEGER,
+    DisplayDecimal INTEGER,
+    CalcMode INTEGER
+);
+
 -- The tree of the bill of quantities: one root (ItemType 0), bills (1) under it,
 -- elements (2) and pages (3) below them. ProjectID names the project's
 -- ProjectInfo row, whose id the root shares.
@@ -47,7 +104,19 @@ CREATE TABLE BillItem (
     BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
     Code TEXT,
     Description TEXT,
-    ItemType INTEGER
+    ItemType INTEGER,
+    RateType INTEGER,
+    Qty DOUBLE,
+    QtyExpr TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    NetAmount DOUBLE,
+    AdjRatio DOUBLE,
+    AdjRate DOUBLE,
+    AdjAmount DOUBLE,
+    MarkupRatio DOUBLE,
+    MarkupRate DOUBLE,
+    Amount DOUBLE
 );
 
 CREATE TABLE BEExpandColumn (
@@ -57,6 +126,74 @@ CREATE TABLE BEExpandColumn (
     ItemType INTEGER,
     Description TEXT,
     Formula TEXT
+);
+
+-- The values of the bill items in the expand columns of their bill.
+CREATE TABLE BEExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Value DOUBLE,
+    ValueExpr TEXT,
+    RateType INTEGER
+);
+
+CREATE TABLE BERateExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    RateType INTEGER
+);
+
+-- Quantities of bill items taken from other projects (ProjectID) and from the
+-- take-off program, with the take-off work items and classifications.
+CREATE TABLE BillItemQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEQtyExpandDetailID INTEGER,
+    ProjectID INTEGER REFERENCES ExternalProject(ItemID) ON DELETE CASCADE,
+    Qty DOUBLE
+);
+
+CREATE TABLE JOVBQWorkItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Description TEXT
+);
+
+CREATE TABLE JOVBQClassifyInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Description TEXT
+);
+
+CREATE TABLE JOVBQSubConditions (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BQWorkItemID INTEGER REFERENCES JOVBQWorkItem(ItemID) ON DELETE CASCADE,
+    Description TEXT
+);
+
+CREATE TABLE JOVBillItemQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEQtyExpandDetailID INTEGER,
+    ProjectID INTEGER REFERENCES ExternalProject(ItemID) ON DELETE CASCADE,
+    BQWorkItemID INTEGER,
+    ClassifyID INTEGER,
+    Qty DOUBLE
+);
+
+CREATE TABLE JOVBillItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE
 );
 
 -- The project's own reports: groups (ItemType 0) and reports (1) under them.
