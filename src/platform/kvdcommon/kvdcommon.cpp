@@ -2,12 +2,17 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QUuid>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +26,11 @@ KVDValueRelationship compareValue(double a, double b, double tolerance)
 bool sameValue(double a, double b, double tolerance)
 {
     return compareValue(a, b, tolerance) == EqualsValue;
+}
+
+bool sameFloat(float a, float b)
+{
+    return std::fabs(a - b) <= std::numeric_limits<float>::epsilon() * std::max({1.0f, std::fabs(a), std::fabs(b)});
 }
 
 bool isZero(double x, double tolerance)
@@ -232,6 +242,69 @@ bool forceDirectories(const QString &path)
         return false;
     QDir().mkpath(path);
     return directoryExists(path);
+}
+
+QString extractFileName(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+bool copyFile(const QString &source, const QString &destination, bool failIfExists)
+{
+    if (source.isEmpty() || destination.isEmpty() || (failIfExists && QFileInfo::exists(destination)))
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            out.cancelWriting();
+            break;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    return out.commit();
+}
+
+bool deleteFile(const QString &path)
+{
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+QString exeFullName()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString exePath()
+{
+    const QString program = exeFullName();
+    return program.isEmpty() ? QString() : includeTrailingPathDelimiter(QFileInfo(program).absolutePath());
+}
+
+QString getUserDocumentsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QString() : includeTrailingPathDelimiter(folder);
+}
+
+QString getCommonDocumentsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return folder.isEmpty() ? QString() : includeTrailingPathDelimiter(folder);
 }
 
 QString createGuidString()

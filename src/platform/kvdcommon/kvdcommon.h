@@ -14,6 +14,7 @@ constexpr double KVDDefaultTolerance = 1e-12;
 
 KVDCOMMON_EXPORT KVDValueRelationship compareValue(double a, double b, double tolerance = KVDDefaultTolerance);
 KVDCOMMON_EXPORT bool sameValue(double a, double b, double tolerance = KVDDefaultTolerance);
+KVDCOMMON_EXPORT bool sameFloat(float a, float b);
 KVDCOMMON_EXPORT bool isZero(double x, double tolerance = KVDDefaultTolerance);
 
 // Half away from zero; binary noise in the last bits of the value (2.675, 1.005)
@@ -54,5 +55,19 @@ KVDCOMMON_EXPORT QString extractFilePath(const QString &path);
 KVDCOMMON_EXPORT bool fileExists(const QString &path);
 KVDCOMMON_EXPORT bool directoryExists(const QString &path);
 KVDCOMMON_EXPORT bool forceDirectories(const QString &path);
+// The name part of a path, after the last "/" or "\\".
+KVDCOMMON_EXPORT QString extractFileName(const QString &path);
+// Copies through a temporary file renamed over the destination, so a failed copy
+// leaves an existing destination as it was. With failIfExists an existing
+// destination is refused.
+KVDCOMMON_EXPORT bool copyFile(const QString &source, const QString &destination, bool failIfExists);
+KVDCOMMON_EXPORT bool deleteFile(const QString &path);
+
+// The folder of the running program and its full path; the folder ends with "/".
+KVDCOMMON_EXPORT QString exePath();
+KVDCOMMON_EXPORT QString exeFullName();
+// The user's documents folder and the shared data folder, each ending with "/".
+KVDCOMMON_EXPORT QString getUserDocumentsPath();
+KVDCOMMON_EXPORT QString getCommonDocumentsPath();
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case.
 KVDCOMMON_EXPORT QString createGuidString();

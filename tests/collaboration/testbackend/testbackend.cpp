@@ -1,8 +1,9 @@
-// A collaboration back end for the loader tests. It keeps everything in memory,
-// talks to no server and counts the calls the tests ask about.
+// A collaboration back end for the tests. It keeps everything in memory (files in a
+// folder the tests choose), talks to no server and counts the calls the tests ask about.
 
 #include "VYNCWCommon.h"
 #include "VYNCWFileService.h"
+#include "VYNCWFileServiceProgress.h"
 #include "VYNCWIDManager.h"
 #include "VYNCWLogin.h"
 #include "VYNCWMessage.h"
@@ -17,8 +18,11 @@
 #include "VYNUser.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMutex>
+#include <QSaveFile>
 #include <QThread>
 
 #define TEST_BACKEND_EXPORT extern "C" Q_DECL_EXPORT
@@ -213,13 +217,27 @@ public:
     void stopOcr() override {}
 };
 
+// Files on "the server" are the files of one folder, which the tests choose; without
+// a folder every transfer fails.
+QMutex s_fileFolderLock;
+QString s_fileFolder;
+
 class TestFileService : public VYNCWFileService
 {
 public:
     bool download(const QString &, const QString &, const QString &, VYNCWFileServiceProgress *) override { return false; }
     bool download(const QString &, const QString &, const QString &) override { return false; }
-    bool download(const QString &, const QString &, VYNCWFileServiceProgress *) override { return false; }
-    bool downloadReportFile(const QString &, const QString &, VYNCWFileServiceProgress *) override { return false; }
+    bool download(const QString &serverFile, const QString &localFile, VYNCWFileServiceProgress *progress) override
+    {
+        countCall("download");
+        return copy(serverPath(serverFile), localFile, progress);
+    }
+    bool downloadReportFile(const QString &serverFile, const QString &localFile,
+                            VYNCWFileServiceProgress *progress) override
+    {
+        countCall("downloadReportFile");
+        return copy(serverPath(serverFile), localFile, progress);
+    }
     bool upload(const QString &, const QString &, const QString &, QJsonObject &, const bool,
                 VYNCWFileServiceProgress *) override
     {
@@ -230,8 +248,44 @@ public:
     {
         return false;
     }
-    bool upload(const QString &, const QString &, VYNCWFileServiceProgress *) override { return false; }
-    bool hasUpload(const QString &, const QString &, int) override { return false; }
+    bool upload(const QString &localFile, const QString &serverFile, VYNCWFileServiceProgress *progress) override
+    {
+        countCall("upload");
+        return copy(localFile, serverPath(serverFile), progress);
+    }
+    bool hasUpload(const QString &, const QString &serverFile, int) override
+    {
+        countCall("hasUpload");
+        const QString path = serverPath(serverFile);
+        return !path.isEmpty() && QFileInfo(path).isFile();
+    }
+
+private:
+    static QString serverPath(const QString &serverFile)
+    {
+        QMutexLocker locker(&s_fileFolderLock);
+        if (s_fileFolder.isEmpty() || serverFile.isEmpty() || serverFile.contains(QLatin1Char('/'))
+            || serverFile == QLatin1String(".."))
+            return QString();
+        return s_fileFolder + QLatin1Char('/') + serverFile;
+    }
+
+    // Reports progress at the start and at the end, as a transport would.
+    static bool copy(const QString &from, const QString &to, VYNCWFileServiceProgress *progress)
+    {
+        if (from.isEmpty() || to.isEmpty())
+            return false;
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray data = in.readAll();
+        VYNCWFileServiceProgress::progress(progress, 0, data.size());
+        QSaveFile out(to);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            return false;
+        VYNCWFileServiceProgress::progress(progress, data.size(), data.size());
+        return true;
+    }
 };
 
 class TestMessage : public VYNCWMessage
@@ -299,6 +353,13 @@ TEST_BACKEND_EXPORT int testBackEndCalls(const char *name)
 {
     QMutexLocker locker(&s_callsLock);
     return s_calls.value(name);
+}
+
+// The folder that stands for the server's file store; an empty text turns it off.
+TEST_BACKEND_EXPORT void testBackEndSetFileFolder(const char *folder)
+{
+    QMutexLocker locker(&s_fileFolderLock);
+    s_fileFolder = QString::fromUtf8(folder);
 }
 
 TEST_BACKEND_EXPORT void initLoginManager(VYNCWLogin **service)

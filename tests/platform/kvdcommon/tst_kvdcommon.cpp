@@ -2,7 +2,9 @@
 #include "kvdcommon.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,4 +128,43 @@ TEST(KVDCommonTexts, StringsVariantsAndPaths)
     const QString guid = createGuidString();
     EXPECT_EQ(guid.size(), 38);
     EXPECT_NE(guid, createGuidString());
+}
+
+TEST(KVDCommonFiles, CopiesReplaceOnlyWhenComplete)
+{
+    QTemporaryDir dir;
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString source = dir.filePath(QStringLiteral("source.pdf"));
+    const QString target = dir.filePath(QStringLiteral("target.pdf"));
+    ASSERT_TRUE(write(source, "new"));
+    ASSERT_TRUE(write(target, "old"));
+    EXPECT_FALSE(copyFile(source, target, true));
+    EXPECT_EQ(read(target), QByteArray("old"));
+    EXPECT_TRUE(copyFile(source, target, false));
+    EXPECT_EQ(read(target), QByteArray("new"));
+    EXPECT_FALSE(copyFile(dir.filePath(QStringLiteral("missing")), target, false));
+    EXPECT_EQ(read(target), QByteArray("new"));
+    // A source that fails to read half way leaves the target alone.
+    EXPECT_FALSE(copyFile(QStringLiteral("/proc/self/mem"), target, false));
+    EXPECT_EQ(read(target), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    EXPECT_TRUE(deleteFile(target));
+    EXPECT_FALSE(deleteFile(target));
+    EXPECT_EQ(extractFileName(QStringLiteral("/a/b/c.pdf")), QStringLiteral("c.pdf"));
+    EXPECT_EQ(extractFileName(QStringLiteral("C:\\a\\c.pdf")), QStringLiteral("c.pdf"));
+    EXPECT_EQ(extractFileName(QStringLiteral("c.pdf")), QStringLiteral("c.pdf"));
+    EXPECT_EQ(exePath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    EXPECT_EQ(exeFullName(), QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(getUserDocumentsPath().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(getCommonDocumentsPath().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(sameFloat(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(sameFloat(0.1f, 0.1001f));
 }
