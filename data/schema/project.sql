@@ -22,7 +22,8 @@ CREATE TABLE ProjectInfo (
     ProjectState INTEGER,
     ProjectAmount DOUBLE,
     ProjectArea TEXT,
-    TypeDescription TEXT
+    TypeDescription TEXT,
+    Flags INTEGER
 );
 
 -- Free-form information lines of the project.
@@ -116,7 +117,39 @@ CREATE TABLE BillItem (
     AdjAmount DOUBLE,
     MarkupRatio DOUBLE,
     MarkupRate DOUBLE,
-    Amount DOUBLE
+    Amount DOUBLE,
+    ItemFrom INTEGER,
+    SN TEXT,
+    Unit TEXT,
+    Remark TEXT,
+    Flag INTEGER,
+    NetAmountExpr TEXT,
+    AdjRatioExpr TEXT,
+    MarkupRatioExpr TEXT,
+    BackupAmountExpr TEXT,
+    ReferenceStatus INTEGER,
+    PrintToReport BOOLEAN,
+    PageBreakFlag INTEGER,
+    IsNotUsed BOOLEAN,
+    NotUsedDes TEXT,
+    AddendumItemID INTEGER,
+    ElementCodeID INTEGER REFERENCES ElementCode(ItemID) ON DELETE SET NULL,
+    ElementCodeCustom TEXT,
+    TradeCodeID INTEGER REFERENCES TradeCode(ItemID) ON DELETE SET NULL,
+    TradeCodeCustom TEXT,
+    Trade TEXT,
+    TradeUnit TEXT,
+    TradeFactor DOUBLE,
+    QtyDecimal INTEGER,
+    QtyFormulaMode INTEGER,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER,
+    MarkupRateDecimal INTEGER,
+    MarkupRateFormulaMode INTEGER,
+    NetAmountDecimal INTEGER,
+    NetAmountFormulaMode INTEGER,
+    AmountDecimal INTEGER,
+    AmountFormulaMode INTEGER
 );
 
 CREATE TABLE BEExpandColumn (
@@ -136,7 +169,9 @@ CREATE TABLE BEExpandColumnDetail (
     ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
     Value DOUBLE,
     ValueExpr TEXT,
-    RateType INTEGER
+    RateType INTEGER,
+    ValueDecimal INTEGER,
+    ValueFormulaMode INTEGER
 );
 
 CREATE TABLE BERateExpandColumnDetail (
@@ -146,7 +181,9 @@ CREATE TABLE BERateExpandColumnDetail (
     ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
     Rate DOUBLE,
     RateExpr TEXT,
-    RateType INTEGER
+    RateType INTEGER,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER
 );
 
 -- Quantities of bill items taken from other projects (ProjectID) and from the
@@ -157,7 +194,8 @@ CREATE TABLE BillItemQtyDetail (
     BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
     BEQtyExpandDetailID INTEGER,
     ProjectID INTEGER REFERENCES ExternalProject(ItemID) ON DELETE CASCADE,
-    Qty DOUBLE
+    Qty DOUBLE,
+    ItemPID INTEGER
 );
 
 CREATE TABLE JOVBQWorkItem (
@@ -193,7 +231,9 @@ CREATE TABLE JOVBillItemQtyDetail (
 CREATE TABLE JOVBillItem (
     ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
     recno INTEGER,
-    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    IsUsed BOOLEAN,
+    QtyExpr TEXT
 );
 
 -- The project's own reports: groups (ItemType 0) and reports (1) under them.
@@ -206,6 +246,81 @@ CREATE TABLE Report (
     Description TEXT,
     FileName TEXT,
     MD5 TEXT
+);
+
+-- Bill items: summary rows, codes, breakdowns, pricing links and Excel quantities.
+CREATE TABLE ElementCode (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES ElementCode(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT
+);
+
+CREATE TABLE TradeCode (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES TradeCode(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT
+);
+
+-- One row per structure row of the bill summary pages (ItemType 105-107).
+CREATE TABLE BillItemSummary (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    MasterItemID INTEGER
+);
+
+CREATE TABLE BECustomExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Description TEXT
+);
+
+-- Breakdown lines of a bill item: ItemType 0 header, 2 total line.
+CREATE TABLE ItemBreakdown (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Item TEXT,
+    Description TEXT,
+    Percentage DOUBLE,
+    PercentageExpr TEXT,
+    Unit TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    ApplyUnit TEXT
+);
+
+CREATE TABLE BillItemPricingItemRelation (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    PricingItemID INTEGER
+);
+
+-- Cells of imported Excel tender workbooks and the quantities taken from them.
+CREATE TABLE XLSTenderCellDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Value DOUBLE
+);
+
+CREATE TABLE BillItemQtyXlsDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEExpandDetailID INTEGER,
+    XlsCellItemID INTEGER REFERENCES XLSTenderCellDetail(ItemID) ON DELETE CASCADE
 );
 
 -- The newest version the upgrade steps know.

@@ -18,6 +18,7 @@
 #include "IVYNSummaryIemDelegate.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNBillItemDelegate.h"
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
@@ -140,8 +141,16 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     switch (id) {
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::BillItem: {
+        if (VYNProjectDelegate::projectTypeOf(m_projectInfo) == 5) {
+            VYN_LOG_ERROR(QStringLiteral("The contract bill item delegate is not built yet"));
+            return nullptr;
+        }
+        auto *billItems = new VYNBillItemDelegate(VYNBusinessDelegates::model(), this);
+        billItems->createAmountCalculator();
+        return billItems;
+    }
     case vyndelegateid::BillElement:
-    case vyndelegateid::BillItem: // the contract delegate when ProjectInfo.ProjectType is 5
     case vyndelegateid::SummaryItem:
     case vyndelegateid::PricingItem:
     case vyndelegateid::BasePricingItem:
