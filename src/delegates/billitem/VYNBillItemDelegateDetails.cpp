@@ -16,6 +16,8 @@
 
 #include "VYNLog.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString detailTableOfKind(int kind)
@@ -381,9 +383,13 @@ void VYNBillItemDelegate::releaseJovBillItem(const IVYNRecordPtr &item)
 {
     if (!item)
         return;
+    // The link stays while any expression of the item still names the take-off quantity.
+    static const QRegularExpression takeoff(QStringLiteral("\\bJOVQTY\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (takeoff.match(item->asString(QStringLiteral("QtyExpr"))).hasMatch())
+        return;
     for (const IVYNRecordPtr &detail :
          item->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("BEExpandColumnDetail"), true, false)) {
-        if (detail->asString(QStringLiteral("ValueExpr")) == QLatin1String("JOVQTY"))
+        if (takeoff.match(detail->asString(QStringLiteral("ValueExpr"))).hasMatch())
             return;
     }
     IVYNTable *jovItems = findTable(QStringLiteral("JOVBillItem"));

@@ -1064,8 +1064,11 @@ bool VYNBillItemDelegate::setAdjustedRateFromText(const IVYNFieldPtr &field, con
     double value = 0;
     if (!evaluate(text, value))
         return false;
-    const QVariant limited = limitExprDecimals(field, text, QVariant(floatToStr(value)), 0);
-    field->setAsDouble(strToFloat(vynmathutils::formatPriceSimple(limited.toString())));
+    // A value that comes from a division keeps six decimals.
+    const QStringList parts = floatToStr(value).split(QLatin1Char('.'));
+    if (text.contains(QLatin1Char('/')) && parts.size() == 2 && parts.at(1).size() > 6)
+        value = strToFloat(vynmathutils::formatFloat(value, 6, false, 6));
+    field->setAsDouble(value);
     return true;
 }
 

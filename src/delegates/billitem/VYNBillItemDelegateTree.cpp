@@ -290,7 +290,8 @@ IVYNRecordPtr VYNBillItemDelegate::masterItem(const IVYNRecordPtr &record)
         return IVYNRecordPtr();
     if (record->isNull(QStringLiteral("MasterItemID")))
         return record;
-    return record->masterRecord(QStringLiteral("MasterItemID"));
+    return record->table() ? record->table()->findByID(record->asInteger(QStringLiteral("MasterItemID"), true))
+                           : IVYNRecordPtr();
 }
 
 IVYNRecordList VYNBillItemDelegate::masterGroup(const IVYNRecordPtr &record)

@@ -405,8 +405,9 @@ QVariant VYNBillItemDelegate::calcNetAmount(const IVYNFieldPtr &field)
         }
     } else if (rate == billitem::rtProvisionalPrice) {
         const IVYNRecordPtr base = precedingFixedAmountItem(item);
+        // Without a base item a provisional item is priced like any other: quantity times rate.
         if (!base)
-            return 0.0;
+            return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("Rate"), 1);
         double value = rounded(base, QStringLiteral("Amount"), 3) * rounded(item, QStringLiteral("Rate"), 1);
         if (item->asString(QStringLiteral("Unit")).trimmed().compare(QLatin1String("%"), Qt::CaseInsensitive) == 0)
             value /= 100.0;
