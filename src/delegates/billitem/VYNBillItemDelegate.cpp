@@ -36,6 +36,8 @@ VYNBillItemDelegate::VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDele
     : VYNProjectDelegate(model, owner)
 {
     m_projectKind = projectKind();
+    // Looked up once: the question comes with every changed quantity, rate and amount.
+    eTenderPageTable = findTable(QStringLiteral("ETenderPage"));
     loadProjectSettings();
     registerEventHandler();
     createCaches();

@@ -570,4 +570,5 @@ private:
     bool ignoreNotUsed = false;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
+    IVYNTable *eTenderPageTable = nullptr;
 };

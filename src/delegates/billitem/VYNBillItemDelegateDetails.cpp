@@ -526,8 +526,7 @@ IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
 void VYNBillItemDelegate::refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind)
 {
     // Only items on e-tender pages have cells to refresh.
-    IVYNTable *pages = findTable(QStringLiteral("ETenderPage"));
-    if (!item || !pages || pages->recordsCount() == 0)
+    if (!item || !eTenderPageTable || eTenderPageTable->recordsCount() == 0)
         return;
     VYN_LOG_ERROR(QStringLiteral("Refreshing e-tender page cells (kind %1) of bill item %2 is not built yet")
                       .arg(cellKind)

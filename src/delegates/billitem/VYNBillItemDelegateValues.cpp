@@ -226,7 +226,15 @@ double VYNBillItemDelegate::rounded(const IVYNRecordPtr &record, const QString &
 {
     if (!record)
         return 0;
-    return roundFieldValue(static_cast<floatformating::VYNItemType>(type), record->findField(fieldName));
+    const auto floatType = static_cast<floatformating::VYNItemType>(type);
+    const VYNFloatFormating formating = floatFormatingOf(floatType, formatingRecordOf(record));
+    // Free decimals take the value from its expression, which needs the field itself.
+    if (formating.isValid() && formating.decimal == VYNFloatFormating::FreeDecimals)
+        return roundFieldValue(floatType, record->findField(fieldName));
+    const double value = record->asDouble(fieldName);
+    if (!formating.isValid() || calcMode(floatType) == 1)
+        return value;
+    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.formulaMode), formating.decimal);
 }
 
 // Calculated fields ----------------------------------------------------------------------------
