@@ -279,3 +279,20 @@ TEST_F(BillItemAmounts, ClearingRatesQuantitiesAndRatios)
     EXPECT_EQ(row->asString(QStringLiteral("MarkupRatioExpr")), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(value(row, "NetAmount"), 0.0);
 }
+
+TEST_F(BillItemAmounts, BreakdownLinesReachTheRateOfTheBillItemAbove)
+{
+    const IVYNRecordPtr billItem = newItem(1, pageRow);
+    billItem->setAsInteger(QStringLiteral("RateType"), 6);
+    EXPECT_TRUE(type(billItem, "Rate", "8"));
+    const IVYNRecordPtr split = newItem(9, billItem);
+    EXPECT_TRUE(billItem->isNull(QStringLiteral("Rate"))) << "a new split item resets the rate above it";
+    EXPECT_TRUE(type(billItem, "Rate", "8"));
+    const IVYNRecordPtr line = addRow("ItemBreakdown", {{"BillItemID", split->id()}, {"ItemType", 1}});
+    EXPECT_TRUE(type(billItem, "Rate", "8"));
+    line->setAsString(QStringLiteral("Description"), QStringLiteral("no reaction"));
+    EXPECT_DOUBLE_EQ(value(billItem, "Rate"), 8.0);
+    line->setAsString(QStringLiteral("RateExpr"), QStringLiteral("2*4"));
+    EXPECT_TRUE(billItem->isNull(QStringLiteral("Rate")));
+    EXPECT_TRUE(billItem->isNull(QStringLiteral("RateExpr")));
+}

@@ -229,7 +229,47 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
     else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
     else if (sameName(table, QStringLiteral("ItemBreakdown")))
-        onItemBreakdownChanged(record);
+        onItemBreakdownInserted(record);
+}
+
+void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
+{
+    onItemBreakdownChanged(line);
+    const bool kept = applicationFlag("BatchExpandColumn");
+    setApplicationFlag("BatchExpandColumn", false);
+    struct Restore {
+        bool value;
+        ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
+    } restore{kept};
+    const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
+    const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
+    // A new total line of a split item under a heading re-prices the siblings that use its unit.
+    if (parent && itemType(parent, false) == billitem::biHeading && line->asInteger(QStringLiteral("ItemType"), true) == 2)
+        recalcChildrenWithApplyUnit(parent);
+}
+
+void VYNBillItemDelegate::recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent)
+{
+    for (const IVYNRecordPtr &child : childItems(parent)) {
+        if (child->asString(QStringLiteral("Unit")) == applyUnitText)
+            recalcItemRate(child);
+    }
+}
+
+void VYNBillItemDelegate::applySplitItemUnit(const IVYNRecordPtr &item)
+{
+    if (!item || item->asInteger(QStringLiteral("ItemType"), true) != 9)
+        return;
+    const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
+    if (!parent || itemType(parent, false) != billitem::biHeading)
+        return;
+    const IVYNRecordList splits = splitItemsIn(childItems(parent));
+    if (splits.size() != 1)
+        return;
+    if (const IVYNRecordPtr total = itemBreakdownOfType2(splits.first()->id())) {
+        applyUnitText = total->asString(QStringLiteral("ApplyUnit"));
+        recalcChildrenWithApplyUnit(parent);
+    }
 }
 
 void VYNBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
@@ -270,6 +310,9 @@ void VYNBillItemDelegate::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRec
     const bool moves = sameName(fieldName, QStringLiteral("BillElementID")) || sameName(fieldName, QStringLiteral("ItemPID"));
     if (moves && record->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, false);
+    // The siblings a split item priced are re-priced while it still sits under its old parent.
+    if (sameName(fieldName, QStringLiteral("ItemPID")))
+        applySplitItemUnit(record);
 }
 
 void VYNBillItemDelegate::onQtyDetailChanged(const IVYNRecordPtr &detail)

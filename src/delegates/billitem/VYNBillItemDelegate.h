@@ -531,6 +531,9 @@ private:
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
     void onQtyDetailChanged(const IVYNRecordPtr &detail);
     void onItemBreakdownChanged(const IVYNRecordPtr &line);
+    void onItemBreakdownInserted(const IVYNRecordPtr &line);
+    void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
+    void applySplitItemUnit(const IVYNRecordPtr &item);
     void onBillItemInserted(const IVYNRecordPtr &item);
     void onBillItemDeleted(const IVYNRecordPtr &item);
     static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
