@@ -302,3 +302,65 @@ TEST_F(BillItemEdits, ExpandColumnCellsGetTheirValueRowOnFirstWrite)
     EXPECT_FALSE(data.expandColumnDetail);
     EXPECT_EQ(table("BEExpandColumnDetail")->recordsCount(), 0);
 }
+
+TEST_F(BillItemEdits, SplitGroupsPriceTheBillItemsOfTheirUnit)
+{
+    const IVYNRecordPtr heading = newItem(0, pageRow);
+    const IVYNRecordPtr split = newItem(9, heading);
+    const IVYNRecordPtr total = addRow("ItemBreakdown", {{"BillItemID", split->id()}, {"ItemType", 2}, {"ApplyUnit", "m"}});
+    const IVYNRecordPtr member = newItem(1, heading);
+    const IVYNRecordPtr other = newItem(1, heading);
+    EXPECT_EQ(items->itemBreakdownOfType2(split->id()), total);
+    EXPECT_TRUE(items->isHeadingWithSplitChild(heading));
+    EXPECT_TRUE(items->isSplitGroupCandidate(member));
+    for (const IVYNRecordPtr &row : {member, other}) {
+        row->setAsInteger(QStringLiteral("RateType"), 6);
+        EXPECT_TRUE(type(row, "Rate", "8"));
+    }
+    // Typing the unit brings the item into the group, which takes its rate.
+    EXPECT_TRUE(type(member, "Unit", "M"));
+    EXPECT_TRUE(member->isNull(QStringLiteral("Rate")));
+    EXPECT_TRUE(items->sharesSplitApplyUnit(member));
+    EXPECT_TRUE(type(other, "Unit", "m2"));
+    EXPECT_DOUBLE_EQ(other->asDouble(QStringLiteral("Rate")), 8.0);
+    EXPECT_FALSE(items->sharesSplitApplyUnit(other));
+    EXPECT_FALSE(items->canEditVirtualColumns(member));
+
+    // A split item at the top of the tree has no group.
+    items->applyBreakdownUnitToSiblings(pageRow->id());
+    EXPECT_DOUBLE_EQ(other->asDouble(QStringLiteral("Rate")), 8.0);
+}
+
+TEST_F(BillItemEdits, VirtualRatesClearTheRateUnlessAFixedPriceIsKept)
+{
+    struct Case {
+        int state;
+        int projectType;
+        int rateType;
+        bool rateKept;
+    };
+    const Case cases[] = {{1, 2, 3, true}, {1, 3, 3, false}, {0, 2, 3, false}, {1, 2, 0, false}};
+    IVYNRecordPtr info = table("ProjectInfo")->findByID(1);
+    for (const Case &c : cases) {
+        info->setAsInteger(QStringLiteral("ProjectState"), c.state);
+        info->setAsInteger(QStringLiteral("ProjectType"), c.projectType);
+        const IVYNRecordPtr row = newItem(1, pageRow);
+        row->setAsBool(QStringLiteral("PrintToReport"), true);
+        row->setAsDouble(QStringLiteral("Rate"), 5.0);
+        row->setAsInteger(QStringLiteral("RateType"), c.rateType);
+        items->clearVirtualColumnRates(row, true, true);
+        EXPECT_EQ(!row->isNull(QStringLiteral("Rate")), c.rateKept) << c.state << c.projectType << c.rateType;
+    }
+}
+
+TEST_F(BillItemEdits, ProjectsOfKindThreeDoNotReactToEdits)
+{
+    m_delegates.reset();
+    table("ProjectInfo")->findByID(1)->setAsInteger(QStringLiteral("ProjectKind"), 3);
+    m_delegates.reset(CreateProjectDelegates(m_model.get(), QString(), false, true));
+    items = m_delegates->billItemDelegate();
+    const IVYNRecordPtr row = newItem(1, pageRow);
+    row->setAsDouble(QStringLiteral("NetAmount"), 7.0);
+    EXPECT_TRUE(type(row, "Qty", "3"));
+    EXPECT_DOUBLE_EQ(row->asDouble(QStringLiteral("NetAmount")), 7.0);
+}
