@@ -22,7 +22,65 @@ CREATE TABLE ProjectInfo (
     ProjectState INTEGER,
     ProjectAmount DOUBLE,
     ProjectArea TEXT,
+    TypeDescription TEXT,
+    Flags INTEGER
+);
+
+-- Free-form information lines of the project.
+CREATE TABLE ProjectInfoDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Name TEXT,
+    Content TEXT
+);
+
+-- Single-row tables of tender documents and contract projects.
+CREATE TABLE TenderDocumentInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER
+);
+
+CREATE TABLE ContractProjectDetailInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER
+);
+
+-- Other projects that quantities are taken from, by their ProjectGuid.
+CREATE TABLE ExternalProject (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Guid TEXT,
+    ItemType INTEGER,
+    Description TEXT,
+    ProjectArea TEXT,
     TypeDescription TEXT
+);
+
+-- Text styles of the grids, by style set (ItemKind) and key (ItemType).
+-- FontSize is in pixels; FontStyle bits: 1 bold, 2 italic, 4 underline.
+CREATE TABLE FontSetting (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemKind INTEGER,
+    ItemType INTEGER,
+    FontName TEXT,
+    FontSize INTEGER,
+    FontStyle INTEGER,
+    FontColor TEXT,
+    BackColor TEXT
+);
+
+-- The project's number formatting, one row per value type (ItemType): 0 Qty,
+-- 1 Rate, 2 MarkupRate, 3 NetAmount, 4 Amount, higher types for pricing.
+-- Decimal and DisplayDecimal -99 mean free; CalcMode 1 means not rounded.
+CREATE TABLE FloatFormating (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemType INTEGER,
+    Decimal INTEGER,
+    FormulaMode INTEGER,
+    DisplayDecimal INTEGER,
+    CalcMode INTEGER
 );
 
 -- The tree of the bill of quantities: one root (ItemType 0), bills (1) under it,
@@ -47,7 +105,51 @@ CREATE TABLE BillItem (
     BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
     Code TEXT,
     Description TEXT,
-    ItemType INTEGER
+    ItemType INTEGER,
+    RateType INTEGER,
+    Qty DOUBLE,
+    QtyExpr TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    NetAmount DOUBLE,
+    AdjRatio DOUBLE,
+    AdjRate DOUBLE,
+    AdjAmount DOUBLE,
+    MarkupRatio DOUBLE,
+    MarkupRate DOUBLE,
+    Amount DOUBLE,
+    ItemFrom INTEGER,
+    SN TEXT,
+    Unit TEXT,
+    Remark TEXT,
+    Flag INTEGER,
+    NetAmountExpr TEXT,
+    AdjRatioExpr TEXT,
+    MarkupRatioExpr TEXT,
+    BackupAmountExpr TEXT,
+    ReferenceStatus INTEGER,
+    PrintToReport BOOLEAN,
+    PageBreakFlag INTEGER,
+    IsNotUsed BOOLEAN,
+    NotUsedDes TEXT,
+    AddendumItemID INTEGER,
+    ElementCodeID INTEGER REFERENCES ElementCode(ItemID) ON DELETE SET NULL,
+    ElementCodeCustom TEXT,
+    TradeCodeID INTEGER REFERENCES TradeCode(ItemID) ON DELETE SET NULL,
+    TradeCodeCustom TEXT,
+    Trade TEXT,
+    TradeUnit TEXT,
+    TradeFactor DOUBLE,
+    QtyDecimal INTEGER,
+    QtyFormulaMode INTEGER,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER,
+    MarkupRateDecimal INTEGER,
+    MarkupRateFormulaMode INTEGER,
+    NetAmountDecimal INTEGER,
+    NetAmountFormulaMode INTEGER,
+    AmountDecimal INTEGER,
+    AmountFormulaMode INTEGER
 );
 
 CREATE TABLE BEExpandColumn (
@@ -57,6 +159,81 @@ CREATE TABLE BEExpandColumn (
     ItemType INTEGER,
     Description TEXT,
     Formula TEXT
+);
+
+-- The values of the bill items in the expand columns of their bill.
+CREATE TABLE BEExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Value DOUBLE,
+    ValueExpr TEXT,
+    RateType INTEGER,
+    ValueDecimal INTEGER,
+    ValueFormulaMode INTEGER
+);
+
+CREATE TABLE BERateExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    RateType INTEGER,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER
+);
+
+-- Quantities of bill items taken from other projects (ProjectID) and from the
+-- take-off program, with the take-off work items and classifications.
+CREATE TABLE BillItemQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEQtyExpandDetailID INTEGER,
+    ProjectID INTEGER REFERENCES ExternalProject(ItemID) ON DELETE CASCADE,
+    Qty DOUBLE,
+    ItemPID INTEGER
+);
+
+CREATE TABLE JOVBQWorkItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Description TEXT
+);
+
+CREATE TABLE JOVBQClassifyInfo (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Description TEXT
+);
+
+CREATE TABLE JOVBQSubConditions (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BQWorkItemID INTEGER REFERENCES JOVBQWorkItem(ItemID) ON DELETE CASCADE,
+    Description TEXT
+);
+
+CREATE TABLE JOVBillItemQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEQtyExpandDetailID INTEGER,
+    ProjectID INTEGER REFERENCES ExternalProject(ItemID) ON DELETE CASCADE,
+    BQWorkItemID INTEGER,
+    ClassifyID INTEGER,
+    Qty DOUBLE
+);
+
+CREATE TABLE JOVBillItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    IsUsed BOOLEAN,
+    QtyExpr TEXT
 );
 
 -- The project's own reports: groups (ItemType 0) and reports (1) under them.
@@ -69,6 +246,81 @@ CREATE TABLE Report (
     Description TEXT,
     FileName TEXT,
     MD5 TEXT
+);
+
+-- Bill items: summary rows, codes, breakdowns, pricing links and Excel quantities.
+CREATE TABLE ElementCode (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES ElementCode(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT
+);
+
+CREATE TABLE TradeCode (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES TradeCode(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT
+);
+
+-- One row per structure row of the bill summary pages (ItemType 105-107).
+CREATE TABLE BillItemSummary (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    MasterItemID INTEGER
+);
+
+CREATE TABLE BECustomExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Description TEXT
+);
+
+-- Breakdown lines of a bill item: ItemType 0 header, 2 total line.
+CREATE TABLE ItemBreakdown (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Item TEXT,
+    Description TEXT,
+    Percentage DOUBLE,
+    PercentageExpr TEXT,
+    Unit TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    ApplyUnit TEXT
+);
+
+CREATE TABLE BillItemPricingItemRelation (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    PricingItemID INTEGER
+);
+
+-- Cells of imported Excel tender workbooks and the quantities taken from them.
+CREATE TABLE XLSTenderCellDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Value DOUBLE
+);
+
+CREATE TABLE BillItemQtyXlsDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BEExpandDetailID INTEGER,
+    XlsCellItemID INTEGER REFERENCES XLSTenderCellDetail(ItemID) ON DELETE CASCADE
 );
 
 -- The newest version the upgrade steps know.

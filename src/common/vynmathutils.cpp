@@ -5,7 +5,9 @@
 #include <KVDFloatFormating.h>
 #include <kvdcommon.h>
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <algorithm>
 #include <cfloat>
@@ -289,6 +291,19 @@ bool lessThanValue(double a, double b, double tolerance)
 bool greaterThanValue(double a, double b, double tolerance)
 {
     return compareValue(a, b, tolerance) == GreaterThanValue;
+}
+
+double pixelSizeToPointSize(int pixels)
+{
+    // Read once: the first call after the application object exists fixes it.
+    static const float dpi = [] {
+        const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                    ? QGuiApplication::primaryScreen()
+                                    : nullptr;
+        const float value = screen ? float(screen->logicalDotsPerInchY()) : 0.0f;
+        return value > 0.0f ? value : 96.0f;
+    }();
+    return double(float(pixels) * 72.0f / dpi);
 }
 
 } // namespace vynmathutils

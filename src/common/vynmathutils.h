@@ -52,4 +52,8 @@ VYNCOMMON_EXPORT bool equalWithValue(double a, double b, double tolerance);
 VYNCOMMON_EXPORT bool lessThanValue(double a, double b, double tolerance);
 VYNCOMMON_EXPORT bool greaterThanValue(double a, double b, double tolerance);
 
+// A font size in pixels as points at the screen's vertical resolution (96 dots
+// per inch when there is no screen), in single precision.
+VYNCOMMON_EXPORT double pixelSizeToPointSize(int pixels);
+
 } // namespace vynmathutils

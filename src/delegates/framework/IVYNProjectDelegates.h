@@ -57,3 +57,11 @@ public:
     virtual IVYNSQLiteModel *model() = 0;
 };
 
+
+// A new registry for the project's model; the caller owns it. An empty GUID
+// binds the project's only "ProjectInfo" row; createNow makes the common
+// delegates at once and installCalculators the calculated bill item fields.
+extern "C" VYNBUSINESSDELEGATES_EXPORT IVYNProjectDelegates *CreateProjectDelegates(IVYNSQLiteModel *model,
+                                                                                   const QString &projectGuid,
+                                                                                   bool createNow,
+                                                                                   bool installCalculators);

@@ -8,4 +8,10 @@ QStringList columnFieldNames()
             QStringLiteral("Unit"), QStringLiteral("Rate")};
 }
 
+int hideColumnValue(const QString &columnName)
+{
+    const int index = columnFieldNames().indexOf(columnName);
+    return index < 0 ? 0 : 1 << index;
+}
+
 } // namespace itemBreakdown

@@ -1,0 +1,577 @@
+#pragma once
+
+#include "vynbusinessdelegates_global.h"
+
+#include "IVYNBillItemDelegate.h"
+#include "IVYNTableObserver.h"
+#include "VYNProjectDelegate.h"
+#include "VYNRecordListItem.h"
+#include "billitem.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class IVYNTable;
+class VYNAmountExpandColDetailData;
+class VYNBillItemAmountCalculator;
+class VYNBillItemData;
+class VYNDBEventHandler;
+class VYNGraph;
+class IVYNBillElementDelegate;
+class IVYNPricingItemDelegate;
+
+// The bill item delegate of a project (id 2): the one door through which grids,
+// frames and other delegates read and change bill items. It observes the bill
+// item tables so that every change, whatever made it, is followed by the same
+// reactions: derived values are reset and worked out again by the record
+// model's field calculators, which ask calculateFieldValue.
+class VYNBUSINESSDELEGATES_EXPORT VYNBillItemDelegate : public VYNProjectDelegate,
+                                                        public IVYNBillItemDelegate,
+                                                        public IVYNTableObserver
+{
+public:
+    // What a cell value is asked for: the stored value or the display text.
+    enum VYNGetFieldValueType : int { StoredValue = 0, DisplayText = 1 };
+
+    VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
+    ~VYNBillItemDelegate() override;
+
+    // The registry calls this once right after construction.
+    virtual void createAmountCalculator();
+    // The reaction to one changed field of a bill item or of a row that feeds one.
+    virtual void onFieldUpdated(IVYNFieldPtr field);
+    virtual void clearNetAmount(const IVYNRecordPtr &item);
+    virtual void clearDependentNetAmounts(const IVYNRecordPtr &item, bool onlyAfter);
+
+    VYNFloatFormating floatFormatingOf(floatformating::VYNItemType type, const IVYNRecordPtr &record) override;
+
+    // IVYNTableObserver
+    void doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record) override;
+    void doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record) override;
+    void doAfterMoveRecordEvent(const IVYNTable *table, int from, int to) override;
+    void doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName,
+                                  QVariant newValue, bool &accept) override;
+    void doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName) override;
+    void registerEventHandler() override;
+    void unRegisterEventHandler() override;
+
+    // IVYNBillItemDelegate
+    bool takeNegativeValueFlag() override;
+    IVYNRecordPtr insertBillItem(VYNListCustomItem &values, int parentId, int position) override;
+    IVYNRecordPtr createBillItem(int billElementId, int parentId, int itemType, int position) override;
+    IVYNRecordPtr createSummaryItem(int billElementId, int parentId, int itemType, int position) override;
+    bool removeSummaryItem(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr masterItem(const IVYNRecordPtr &record) override;
+    IVYNRecordList masterGroup(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr findSummaryItemById(int id) override;
+    bool dissolveMasterGroup(const IVYNRecordPtr &record) override;
+    bool removeRecord(const IVYNRecordPtr &record) override;
+    bool deleteBillItemById(int id) override;
+    void deleteBillItems(const IVYNRecordList &records) override;
+    IVYNRecordPtr eTenderPageOf(const IVYNRecordPtr &record) override;
+    void clearElementItems(int billElementId) override;
+    IVYNRecordPtr billItemById(int id) override;
+    int itemTypeById(int id) override;
+    int itemType(const IVYNRecordPtr &record, bool storedOnly) override;
+    int itemTypeInTree(const IVYNRecordPtr &record, bool storedOnly) override;
+    IVYNRecordList sortInTreeOrder(const IVYNRecordList &records) override;
+    int storedItemType(const IVYNRecordPtr &record) override;
+    int rateType(const IVYNRecordPtr &record) override;
+    bool canEditField(const VYNBillItemFieldData &data) override;
+    void adjustFieldsToItemType(IVYNRecordPtr record) override;
+    bool isFieldApplicable(const VYNBillItemFieldData &data) override;
+    bool isValidFieldText(const QString &fieldName, const QString &text, const beexpandcolumn::VYNItemType &expandColumnKind) override;
+    int childItemKind(const IVYNRecordPtr &record) override;
+    bool hasPrintedBillItemBelow(const IVYNRecordPtr &record) override;
+    void moveBillItemsToElement(int fromBillElementId, int toBillElementId) override;
+    void moveBillItemSummariesToElement(int fromBillElementId, int toBillElementId) override;
+    void resetRatios(IVYNRecordPtr record) override;
+    double roundedQty(IVYNFieldPtr field) override;
+    double roundedQuantityValue(IVYNFieldPtr field) override;
+    double roundedRate(IVYNFieldPtr field) override;
+    double roundedRateValue(IVYNFieldPtr field) override;
+    double roundedAdjRatio(IVYNFieldPtr field) override;
+    double roundedAdjRate(IVYNFieldPtr field) override;
+    double roundedMarkupRatio(IVYNFieldPtr field) override;
+    double roundedMarkupRate(IVYNFieldPtr field) override;
+    double roundedContractRate(IVYNFieldPtr field) override;
+    double roundedAmount(IVYNFieldPtr field) override;
+    double roundedContractAmount(IVYNFieldPtr field) override;
+    double roundedNetAmount(IVYNFieldPtr field) override;
+    double roundedAdjAmount(IVYNFieldPtr field) override;
+    QVariant displayValue(const VYNBillItemFieldData &data) override;
+    double displayNumber(const VYNBillItemFieldData &data) override;
+    QVariant plainValue(const VYNBillItemFieldData &data) override;
+    double effectiveQty(const IVYNRecordPtr &record) override;
+    QVariant copyValueOfField(IVYNFieldPtr field) override;
+    bool setItemType(IVYNRecordPtr record, int itemType) override;
+    bool canSetItemType(IVYNRecordPtr record, int itemType, QString &message) override;
+    void setRateType(IVYNRecordPtr record, const int &rateType, const QString &notPricedText) override;
+    bool billHasExpandColumnOfKind(const IVYNRecordPtr &item, int kind) override;
+    bool setCellValue(VYNBillItemFieldData &data, QString text) override;
+    bool setFieldValue(IVYNFieldPtr field, QString text) override;
+    IVYNRecordPtr ensureExpandDetail(VYNExpandColDetailParams &params) override;
+    IVYNRecordPtr obtainExpandValueRow(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    IVYNRecordPtr createExpandDetailOfKind(int kind, int billItemId, int expandColumnId) override;
+    IVYNRecordPtr expandColumnDetail(const IVYNRecordPtr &item, int expandColumnId) override;
+    IVYNRecordPtr expandColumnDetailOf(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    QString expandValueFieldName(int kind) override;
+    IVYNRecordList expandColumnDetails(const IVYNRecordPtr &item, int kind) override;
+    IVYNRecordList billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag) override;
+    double expandColumnFormulaTotal(const IVYNRecordPtr &element, const IVYNRecordPtr &expandColumn) override;
+    void copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy) override;
+    void clearQuantity(const IVYNRecordPtr &record, int expandColumnId = -1) override;
+    void clearRate(const IVYNRecordPtr &record, int expandColumnId = -1) override;
+    void clearRateAndReferences(const IVYNRecordPtr &record) override;
+    void clearRateValue(const IVYNRecordPtr &record) override;
+    void clearRatesOfBill(const IVYNRecordPtr &record) override;
+    void clearVirtualColumnRates(const IVYNRecordPtr &record, bool recalculate, bool alsoRate) override;
+    void clearAdjustmentRatios(const IVYNRecordPtr &record) override;
+    void clearExpandColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    bool moveItem(const IVYNRecordPtr &record, const IVYNRecordPtr &target, bool after) override;
+    bool isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription) override;
+    int expandColumnKindById(int expandColumnId) override;
+    bool isBillItemRecord(const IVYNRecordPtr &record) override;
+    bool isChapterNoteWithSectionsById(int id) override;
+    bool isChapterNoteWithSections(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr copyItem(const VYNCopyItemRequest &request) override;
+    int beginAmountBatch() override;
+    void endAmountBatch() override;
+    void addAmountItem(const IVYNRecordPtr &record) override;
+    void addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to) override;
+    void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) override;
+    void copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) override;
+    void refreshAmountOnlyNetAmount(const IVYNRecordPtr &record) override;
+    bool isElementItemType(int itemType) override;
+    bool isElementRow(const IVYNRecordPtr &record) override;
+    bool hasElementRowChild(const IVYNRecordPtr &record) override;
+    bool isItemType105To107(const IVYNRecordPtr &record) override;
+    bool isFlagged(const IVYNRecordPtr &record) override;
+    bool isFlaggedById(int id) override;
+    bool isBillItem(const IVYNRecordPtr &record) override;
+    bool isUnderNormalRateBillItem(const IVYNRecordPtr &record) override;
+    bool isSplitItemType(int itemType) override;
+    bool isSplitItem(const IVYNRecordPtr &record) override;
+    bool containsSplitItem(const IVYNRecordList &records) override;
+    bool hasSplitItemOutsideParent(const IVYNRecordList &records) override;
+    bool isSplittableItemType(const int &itemType) override;
+    bool isSplittableRateType(const int &rateType) override;
+    bool canHoldSplitItems(const IVYNRecordPtr &record) override;
+    bool canBecomeSplitItem(const IVYNRecordPtr &record) override;
+    IVYNRecordList splitItemsIn(const IVYNRecordList &records) override;
+    QPair<int, int> applyBreakdownFormulas(const IVYNRecordPtr &source, const IVYNRecordList &targets) override;
+    IVYNRecordPtr itemBreakdownOfType2(int billItemId) override;
+    bool isHeadingWithSplitChild(const IVYNRecordPtr &record) override;
+    bool isHeadingWithoutSplitChild(const IVYNRecordPtr &record) override;
+    bool isNoteItemWithSplitChild(const IVYNRecordPtr &record) override;
+    bool hasOnlySplitChild(const IVYNRecordPtr &record) override;
+    bool hasHeadingChild(const IVYNRecordPtr &record) override;
+    bool hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems) override;
+    bool hasSinglePlainPricingLine(const IVYNRecordPtr &record) override;
+    bool isUnderBillItem(const IVYNRecordPtr &record, bool recursive) override;
+    bool isSplitGroupCandidate(const IVYNRecordPtr &record) override;
+    bool sharesSplitApplyUnit(const IVYNRecordPtr &record) override;
+    bool recalcForFloatFormatingType(floatformating::VYNItemType type) override;
+    bool recalcItemForFloatFormating(floatformating::VYNItemType type, const IVYNRecordPtr &record) override;
+    bool recalcForFloatFormatingTypes(const QList<floatformating::VYNItemType> &types) override;
+    QVariant calculateFieldValue(IVYNFieldPtr field) override;
+    QString fieldNameOfHeaderType(int cellKind, bool valueCell, bool fullAmount) override;
+    QString fieldNameOfHeaderTypeWithAmount(int cellKind, bool valueCell) override;
+    QVariant amountExpandColumnTotal(std::shared_ptr<IVYNTableView> view, int expandColumnId) override;
+    QStringList elementCodes() override;
+    QString elementCodeDescription(const QString &code) override;
+    QStringList tradeCodes(int mode) override;
+    QString tradeDescriptionOf(int tradeCodeId) override;
+    QString tradeCodeDescription(const QString &code) override;
+    IVYNRecordList elementCodeRecords() override;
+    IVYNRecordList tradeCodeRecords() override;
+    IVYNRecordPtr findElementCode(const QString &code, int mode) override;
+    IVYNRecordPtr elementCodeOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelOneElementCodeOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelTwoElementCodeOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelThreeElementCodeOfItem(const IVYNRecordPtr &item) override;
+    int elementCodeTypeOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr findTradeCode(const QString &code, int mode) override;
+    IVYNRecordPtr tradeCodeOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr tradeCodeGroupOfItem(const IVYNRecordPtr &item) override;
+    void refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind) override;
+    void recalcItemRate(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelOneElementOfItemId(int itemId) override;
+    IVYNRecordPtr levelOneElementOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelTwoElementOfItemId(int itemId) override;
+    IVYNRecordPtr levelTwoElementOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr levelThreeElementOfItemId(int itemId) override;
+    IVYNRecordPtr levelThreeElementOfItem(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr topItemBelowElementRow(const IVYNRecordPtr &item) override;
+    bool hasChildItems(int itemId) override;
+    void applyFactorToField(IVYNFieldPtr field, double factor, bool reset) override;
+    QString tradeCodeOf(int tradeCodeId) override;
+    QString tradeSortKeyOf(int tradeCodeId) override;
+    QString tradeUnitOf(const IVYNRecordPtr &item) override;
+    bool hasExpandColumns(const IVYNRecordPtr &item, int kind) override;
+    bool isSubconReferenced(const IVYNRecordPtr &item) override;
+    void ensureDescriptionLine(const IVYNRecordPtr &item, const IVYNRecordPtr &above, const IVYNRecordPtr &below) override;
+    VYNFloatFormating floatFormatingOfField(const VYNBillItemFieldData &data) override;
+    void setFloatFormatingOfField(const VYNBillItemFieldData &data, const VYNFloatFormating &formating) override;
+    double roundValue(int floatFormatingType, const IVYNRecordPtr &record, double value) override;
+    void carryExpandDetailsOnMove(const IVYNRecordPtr &item, int oldElementId) override;
+    void onSplitItemMoved(const IVYNRecordPtr &item, const int &oldParentType) override;
+    IVYNRecordPtr mergeBillItems(const IVYNRecordList &records) override;
+    bool hasResourceOfType(const IVYNRecordPtr &item, const int &resourceType) override;
+    bool canEditVirtualColumns(const IVYNRecordPtr &item) override;
+    QVariant resourceRateDisplayValue(const IVYNRecordPtr &item, const int &resourceType) override;
+    QVariant resourceRateValue(const IVYNRecordPtr &item, const int &resourceType) override;
+    QVariant virtualAmountValue(const IVYNRecordPtr &item, const int &resourceType) override;
+    bool setVirtualRateValue(const IVYNRecordPtr &item, const int &resourceType, const QVariant &value) override;
+    bool splitByPageLines(const IVYNRecordPtr &item) override;
+    bool xlsCellsOfRateColumn(const IVYNRecordPtr &item, const QString &columnName, IVYNRecordList &cells) override;
+    IVYNRecordPtr obtainPricingItemRelation(int billItemId) override;
+    IVYNRecordPtr pricingItemRelation(int billItemId) override;
+    void removePricingItemRelation(int billItemId) override;
+    QVariant externalQtyOfKind(const IVYNRecordPtr &record, int kind) override;
+    IVYNRecordList xlsCellsOfQty(const IVYNRecordPtr &item, const IVYNRecordPtr &expandDetail) override;
+    QStringList expandColumnDescriptions(const IVYNRecordPtr &item) override;
+    bool isQtyExpandDetail(const IVYNRecordPtr &detail) override;
+    IVYNRecordPtr pricingItemOf(int billItemId) override;
+    void moveTakeoffQtyDetails(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail, IVYNRecordPtr targetItem, IVYNRecordPtr targetDetail) override;
+    bool clearLinkedQty(const IVYNRecordPtr &item, const IVYNRecordPtr &expandDetail, int kind) override;
+    bool clearLinkedQtyById(int billItemId, int detailId, int kind) override;
+    void copyQtySources(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail, IVYNRecordPtr targetItem, IVYNRecordPtr targetDetail, bool clearTarget) override;
+    void beginExpandColumnCache(const IVYNRecordPtr &element) override;
+    void endExpandColumnCache() override;
+    int pricingTypeOfRateColumn(const QString &fieldName) override;
+    bool isVirtualRateColumn(const QString &name) override;
+    bool isVirtualAmountColumn(const QString &name) override;
+    bool isVirtualColumn(const QString &name) override;
+    void updateItemFrom(VYNItemUpdateRequest &request) override;
+    bool clearAllPricing() override;
+    void releaseJovBillItem(const IVYNRecordPtr &item) override;
+    IVYNRecordList qtySourceRecords(const IVYNRecordPtr &record, int kind) override;
+    QString itemTypeName(const IVYNRecordPtr &record, const int &itemType) override;
+    int itemTypeFromName(const QString &text) override;
+    IVYNRecordPtr specialColumnOfKind6() override;
+    IVYNRecordPtr rootKind6ValueRow(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr specialColumnOfKind7() override;
+    IVYNRecordPtr rootKind7ValueRow(const IVYNRecordPtr &item) override;
+    bool hasRateBuildUp(const IVYNRecordPtr &item) override;
+    IVYNRecordPtr firstChildOf(int itemId) override;
+    QString subcontractProjectsText(const IVYNRecordPtr &item) override;
+    void updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject) override;
+    void onSubcontractItemDeleted(const IVYNRecordPtr &scItem) override;
+    void clearExpandValuesOfKind(const IVYNRecordPtr &item, int kind) override;
+    IVYNRecordList summaryChildrenOfElement(const IVYNRecordPtr &element) override;
+    void copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr &record, const QString &fieldName) override;
+    QString itemCodeText(const IVYNRecordPtr &record) override;
+    bool isCodeInUse(const QString &code) override;
+    IVYNRecordPtr findBillItemByCode(const QString &code) override;
+    void collectItemsUnder(const IVYNRecordPtr &record, IVYNRecordList &items) override;
+    IVYNRecordList allDescendants(const IVYNRecordPtr &record) override;
+    IVYNRecordList childItems(const IVYNRecordPtr &record) override;
+    IVYNRecordList headingAncestors(int billItemId) override;
+    IVYNRecordPtr parentItem(const IVYNRecordPtr &record) override;
+    IVYNRecordList ancestors(const IVYNRecordPtr &record) override;
+    int headingLevel(const IVYNRecordPtr &record) override;
+    void createPCSupplyRateBreakdown(int billItemId, const QString &title) override;
+    IVYNRecordPtr addBreakdownLine(int billItemId, int lineKind, const QString &item, const QString &description, const QString &unit, int position) override;
+    void removeBreakdownLines(const IVYNRecordList &lines) override;
+    void hideBreakdownColumn(int billItemId, const QString &columnName) override;
+    void unhideBreakdownColumns(int billItemId) override;
+    QList<QPair<QString, double>> breakdownColumnWidths(int billItemId) override;
+    IVYNRecordList breakdownLines(int billItemId, bool flag) override;
+    QString breakdownTotalText(int billItemId) override;
+    QString breakdownPlainText(int billItemId) override;
+    QString breakdownToolTipHtml(int billItemId, QFont *font, bool highlight) override;
+    void syncBreakdownToDescription(int billItemId) override;
+    void applyBreakdownUnitToSiblings(int splitItemId) override;
+    void applyBreakdownUnit(const IVYNRecordPtr &splitItem, const IVYNRecordPtr &item, bool recalculate) override;
+    void applyBreakdownUnitFromSibling(const IVYNRecordPtr &item) override;
+    void onSplitParentTypeChanged(const IVYNRecordPtr &record, int *oldItemType, int *newItemType) override;
+    int setBreakdownFieldText(IVYNFieldPtr field, const QVariant &value, const QMap<QString, QString> &letterToName, const QMap<int, int> &rowToId) override;
+    QVariant breakdownEditText(IVYNFieldPtr field, const QMap<QString, QString> &nameToLetter, const QMap<int, int> &idToRow) override;
+    QVariant breakdownDisplayValue(IVYNFieldPtr field, bool *raw, bool group) override;
+    void appendSplitBreakdownRows(const IVYNRecordList &rows, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
+    void copySplitItemBreakdown(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
+    QVariant expandCellValue(const VYNBillItemFieldData &data, int valueType) override;
+    void removeAmountExpandColumnCache(int expandColumnId, int billItemId) override;
+    void setExpandColumnFormula(const IVYNRecordPtr &expandColumn, const QString &formula) override;
+    void recalcBillFields(const IVYNRecordPtr &element, const QStringList &fields, bool refreshETenderPages) override;
+    void recalcAfterExpandColumnRemoved(const IVYNRecordPtr &element, int kind, bool refreshETenderPages) override;
+    IVYNRecordPtr findQtyDetail(int projectId, int billItemId, int expandDetailId) override;
+    IVYNRecordList qtyDetailsOfSourceKind(const VYNJovLinkKey &key) override;
+    bool hasExpandColumnInput(const IVYNRecordPtr &item, int kind) override;
+    bool elementHasPricedItems(const IVYNRecordPtr &element) override;
+    bool isValidPricingCodeText(const QString &text) override;
+    QStringList sorCodesOfText(const QString &text) override;
+    QString joinPricingCodes(const QStringList &codes) override;
+    void removePricingItemRelations(const IVYNRecordPtr &item) override;
+    double calcFormula(const QString &formula, const IVYNRecordPtr &item) override;
+    QVariant rateFromExpandDetails(const IVYNRecordPtr &item) override;
+    bool sameExpandColumnsOfKind(const IVYNRecordPtr &first, const IVYNRecordPtr &second, int kind) override;
+    bool sameExpandColumns(const IVYNRecordPtr &first, const IVYNRecordPtr &second) override;
+    IVYNRecordPtr obtainExpandColumnDetail(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    void copyRateBuildUp(const IVYNRecordPtr &source, const IVYNRecordPtr &target) override;
+    void fillTextsFromPricingCodes(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool force) override;
+    IVYNRecordPtr precedingFixedAmountItem(const IVYNRecordPtr &item) override;
+    bool hasReferenceError() override;
+    bool mergeETenderPageLines(const IVYNRecordPtr &keptItem, const IVYNRecordList &mergedItems) override;
+    IVYNRecordList eTenderPageRows(const IVYNRecordPtr &record) override;
+    void updateETenderPageCellBounds(const IVYNRecordPtr &cell) override;
+    void joinIntoDescription(const QString &fieldName, const IVYNRecordPtr &target, const IVYNRecordList &sources) override;
+    IVYNRecordPtr eTenderPageCell(const IVYNRecordPtr &row, int kind) override;
+    IVYNRecordPtr obtainETenderPageRow(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr obtainETenderPageCell(const IVYNRecordPtr &row, int kind) override;
+    void fillDefaultDescriptionAndUnit(const IVYNRecordPtr &item, bool force) override;
+    void fillDefaultTradeCode(const IVYNRecordPtr &item) override;
+    bool createSubtotalsForIds(const QList<int> &billItemIds) override;
+    bool createSubtotalsFor(const IVYNRecordList &records) override;
+    bool createAllSubtotals() override;
+    bool removeAllSubtotals() override;
+    bool subtotalsEnabled() override;
+    bool isHeadingUnderElement(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr createSubtotalRow(const IVYNRecordPtr &heading) override;
+    void removeSubtotalRows(const IVYNRecordPtr &record) override;
+    IVYNRecordPtr subtotalRowOf(const IVYNRecordPtr &record) override;
+    void moveSubtotalToEnd(const IVYNRecordPtr &heading) override;
+    bool canSetUnitText(IVYNFieldPtr field, const QString &text) override;
+    void applyUnitRulesWhenNoQty(const IVYNRecordPtr &record) override;
+    void applyUnitRules(IVYNFieldPtr field, const QString &text) override;
+    IVYNRecordPtr outermostBillItem(const IVYNRecordPtr &record) override;
+    VYNPDFPageData *pdfPageData() override;
+    VYNBillItemEmptyPriceData *emptyPriceData() override;
+    VYNExpandColDetailData *expandColDetailData() override;
+    bool isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId) override;
+    bool isRateOnlyValueRow(const IVYNRecordPtr &detail) override;
+    bool hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly) override;
+    void leaveBillItemType(const IVYNRecordPtr &item) override;
+    bool setValueRowRateType(const IVYNRecordPtr &detail, int rateType, const QString &expression) override;
+    bool setColumnRateType(const IVYNRecordPtr &item, int expandColumnId, int rateType, const QString &expression) override;
+    IVYNRecordPtr findBillItemById(int id) override;
+    void pasteCellDetail(const IVYNRecordPtr &source, const IVYNRecordPtr &target, const QString &fieldName) override;
+    void beginPasteCellDetails() override;
+    void endPasteCellDetails() override;
+    int styleType(const IVYNRecordPtr &record, int itemType) override;
+    bool isNotUsedById(int id) override;
+    bool isNotUsed(const IVYNRecordPtr &record) override;
+    void setNotUsed(const IVYNRecordPtr &record, bool notUsed) override;
+    void beginIgnoreNotUsed() override;
+    void endIgnoreNotUsed() override;
+    void setPrintToReport(const IVYNRecordList &items, bool on, bool onlyThese) override;
+    void resetPrintToReport(const IVYNRecordPtr &item) override;
+    QVariant copyValueOfExpandCell(const VYNBillItemFieldData &data) override;
+    QStringList customTradeCodes(bool withoutRepeats, bool sorted) override;
+    QStringList customElementCodes(bool withoutRepeats, bool sorted) override;
+
+    // The settings read once at construction.
+    bool isNewDatabaseLayout() const { return newDatabaseLayout; }
+    bool isConsultantMode() const { return consultantMode; }
+    bool isIgnoringNotUsed() const { return ignoreNotUsed; }
+    int amountBatchDepth() const { return batchDepth; }
+
+    // Value and expression writers of the internals; true when written.
+    bool setQtyFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setQtyByExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText);
+    bool setExpandValueFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setRateExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText, bool recalc);
+    bool setNetAmountExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText);
+    bool setAdjRatioExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText, bool recalc);
+    bool setMarkupRatioExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText,
+                            bool recalc);
+    // The float-formatting type of a cell; -1 for none.
+    int floatTypeOfField(const VYNBillItemFieldData &data);
+    VYNFloatFormating floatFormatingOfExpand(int type, const VYNBillItemFieldData &data);
+    // True while the command centre replays its log or undoes: derived values then come back with the commands.
+    bool isReplaying();
+
+protected:
+    // Applicability and edit rules per item type.
+    virtual bool isHeadingFieldApplicable(const VYNBillItemFieldData &data);
+    virtual bool isBillItemFieldApplicable(const VYNBillItemFieldData &data);
+    virtual bool isRateSubItemFieldApplicable(const VYNBillItemFieldData &data);
+    virtual bool isStructureRowFieldApplicable(const VYNBillItemFieldData &data);
+    virtual bool canEditHeadingField(const VYNBillItemFieldData &data);
+    virtual bool canEditBillItemField(const VYNBillItemFieldData &data);
+    virtual bool canEditRateSubItemField(const VYNBillItemFieldData &data);
+    virtual bool isLumpSumExcludedField(const QString &fieldName);
+    virtual bool isIdentityField(const VYNBillItemFieldData &data);
+    virtual QVariant plainFieldValue(const VYNBillItemFieldData &data, int valueType);
+    virtual void afterQtyChanged(const IVYNRecordPtr &record);
+    virtual void afterUnitChanged(const IVYNRecordPtr &record);
+    virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
+
+    // The display step of Rate, AdjRate and MarkupRate cells.
+    void formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value, QVariant &result);
+
+private:
+    struct ExprSources;
+
+    IVYNBillElementDelegate *billElements();
+    IVYNPricingItemDelegate *pricingItems();
+    IVYNTable *billItemTable();
+    static QString tableNameOf(const IVYNRecordPtr &record);
+    static bool sameName(const QString &a, const QString &b);
+    static bool applicationFlag(const char *name);
+    static void setApplicationFlag(const char *name, bool on);
+
+    // Construction steps.
+    void loadProjectSettings();
+    void readDatabaseVersionFlag();
+    void createCaches();
+    void releaseCaches();
+
+    // Creation.
+    VYNRecordListItem newBillItemValues(int itemType);
+    int defaultParentId(int billElementId, int itemType);
+    int defaultSummaryParentId(int billElementId, int itemType);
+    void addProjectExpandDetails(const IVYNRecordPtr &item);
+    void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
+    void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
+
+    // Rules shared by the applicability and edit checks.
+    bool isCommonItemField(const VYNBillItemFieldData &data);
+    static bool isDecimalSettingField(const QString &name);
+    bool isLockedByReference(const VYNBillItemFieldData &data);
+    bool passesInUseRule(const VYNBillItemFieldData &data);
+    int cellKind(const VYNBillItemFieldData &data);
+    int cellKindById(const VYNBillItemFieldData &data);
+    bool isNoteFieldApplicable(const VYNBillItemFieldData &data);
+    bool isSplitItemFieldApplicable(const VYNBillItemFieldData &data);
+    bool isSubtotalFieldApplicable(const VYNBillItemFieldData &data);
+    bool isCompositeItemFieldApplicable(const VYNBillItemFieldData &data);
+    bool canEditNoteField(const VYNBillItemFieldData &data);
+    bool canEditStructureRowField(const VYNBillItemFieldData &data);
+    bool canEditSplitItemField(const VYNBillItemFieldData &data);
+    bool canEditSubtotalField(const VYNBillItemFieldData &data);
+    bool canEditCompositeItemField(const VYNBillItemFieldData &data);
+    bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
+    bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
+                             const IVYNRecordPtr &detail);
+    void refreshFlag(const IVYNRecordPtr &item);
+    void inheritElementCode(const IVYNRecordPtr &item);
+    void onRatioFieldUpdated(const VYNBillItemFieldData &data);
+
+    // Text writers per field.
+    bool evaluate(const QString &text, double &value) const;
+    QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
+    void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,
+                                  const QString &newText);
+    bool setRateFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setNetAmountFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setRatioFromText(const IVYNFieldPtr &field, const QString &text, bool markup);
+    bool setAdjustedRateFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setAmountFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setDescriptionFromText(const IVYNFieldPtr &field, const QString &text);
+    bool setCodeIdFromText(const IVYNFieldPtr &field, const QString &text, const QString &codeTable,
+                           const QString &idField, const QString &customField);
+    bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
+    bool keepsTypedRate(const IVYNRecordPtr &record);
+    static void prepareManualQtyCheck(QString &text, const QString &word);
+
+    // Calculated fields.
+    IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
+    QVariant calcRate(const IVYNFieldPtr &field);
+    QVariant calcExpandRate(const IVYNFieldPtr &field);
+    QVariant calcQty(const IVYNFieldPtr &field);
+    QVariant calcNetAmount(const IVYNFieldPtr &field);
+    QVariant calcAdjRatio(const IVYNFieldPtr &field);
+    QVariant calcAdjRate(const IVYNFieldPtr &field);
+    QVariant calcAdjAmount(const IVYNFieldPtr &field);
+    QVariant calcMarkupRatio(const IVYNFieldPtr &field);
+    QVariant calcMarkupRate(const IVYNFieldPtr &field);
+    QVariant calcAmount(const IVYNFieldPtr &field);
+    QVariant calcExpandValue(const IVYNFieldPtr &field);
+    QVariant calcTradeQty(const VYNBillItemFieldData &data);
+    QVariant sorCodeText(const VYNBillItemFieldData &data);
+    double rateSubItemsTotal(const IVYNRecordPtr &item);
+    QVariant costSplitRateTotal(const IVYNRecordPtr &item);
+    double amountExpandTotal(const IVYNRecordPtr &item);
+    double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
+    QVariant childTotal(const IVYNRecordPtr &item, const QString &fieldName);
+    bool elementHasExpandColumns(const IVYNRecordPtr &item, int kind);
+
+    // Cell values.
+    QVariant fieldValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant numericCellValue(const VYNBillItemFieldData &data, int valueType, const QVariant &nullCalcResult);
+    void generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result, bool virtualRate);
+    QVariant qtyCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant rateCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant adjRateCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant netAmountCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant adjAmountCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant markupRateCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant ratioCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant virtualRateCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType);
+    QVariant expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType);
+    QString elementCodeText(const IVYNRecordPtr &item);
+    QString tradeCodeText(const IVYNRecordPtr &item);
+    bool isUnroundedCalcMode(int type);
+
+    // Reactions to changed fields.
+    void afterRateChanged(const IVYNRecordPtr &record);
+    void afterAdjRatioChanged(const IVYNRecordPtr &record, bool onlyWhenSet);
+    void afterAdjRateChanged(const IVYNRecordPtr &record, bool hasValue);
+    void afterMarkupRatioChanged(const IVYNRecordPtr &record);
+    void afterMarkupRateChanged(const IVYNRecordPtr &record, bool hasValue);
+    void afterAmountChanged(const IVYNRecordPtr &record);
+    void afterAdjAmountChanged(const IVYNRecordPtr &record);
+    void afterNetAmountChanged(const IVYNRecordPtr &record);
+    void afterItemTypeChanged(const IVYNRecordPtr &record);
+    void afterReferenceStatusChanged(const IVYNRecordPtr &record);
+    void afterExpandValueChanged(const IVYNRecordPtr &detail);
+    void afterNotUsedChanged(const IVYNRecordPtr &record);
+    void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
+    void recalcPendingAmounts(const IVYNRecordList &records, const QString &fieldName);
+    void clearVirtualRateAmounts(const IVYNRecordPtr &record);
+    void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind);
+    void recalcExpandColumnValues(const IVYNFieldPtr &field);
+    void onQtyDetailChanged(const IVYNRecordPtr &detail);
+    void onItemBreakdownChanged(const IVYNRecordPtr &line);
+    void onItemBreakdownInserted(const IVYNRecordPtr &line);
+    void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
+    void applySplitItemUnit(const IVYNRecordPtr &item);
+    void onBillItemInserted(const IVYNRecordPtr &item);
+    void onBillItemDeleted(const IVYNRecordPtr &item);
+    static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
+
+    // Sources of quantities.
+    QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
+    QString virtualRateColumnName(const int &resourceType);
+    int pricingItemTypeOfResourceType(const int &resourceType);
+    bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
+
+    IVYNRecordList elementExpandColumnsA;
+    IVYNRecordList elementExpandColumnsB;
+    bool expandColumnCacheActive = false;
+    QMap<int, IVYNRecordPtr> projectExpandColumns;
+    VYNDBEventHandler *billItemEventHandler = nullptr;
+    VYNDBEventHandler *pricingItemEventHandler = nullptr;
+    VYNBillItemData *billItemData = nullptr;
+    VYNBillItemEmptyPriceData *m_emptyPriceData = nullptr;
+    VYNPDFPageData *m_pdfPageData = nullptr;
+    VYNAmountExpandColDetailData *amountExpandColumnData = nullptr;
+    VYNExpandColDetailData *expandColumnData = nullptr;
+    VYNGraph *amountGraph = nullptr;
+    QHash<int, IVYNRecordPtr> pendingReferenceUpdates;
+    IVYNRecordList pendingNetAmountParents;
+    IVYNRecordList pendingAdjAmountParents;
+    IVYNRecordList pendingAmountParents;
+    VYNBillItemAmountCalculator *amountCalculator = nullptr;
+    bool newDatabaseLayout = false;
+    bool consultantMode = false;
+    int batchDepth = 0;
+    bool amountCascadeEnabled = true;
+    int m_projectKind = 0;
+    bool pasteCacheActive = false;
+    QHash<QString, IVYNRecordList> pasteLookupCacheA;
+    QHash<QString, IVYNRecordPtr> pasteLookupCacheB;
+    QString applyUnitText;
+    bool ignoreNotUsed = false;
+    // The text of the last number worked out from a typed expression.
+    QString lastValueText;
+    IVYNTable *eTenderPageTable = nullptr;
+};

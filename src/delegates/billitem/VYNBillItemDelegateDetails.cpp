@@ -1,0 +1,541 @@
+// Expand-column value rows, quantity sources, pricing links and default texts of bill items.
+#include "VYNBillItemDelegate.h"
+
+#include "IVYNBillElementDelegate.h"
+#include "IVYNETenderDelegate.h"
+#include "IVYNPricingItemDelegate.h"
+#include "IVYNSubConDelegate.h"
+#include "IVYNTable.h"
+#include "VYNJOVDelegate.h"
+#include "IVYNManualDelegate.h"
+#include "VYNJovLinkKey.h"
+#include "VYNProjectDelegates.h"
+#include "VYNRecordListItem.h"
+#include "VYNSqlCondition.h"
+#include "vyndelegateid.h"
+
+#include "VYNLog.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString detailTableOfKind(int kind)
+{
+    if (kind == 2)
+        return QStringLiteral("BERateExpandColumnDetail");
+    if (kind == 3)
+        return QStringLiteral("BECustomExpandColumnDetail");
+    if (kind >= 0 && kind <= 9)
+        return QStringLiteral("BEExpandColumnDetail");
+    return QString();
+}
+
+} // namespace
+
+// Expand-column kinds and value rows --------------------------------------------------------------
+
+int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
+{
+    if (IVYNBillElementDelegate *elements = billElements())
+        return elements->getExpandColumnType(expandColumnId);
+    const IVYNRecordPtr column = findRecordById(QStringLiteral("BEExpandColumn"), expandColumnId);
+    return column ? column->asInteger(QStringLiteral("ItemType"), true) : -1;
+}
+
+bool VYNBillItemDelegate::hasExpandColumns(const IVYNRecordPtr &item, int kind)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
+    return elements && element && elements->hasExpandColumns(element, kind);
+}
+
+bool VYNBillItemDelegate::billHasExpandColumnOfKind(const IVYNRecordPtr &item, int kind)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr bill = levelOneElementOfItem(item);
+    return elements && bill && elements->getExpandColumnCount(bill->id(), kind) > 0;
+}
+
+QString VYNBillItemDelegate::expandValueFieldName(int kind)
+{
+    if (kind == 2)
+        return QStringLiteral("Rate");
+    if (kind == 3)
+        return QStringLiteral("Description");
+    return QStringLiteral("Value");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::createExpandDetailOfKind(int kind, int billItemId, int expandColumnId)
+{
+    const QString table = detailTableOfKind(kind);
+    if (table.isEmpty()) {
+        VYN_LOG_ERROR(QStringLiteral("No value table for expand columns of kind %1").arg(kind));
+        return IVYNRecordPtr();
+    }
+    VYNRecordListItem values(table);
+    values.setAsInteger(QStringLiteral("BillItemID"), billItemId);
+    values.setAsInteger(QStringLiteral("ExpandColumnID"), expandColumnId);
+    values.setAsInteger(QStringLiteral("RateType"), 0);
+    const IVYNRecordPtr row = appendRecordItem(values);
+    return row && !row->isAlone() ? row : IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item, int expandColumnId)
+{
+    if (!item)
+        return IVYNRecordPtr();
+    const int kind = expandColumnKindById(expandColumnId);
+    IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
+    if (!table)
+        return IVYNRecordPtr();
+    return table->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), item->id())
+                                  & VYNSqlCondition(QStringLiteral("ExpandColumnID"), expandColumnId));
+}
+
+IVYNRecordPtr VYNBillItemDelegate::expandColumnDetailOf(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn)
+{
+    if (!item || !expandColumn)
+        return IVYNRecordPtr();
+    return expandColumnDetail(item, expandColumn->id());
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainExpandValueRow(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn)
+{
+    if (!item || !expandColumn)
+        return IVYNRecordPtr();
+    if (const IVYNRecordPtr existing = expandColumnDetailOf(item, expandColumn))
+        return existing;
+    return createExpandDetailOfKind(expandColumn->asInteger(QStringLiteral("ItemType"), true), item->id(),
+                                    expandColumn->id());
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainExpandColumnDetail(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn)
+{
+    return obtainExpandValueRow(item, expandColumn);
+}
+
+IVYNRecordList VYNBillItemDelegate::expandColumnDetails(const IVYNRecordPtr &item, int kind)
+{
+    IVYNRecordList details;
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
+    if (!elements || !element)
+        return details;
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(element, kind)) {
+        if (const IVYNRecordPtr detail = expandColumnDetailOf(item, column))
+            details.append(detail);
+    }
+    return details;
+}
+
+IVYNRecordList VYNBillItemDelegate::billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag)
+{
+    Q_UNUSED(flag)
+    IVYNRecordList details;
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr bill = levelOneElementOfItem(item);
+    if (!elements || !bill)
+        return details;
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(bill, kind)) {
+        if (const IVYNRecordPtr detail = expandColumnDetailOf(item, column))
+            details.append(detail);
+    }
+    return details;
+}
+
+bool VYNBillItemDelegate::isRateOnlyValueRow(const IVYNRecordPtr &detail)
+{
+    return detail && detail->asInteger(QStringLiteral("RateType"), true) == 1;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind6()
+{
+    return projectExpandColumns.value(6);
+}
+
+IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind7()
+{
+    return projectExpandColumns.value(7);
+}
+
+IVYNRecordPtr VYNBillItemDelegate::rootKind6ValueRow(const IVYNRecordPtr &item)
+{
+    if (!item || newDatabaseLayout)
+        return IVYNRecordPtr();
+    return expandColumnDetailOf(item, specialColumnOfKind6());
+}
+
+IVYNRecordPtr VYNBillItemDelegate::rootKind7ValueRow(const IVYNRecordPtr &item)
+{
+    if (!item || newDatabaseLayout)
+        return IVYNRecordPtr();
+    return expandColumnDetailOf(item, specialColumnOfKind7());
+}
+
+bool VYNBillItemDelegate::hasExpandColumnInput(const IVYNRecordPtr &item, int kind)
+{
+    for (const IVYNRecordPtr &detail : expandColumnDetails(item, kind)) {
+        if (!detail->isNull(expandValueFieldName(kind)))
+            return true;
+    }
+    return false;
+}
+
+QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
+{
+    bool any = false;
+    double total = 0;
+    for (const IVYNRecordPtr &detail : expandColumnDetails(item, 2)) {
+        if (detail->dataIsNull(QStringLiteral("Rate")))
+            continue;
+        any = true;
+        total += roundValue(7, item, detail->asDouble(QStringLiteral("Rate")));
+    }
+    return any ? QVariant(total) : QVariant();
+}
+
+void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
+{
+    if (!item)
+        return;
+    if (hasExpandColumns(item, 2)) {
+        if (IVYNTable *rates = findTable(QStringLiteral("BERateExpandColumnDetail")))
+            rates->resetCalculatorFieldData(QStringLiteral("Rate"));
+    }
+    if (IVYNTable *items = billItemTable())
+        items->resetCalculatorFieldData(QStringLiteral("Rate"));
+    if (IVYNTable *values = findTable(QStringLiteral("BEExpandColumnDetail")))
+        values->resetCalculatorFieldData(QStringLiteral("Value"));
+    afterRateChanged(item);
+    recalcExpandColumnValues(item->findField(QStringLiteral("Rate")));
+}
+
+bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
+{
+    return item && !item->isNull(QStringLiteral("ReferenceStatus"))
+           && item->asInteger(QStringLiteral("ReferenceStatus"), true) == 1;
+}
+
+// Pricing links ----------------------------------------------------------------------------------
+
+IVYNRecordPtr VYNBillItemDelegate::pricingItemRelation(int billItemId)
+{
+    IVYNTable *relations = findTable(QStringLiteral("BillItemPricingItemRelation"));
+    return relations ? relations->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), billItemId))
+                     : IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::pricingItemOf(int billItemId)
+{
+    const IVYNRecordPtr relation = pricingItemRelation(billItemId);
+    if (!relation)
+        return IVYNRecordPtr();
+    return findRecordById(QStringLiteral("PricingItem"), relation->asInteger(QStringLiteral("PricingItemID"), true));
+}
+
+bool VYNBillItemDelegate::hasRateBuildUp(const IVYNRecordPtr &item)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!item || !pricing)
+        return false;
+    const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
+    return pricingItem && pricing->hasBuildUpChildren(pricingItem);
+}
+
+void VYNBillItemDelegate::removePricingItemRelations(const IVYNRecordPtr &item)
+{
+    IVYNTable *relations = findTable(QStringLiteral("BillItemPricingItemRelation"));
+    if (!item || !relations)
+        return;
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    for (const IVYNRecordPtr &relation :
+         relations->createRecordList(VYNSqlCondition(QStringLiteral("BillItemID"), item->id()), true)) {
+        if (pricing)
+            pricing->deleteItemById(relation->asInteger(QStringLiteral("PricingItemID"), true));
+        relations->removeRecord(relation);
+    }
+}
+
+// Quantity sources ---------------------------------------------------------------------------------
+
+QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int kind)
+{
+    const QString table = tableNameOf(record);
+    QString keyField;
+    if (sameName(table, QStringLiteral("BillItem")))
+        keyField = QStringLiteral("BillItemID");
+    else if (sameName(table, QStringLiteral("BEExpandColumnDetail")))
+        keyField = QStringLiteral("BEQtyExpandDetailID");
+    IVYNTable *details = findTable(QStringLiteral("BillItemQtyDetail"));
+    if (keyField.isEmpty() || !details)
+        return QVariant(0.0);
+    double total = 0;
+    const VYNSqlCondition condition =
+        VYNSqlCondition(QStringLiteral("ItemPID"), QVariant()) & VYNSqlCondition(keyField, record->id());
+    for (const IVYNRecordPtr &row : details->createRecordList(condition, true)) {
+        if (externalProjectItemType(row->asInteger(QStringLiteral("ProjectID"), true)) == kind)
+            total += row->asDouble(QStringLiteral("Qty"));
+    }
+    return QVariant(total);
+}
+
+QVariant VYNBillItemDelegate::excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail)
+{
+    IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"));
+    if (!links || !billItem)
+        return QVariant(0.0);
+    double total = 0;
+    const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillItemID"), billItem->id())
+                                      & VYNSqlCondition(QStringLiteral("BEExpandDetailID"),
+                                                        expandDetail ? expandDetail->id() : -1);
+    for (const IVYNRecordPtr &link : links->createRecordList(condition, true)) {
+        if (const IVYNRecordPtr cell =
+                findRecordById(QStringLiteral("XLSTenderCellDetail"), link->asInteger(QStringLiteral("XlsCellItemID"), true)))
+            total += cell->asDouble(QStringLiteral("Value"));
+    }
+    return QVariant(total);
+}
+
+IVYNRecordList VYNBillItemDelegate::xlsCellsOfQty(const IVYNRecordPtr &item, const IVYNRecordPtr &expandDetail)
+{
+    IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"));
+    if (!links || !item)
+        return IVYNRecordList();
+    const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillItemID"), item->id())
+                                      & VYNSqlCondition(QStringLiteral("BEExpandDetailID"),
+                                                        expandDetail ? expandDetail->id() : -1);
+    const IVYNRecordList rows = links->createRecordList(condition, true);
+    if (rows.isEmpty())
+        return IVYNRecordList();
+    const IVYNRecordPtr cell =
+        findRecordById(QStringLiteral("XLSTenderCellDetail"), rows.last()->asInteger(QStringLiteral("XlsCellItemID"), true));
+    return cell ? IVYNRecordList{cell} : IVYNRecordList();
+}
+
+void VYNBillItemDelegate::moveTakeoffQtyDetails(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail,
+                                                IVYNRecordPtr targetItem, IVYNRecordPtr targetDetail)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    VYNJOVDelegate *jov = registry ? registry->jovDelegate() : nullptr;
+    if (!sourceItem || !targetItem || !jov)
+        return;
+    jov->moveJovQuantities(sourceItem->id(), sourceDetail ? sourceDetail->id() : -1, targetItem->id(),
+                           targetDetail ? targetDetail->id() : -1);
+}
+
+bool VYNBillItemDelegate::clearLinkedQty(const IVYNRecordPtr &item, const IVYNRecordPtr &expandDetail, int kind)
+{
+    if (!item)
+        return true;
+    return clearLinkedQtyById(item->id(), expandDetail ? expandDetail->id() : -1, kind);
+}
+
+bool VYNBillItemDelegate::clearLinkedQtyById(int billItemId, int detailId, int kind)
+{
+    VYNJovLinkKey key;
+    key.billItemId = billItemId;
+    key.expandDetailId = detailId;
+    key.kind = kind;
+    releaseQuantityLink(key);
+    return true;
+}
+
+void VYNBillItemDelegate::copyQtySources(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail, IVYNRecordPtr targetItem,
+                                         IVYNRecordPtr targetDetail, bool clearTarget)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    const int targetDetailId = targetDetail ? targetDetail->id() : -1;
+    if (clearTarget && targetItem) {
+        for (int kind = 1; kind <= 3; ++kind)
+            clearLinkedQtyById(targetItem->id(), targetDetailId, kind);
+        if (IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"))) {
+            VYNSqlCondition condition(QStringLiteral("BillItemID"), targetItem->id());
+            if (targetDetailId >= 0)
+                condition = condition & VYNSqlCondition(QStringLiteral("BEExpandDetailID"), targetDetailId);
+            const IVYNRecordList rows = links->createRecordList(condition, true);
+            if (!rows.isEmpty())
+                links->removeRecords(rows);
+        }
+    }
+    if (!sourceItem || !targetItem)
+        return;
+    const int sourceDetailId = sourceDetail ? sourceDetail->id() : -1;
+    if (VYNJOVDelegate *jov = registry ? registry->jovDelegate() : nullptr)
+        jov->copyJovQuantities(sourceItem->id(), sourceDetailId, targetItem->id(), targetDetailId);
+    if (IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr)
+        manual->copySheet(sourceItem->id(), sourceDetail ? sourceDetail->asInteger(QStringLiteral("ExpandColumnID"), true) : 0,
+                          targetItem->id(), targetDetail ? targetDetail->asInteger(QStringLiteral("ExpandColumnID"), true) : 0);
+    if (IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"))) {
+        const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillItemID"), sourceItem->id())
+                                          & VYNSqlCondition(QStringLiteral("BEExpandDetailID"), sourceDetailId);
+        for (const IVYNRecordPtr &row : links->createRecordList(condition, true)) {
+            VYNRecordListItem copy(QStringLiteral("BillItemQtyXlsDetail"));
+            copy.setAsInteger(QStringLiteral("BillItemID"), targetItem->id());
+            copy.setAsInteger(QStringLiteral("BEExpandDetailID"), targetDetailId);
+            copy.setAsInteger(QStringLiteral("XlsCellItemID"), row->asInteger(QStringLiteral("XlsCellItemID"), true));
+            appendRecordItem(copy);
+        }
+    }
+}
+
+void VYNBillItemDelegate::releaseJovBillItem(const IVYNRecordPtr &item)
+{
+    if (!item)
+        return;
+    // The link stays while any expression of the item still names the take-off quantity.
+    static const QRegularExpression takeoff(QStringLiteral("\\bJOVQTY\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (takeoff.match(item->asString(QStringLiteral("QtyExpr"))).hasMatch())
+        return;
+    for (const IVYNRecordPtr &detail :
+         item->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("BEExpandColumnDetail"), true, false)) {
+        if (takeoff.match(detail->asString(QStringLiteral("ValueExpr"))).hasMatch())
+            return;
+    }
+    IVYNTable *jovItems = findTable(QStringLiteral("JOVBillItem"));
+    const IVYNRecordPtr row =
+        jovItems ? jovItems->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), item->id())) : IVYNRecordPtr();
+    if (row)
+        jovItems->deleteRecord(row->id());
+}
+
+IVYNRecordList VYNBillItemDelegate::qtySourceRecords(const IVYNRecordPtr &record, int kind)
+{
+    Q_UNUSED(kind)
+    if (record)
+        itemTypeById(record->id());
+    return IVYNRecordList();
+}
+
+// Default texts and trade codes -------------------------------------------------------------------------
+
+void VYNBillItemDelegate::fillDefaultDescriptionAndUnit(const IVYNRecordPtr &item, bool force)
+{
+    if (!item)
+        return;
+    const bool allowed = projectType() == 3 ? isFlagged(item) : projectState() != 1;
+    if (!allowed)
+        return;
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    const bool write = force || itemType(item, false) == billitem::biBillSubItem;
+    if (item->hasField(QStringLiteral("Description")) && item->asString(QStringLiteral("Description")).isEmpty()) {
+        QStringList descriptions;
+        if (pricing) {
+            for (const QString &code : pricing->resourceCodesOfBillItem(item)) {
+                if (const IVYNRecordPtr resource = findResourceByCode(code, false))
+                    descriptions.append(resource->asString(QStringLiteral("Description")));
+            }
+        }
+        if (write)
+            item->setAsString(QStringLiteral("Description"), descriptions.join(QLatin1Char('\n')));
+    }
+    if (item->hasField(QStringLiteral("Unit")) && item->asString(QStringLiteral("Unit")).isEmpty()) {
+        QString unit;
+        if (pricing) {
+            if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(item)) {
+                for (const IVYNRecordPtr &child : pricing->ownChildItems(pricingItem, true, true)) {
+                    const IVYNRecordPtr referenced = pricing->referencedItem(child);
+                    if (!referenced || pricing->itemFromOf(referenced) != 2)
+                        continue;
+                    const int type = pricing->itemTypeOf(referenced);
+                    const IVYNRecordPtr base = pricing->basePricingItemOf(referenced);
+                    unit = (type == 1 || !base) ? referenced->asString(QStringLiteral("Unit"))
+                                                : base->asString(QStringLiteral("Unit"));
+                    break;
+                }
+            }
+        }
+        if (write)
+            item->setAsString(QStringLiteral("Unit"), unit);
+    }
+}
+
+void VYNBillItemDelegate::fillDefaultTradeCode(const IVYNRecordPtr &item)
+{
+    if (!item)
+        return;
+    VYNBillItemFieldData data;
+    data.record = item;
+    data.fieldName = QStringLiteral("TradeCodeID");
+    data.field = item->findField(data.fieldName);
+    IVYNBillItemDelegate *self = this;
+    if (!self->canEditField(data))
+        return;
+    if (!item->hasField(QStringLiteral("TradeCodeCustom")) || !data.field || !item->isNull(QStringLiteral("TradeCodeCustom"))
+        || !item->isNull(QStringLiteral("TradeCodeID")))
+        return;
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    const QString text = pricing ? pricing->unitRateTradeCode(item) : QString();
+    if (!text.isEmpty())
+        self->setFieldValue(data.field, text);
+}
+
+// Subcontract texts, subtotals, e-tender cells ------------------------------------------------------------
+
+QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
+{
+    if (!item || isElementRow(item))
+        return QString();
+    VYNProjectDelegates *registry = projectDelegates();
+    auto *subcontracts = registry ? dynamic_cast<IVYNSubConDelegate *>(registry->delegate(vyndelegateid::SubCon)) : nullptr;
+    if (!subcontracts)
+        return QString();
+    const IVYNRecordPtr group = subcontracts->getActiveSCGroup();
+    if (!group)
+        return QString();
+    const IVYNRecordList projects = subcontracts->getSCProjectsOfBillItem(item);
+    QString text;
+    for (int i = 0; i < projects.size(); ++i) {
+        const IVYNRecordPtr parent = projects.at(i)->masterRecord(QStringLiteral("ItemPID"));
+        if (parent && parent->id() == group->id()) {
+            text += projects.at(i)->asString(QStringLiteral("Description"));
+            if (i + 1 < projects.size())
+                text += QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+bool VYNBillItemDelegate::subtotalsEnabled()
+{
+    const IVYNRecordPtr info = projectInfoRecord();
+    return info && info->hasField(QStringLiteral("Flags")) && (info->asInteger(QStringLiteral("Flags"), true) & 1);
+}
+
+bool VYNBillItemDelegate::isHeadingUnderElement(const IVYNRecordPtr &record)
+{
+    return itemType(record, false) == billitem::biHeading && isElementItemType(itemType(parentItem(record), false));
+}
+
+IVYNRecordPtr VYNBillItemDelegate::firstChildOf(int itemId)
+{
+    const IVYNRecordPtr item = findBillItemById(itemId);
+    const IVYNRecordList children = childItems(item);
+    return children.isEmpty() ? IVYNRecordPtr() : children.first();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
+{
+    for (const IVYNRecordPtr &child : childItems(record)) {
+        if (child->asInteger(QStringLiteral("ItemType"), true) == 10)
+            return child;
+    }
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind)
+{
+    // Only items on e-tender pages have cells to refresh.
+    if (!item || !eTenderPageTable || eTenderPageTable->recordsCount() == 0)
+        return;
+    VYN_LOG_ERROR(QStringLiteral("Refreshing e-tender page cells (kind %1) of bill item %2 is not built yet")
+                      .arg(cellKind)
+                      .arg(item->id()));
+}
+
+void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
+{
+    // The amount expand-column cache belongs to the event service; without it nothing is cached.
+    Q_UNUSED(expandColumnId)
+    Q_UNUSED(billItemId)
+}

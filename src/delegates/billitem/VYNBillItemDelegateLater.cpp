@@ -1,0 +1,711 @@
+// Operations of the bill item interface whose work is not built yet: each logs and gives the failure value.
+#include "VYNBillItemDelegate.h"
+
+#include "VYNLog.h"
+
+#include <QFont>
+
+namespace {
+
+void notBuilt(const char *operation)
+{
+    VYN_LOG_ERROR(QStringLiteral("VYNBillItemDelegate::%1 is not built yet").arg(QLatin1String(operation)));
+}
+
+} // namespace
+
+IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &)
+{
+    notBuilt("eTenderPageOf");
+    return IVYNRecordPtr();
+}
+
+bool VYNBillItemDelegate::setItemType(IVYNRecordPtr, int)
+{
+    notBuilt("setItemType");
+    return false;
+}
+
+bool VYNBillItemDelegate::canSetItemType(IVYNRecordPtr, int, QString &)
+{
+    notBuilt("canSetItemType");
+    return false;
+}
+
+void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString &)
+{
+    notBuilt("setRateType");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &)
+{
+    notBuilt("ensureExpandDetail");
+    return IVYNRecordPtr();
+}
+
+double VYNBillItemDelegate::expandColumnFormulaTotal(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("expandColumnFormulaTotal");
+    return 0;
+}
+
+void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
+{
+    notBuilt("copyTextExpandColumnValues");
+}
+
+void VYNBillItemDelegate::clearExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("clearExpandColumnValues");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &)
+{
+    notBuilt("copyItem");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
+{
+    notBuilt("copyQuantity");
+}
+
+void VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
+{
+    notBuilt("copyAmountExpandColumnValues");
+}
+
+void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
+{
+    notBuilt("refreshAmountOnlyNetAmount");
+}
+
+QPair<int, int> VYNBillItemDelegate::applyBreakdownFormulas(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    notBuilt("applyBreakdownFormulas");
+    return QPair<int, int>();
+}
+
+bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &)
+{
+    notBuilt("hasSinglePlainPricingLine");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingType(floatformating::VYNItemType)
+{
+    notBuilt("recalcForFloatFormatingType");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcItemForFloatFormating(floatformating::VYNItemType, const IVYNRecordPtr &)
+{
+    notBuilt("recalcItemForFloatFormating");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingTypes(const QList<floatformating::VYNItemType> &)
+{
+    notBuilt("recalcForFloatFormatingTypes");
+    return false;
+}
+
+QString VYNBillItemDelegate::fieldNameOfHeaderType(int, bool, bool)
+{
+    notBuilt("fieldNameOfHeaderType");
+    return QString();
+}
+
+QString VYNBillItemDelegate::fieldNameOfHeaderTypeWithAmount(int, bool)
+{
+    notBuilt("fieldNameOfHeaderTypeWithAmount");
+    return QString();
+}
+
+QVariant VYNBillItemDelegate::amountExpandColumnTotal(std::shared_ptr<IVYNTableView>, int)
+{
+    notBuilt("amountExpandColumnTotal");
+    return QVariant();
+}
+
+QStringList VYNBillItemDelegate::elementCodes()
+{
+    notBuilt("elementCodes");
+    return QStringList();
+}
+
+QString VYNBillItemDelegate::elementCodeDescription(const QString &)
+{
+    notBuilt("elementCodeDescription");
+    return QString();
+}
+
+QStringList VYNBillItemDelegate::tradeCodes(int)
+{
+    notBuilt("tradeCodes");
+    return QStringList();
+}
+
+QString VYNBillItemDelegate::tradeDescriptionOf(int)
+{
+    notBuilt("tradeDescriptionOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeCodeDescription(const QString &)
+{
+    notBuilt("tradeCodeDescription");
+    return QString();
+}
+
+IVYNRecordList VYNBillItemDelegate::elementCodeRecords()
+{
+    notBuilt("elementCodeRecords");
+    return IVYNRecordList();
+}
+
+IVYNRecordList VYNBillItemDelegate::tradeCodeRecords()
+{
+    notBuilt("tradeCodeRecords");
+    return IVYNRecordList();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::findElementCode(const QString &, int)
+{
+    notBuilt("findElementCode");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::elementCodeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("elementCodeOfItem");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::levelOneElementCodeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("levelOneElementCodeOfItem");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::levelTwoElementCodeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("levelTwoElementCodeOfItem");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::levelThreeElementCodeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("levelThreeElementCodeOfItem");
+    return IVYNRecordPtr();
+}
+
+int VYNBillItemDelegate::elementCodeTypeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("elementCodeTypeOfItem");
+    return -1;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::findTradeCode(const QString &, int)
+{
+    notBuilt("findTradeCode");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::tradeCodeOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("tradeCodeOfItem");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::tradeCodeGroupOfItem(const IVYNRecordPtr &)
+{
+    notBuilt("tradeCodeGroupOfItem");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::applyFactorToField(IVYNFieldPtr, double, bool)
+{
+    notBuilt("applyFactorToField");
+}
+
+QString VYNBillItemDelegate::tradeCodeOf(int)
+{
+    notBuilt("tradeCodeOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeSortKeyOf(int)
+{
+    notBuilt("tradeSortKeyOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeUnitOf(const IVYNRecordPtr &)
+{
+    notBuilt("tradeUnitOf");
+    return QString();
+}
+
+void VYNBillItemDelegate::ensureDescriptionLine(const IVYNRecordPtr &, const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("ensureDescriptionLine");
+}
+
+void VYNBillItemDelegate::setFloatFormatingOfField(const VYNBillItemFieldData &, const VYNFloatFormating &)
+{
+    notBuilt("setFloatFormatingOfField");
+}
+
+void VYNBillItemDelegate::carryExpandDetailsOnMove(const IVYNRecordPtr &, int)
+{
+    notBuilt("carryExpandDetailsOnMove");
+}
+
+void VYNBillItemDelegate::onSplitItemMoved(const IVYNRecordPtr &, const int &)
+{
+    notBuilt("onSplitItemMoved");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::mergeBillItems(const IVYNRecordList &)
+{
+    notBuilt("mergeBillItems");
+    return IVYNRecordPtr();
+}
+
+bool VYNBillItemDelegate::splitByPageLines(const IVYNRecordPtr &)
+{
+    notBuilt("splitByPageLines");
+    return false;
+}
+
+bool VYNBillItemDelegate::xlsCellsOfRateColumn(const IVYNRecordPtr &, const QString &, IVYNRecordList &)
+{
+    notBuilt("xlsCellsOfRateColumn");
+    return false;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainPricingItemRelation(int)
+{
+    notBuilt("obtainPricingItemRelation");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::removePricingItemRelation(int)
+{
+    notBuilt("removePricingItemRelation");
+}
+
+QStringList VYNBillItemDelegate::expandColumnDescriptions(const IVYNRecordPtr &)
+{
+    notBuilt("expandColumnDescriptions");
+    return QStringList();
+}
+
+bool VYNBillItemDelegate::isQtyExpandDetail(const IVYNRecordPtr &)
+{
+    notBuilt("isQtyExpandDetail");
+    return false;
+}
+
+void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &)
+{
+    notBuilt("beginExpandColumnCache");
+}
+
+void VYNBillItemDelegate::endExpandColumnCache()
+{
+    notBuilt("endExpandColumnCache");
+}
+
+void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
+{
+    notBuilt("updateItemFrom");
+}
+
+bool VYNBillItemDelegate::clearAllPricing()
+{
+    notBuilt("clearAllPricing");
+    return false;
+}
+
+QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &, const int &)
+{
+    notBuilt("itemTypeName");
+    return QString();
+}
+
+int VYNBillItemDelegate::itemTypeFromName(const QString &)
+{
+    notBuilt("itemTypeFromName");
+    return -1;
+}
+
+void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("updateSubcontractRateColumn");
+}
+
+void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &)
+{
+    notBuilt("onSubcontractItemDeleted");
+}
+
+void VYNBillItemDelegate::clearExpandValuesOfKind(const IVYNRecordPtr &, int)
+{
+    notBuilt("clearExpandValuesOfKind");
+}
+
+void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
+{
+    notBuilt("createPCSupplyRateBreakdown");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::addBreakdownLine(int, int, const QString &, const QString &, const QString &, int)
+{
+    notBuilt("addBreakdownLine");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::removeBreakdownLines(const IVYNRecordList &)
+{
+    notBuilt("removeBreakdownLines");
+}
+
+void VYNBillItemDelegate::hideBreakdownColumn(int, const QString &)
+{
+    notBuilt("hideBreakdownColumn");
+}
+
+void VYNBillItemDelegate::unhideBreakdownColumns(int)
+{
+    notBuilt("unhideBreakdownColumns");
+}
+
+QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int)
+{
+    notBuilt("breakdownColumnWidths");
+    return QList<QPair<QString, double>>();
+}
+
+IVYNRecordList VYNBillItemDelegate::breakdownLines(int, bool)
+{
+    notBuilt("breakdownLines");
+    return IVYNRecordList();
+}
+
+QString VYNBillItemDelegate::breakdownTotalText(int)
+{
+    notBuilt("breakdownTotalText");
+    return QString();
+}
+
+QString VYNBillItemDelegate::breakdownPlainText(int)
+{
+    notBuilt("breakdownPlainText");
+    return QString();
+}
+
+QString VYNBillItemDelegate::breakdownToolTipHtml(int, QFont *, bool)
+{
+    notBuilt("breakdownToolTipHtml");
+    return QString();
+}
+
+void VYNBillItemDelegate::syncBreakdownToDescription(int)
+{
+    notBuilt("syncBreakdownToDescription");
+}
+
+int VYNBillItemDelegate::setBreakdownFieldText(IVYNFieldPtr, const QVariant &, const QMap<QString, QString> &, const QMap<int, int> &)
+{
+    notBuilt("setBreakdownFieldText");
+    return -1;
+}
+
+QVariant VYNBillItemDelegate::breakdownEditText(IVYNFieldPtr, const QMap<QString, QString> &, const QMap<int, int> &)
+{
+    notBuilt("breakdownEditText");
+    return QVariant();
+}
+
+QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr, bool *, bool)
+{
+    notBuilt("breakdownDisplayValue");
+    return QVariant();
+}
+
+void VYNBillItemDelegate::appendSplitBreakdownRows(const IVYNRecordList &, const IVYNRecordPtr &, bool, bool)
+{
+    notBuilt("appendSplitBreakdownRows");
+}
+
+void VYNBillItemDelegate::copySplitItemBreakdown(const IVYNRecordPtr &, const IVYNRecordPtr &, bool, bool)
+{
+    notBuilt("copySplitItemBreakdown");
+}
+
+QVariant VYNBillItemDelegate::expandCellValue(const VYNBillItemFieldData &, int)
+{
+    notBuilt("expandCellValue");
+    return QVariant();
+}
+
+void VYNBillItemDelegate::setExpandColumnFormula(const IVYNRecordPtr &, const QString &)
+{
+    notBuilt("setExpandColumnFormula");
+}
+
+void VYNBillItemDelegate::recalcBillFields(const IVYNRecordPtr &, const QStringList &, bool)
+{
+    notBuilt("recalcBillFields");
+}
+
+void VYNBillItemDelegate::recalcAfterExpandColumnRemoved(const IVYNRecordPtr &, int, bool)
+{
+    notBuilt("recalcAfterExpandColumnRemoved");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::findQtyDetail(int, int, int)
+{
+    notBuilt("findQtyDetail");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordList VYNBillItemDelegate::qtyDetailsOfSourceKind(const VYNJovLinkKey &)
+{
+    notBuilt("qtyDetailsOfSourceKind");
+    return IVYNRecordList();
+}
+
+bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &)
+{
+    notBuilt("elementHasPricedItems");
+    return false;
+}
+
+bool VYNBillItemDelegate::isValidPricingCodeText(const QString &)
+{
+    notBuilt("isValidPricingCodeText");
+    return false;
+}
+
+QStringList VYNBillItemDelegate::sorCodesOfText(const QString &)
+{
+    notBuilt("sorCodesOfText");
+    return QStringList();
+}
+
+QString VYNBillItemDelegate::joinPricingCodes(const QStringList &)
+{
+    notBuilt("joinPricingCodes");
+    return QString();
+}
+
+double VYNBillItemDelegate::calcFormula(const QString &, const IVYNRecordPtr &)
+{
+    notBuilt("calcFormula");
+    return 0;
+}
+
+bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
+{
+    notBuilt("sameExpandColumnsOfKind");
+    return false;
+}
+
+bool VYNBillItemDelegate::sameExpandColumns(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("sameExpandColumns");
+    return false;
+}
+
+void VYNBillItemDelegate::copyRateBuildUp(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    notBuilt("copyRateBuildUp");
+}
+
+void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
+{
+    notBuilt("fillTextsFromPricingCodes");
+}
+
+bool VYNBillItemDelegate::hasReferenceError()
+{
+    notBuilt("hasReferenceError");
+    return false;
+}
+
+bool VYNBillItemDelegate::mergeETenderPageLines(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    notBuilt("mergeETenderPageLines");
+    return false;
+}
+
+IVYNRecordList VYNBillItemDelegate::eTenderPageRows(const IVYNRecordPtr &)
+{
+    notBuilt("eTenderPageRows");
+    return IVYNRecordList();
+}
+
+void VYNBillItemDelegate::updateETenderPageCellBounds(const IVYNRecordPtr &)
+{
+    notBuilt("updateETenderPageCellBounds");
+}
+
+void VYNBillItemDelegate::joinIntoDescription(const QString &, const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    notBuilt("joinIntoDescription");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::eTenderPageCell(const IVYNRecordPtr &, int)
+{
+    notBuilt("eTenderPageCell");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageRow(const IVYNRecordPtr &)
+{
+    notBuilt("obtainETenderPageRow");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageCell(const IVYNRecordPtr &, int)
+{
+    notBuilt("obtainETenderPageCell");
+    return IVYNRecordPtr();
+}
+
+bool VYNBillItemDelegate::createSubtotalsForIds(const QList<int> &)
+{
+    notBuilt("createSubtotalsForIds");
+    return false;
+}
+
+bool VYNBillItemDelegate::createSubtotalsFor(const IVYNRecordList &)
+{
+    notBuilt("createSubtotalsFor");
+    return false;
+}
+
+bool VYNBillItemDelegate::createAllSubtotals()
+{
+    notBuilt("createAllSubtotals");
+    return false;
+}
+
+bool VYNBillItemDelegate::removeAllSubtotals()
+{
+    notBuilt("removeAllSubtotals");
+    return false;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::createSubtotalRow(const IVYNRecordPtr &)
+{
+    notBuilt("createSubtotalRow");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::removeSubtotalRows(const IVYNRecordPtr &)
+{
+    notBuilt("removeSubtotalRows");
+}
+
+void VYNBillItemDelegate::moveSubtotalToEnd(const IVYNRecordPtr &)
+{
+    notBuilt("moveSubtotalToEnd");
+}
+
+bool VYNBillItemDelegate::canSetUnitText(IVYNFieldPtr, const QString &)
+{
+    notBuilt("canSetUnitText");
+    return false;
+}
+
+void VYNBillItemDelegate::applyUnitRulesWhenNoQty(const IVYNRecordPtr &)
+{
+    notBuilt("applyUnitRulesWhenNoQty");
+}
+
+void VYNBillItemDelegate::applyUnitRules(IVYNFieldPtr, const QString &)
+{
+    notBuilt("applyUnitRules");
+}
+
+bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &, int)
+{
+    notBuilt("isExprDetailOfColumn");
+    return false;
+}
+
+bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &, bool)
+{
+    notBuilt("hasExprDetail");
+    return false;
+}
+
+void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &)
+{
+    notBuilt("leaveBillItemType");
+}
+
+bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &, int, const QString &)
+{
+    notBuilt("setValueRowRateType");
+    return false;
+}
+
+bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &, int, int, const QString &)
+{
+    notBuilt("setColumnRateType");
+    return false;
+}
+
+void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
+{
+    notBuilt("pasteCellDetail");
+}
+
+void VYNBillItemDelegate::beginPasteCellDetails()
+{
+    notBuilt("beginPasteCellDetails");
+}
+
+void VYNBillItemDelegate::endPasteCellDetails()
+{
+    notBuilt("endPasteCellDetails");
+}
+
+int VYNBillItemDelegate::styleType(const IVYNRecordPtr &, int)
+{
+    notBuilt("styleType");
+    return -1;
+}
+
+void VYNBillItemDelegate::setPrintToReport(const IVYNRecordList &, bool, bool)
+{
+    notBuilt("setPrintToReport");
+}
+
+void VYNBillItemDelegate::resetPrintToReport(const IVYNRecordPtr &)
+{
+    notBuilt("resetPrintToReport");
+}
+
+QVariant VYNBillItemDelegate::copyValueOfExpandCell(const VYNBillItemFieldData &)
+{
+    notBuilt("copyValueOfExpandCell");
+    return QVariant();
+}
+
+QStringList VYNBillItemDelegate::customTradeCodes(bool, bool)
+{
+    notBuilt("customTradeCodes");
+    return QStringList();
+}
+
+QStringList VYNBillItemDelegate::customElementCodes(bool, bool)
+{
+    notBuilt("customElementCodes");
+    return QStringList();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Bill item rows ("BillItem").
+namespace billitem {
+
+// 8 and 9 are stored and compared as numbers only.
+enum VYNItemType : int {
+    biNone = -1,
+    biHeading = 0,
+    biBillItem = 1,
+    biUnitRateSubItem = 2,
+    biNote = 3,
+    biBillSubItem = 4,
+    biBillHead = 5,
+    biElementHead = 6,
+    biPageHead = 7,
+};
+
+enum VYNRateType : int {
+    rtNormal = 0,
+    rtRateOnly = 1,
+    rtAmountOnly = 2,
+    rtFixedRate = 3,
+    rtFixedAmount = 4,
+    rtNotPriced = 5,
+    rtProvisionalPrice = 6,
+};
+
+} // namespace billitem

@@ -1,0 +1,120 @@
+#include "projectdbconsts.h"
+
+namespace projectdbconsts {
+
+pricingitem::VYNItemType toPricingItemType(pricintElement::VYNItemKind kind)
+{
+    const int value = static_cast<int>(kind);
+    if (value >= 1 && value <= 6)
+        return static_cast<pricingitem::VYNItemType>(value);
+    if (value >= 10 && value <= 15)
+        return static_cast<pricingitem::VYNItemType>(value - 9);
+    if (value == 16 || value == 17)
+        return pricingitem::piCompositeLabour;
+    return pricingitem::piNone;
+}
+
+pricintElement::VYNItemKind toBasePriceItemKind(pricintElement::VYNItemKind kind)
+{
+    const int value = static_cast<int>(kind);
+    if (value >= 1 && value <= 6)
+        return kind;
+    if (value >= 10 && value <= 15)
+        return static_cast<pricintElement::VYNItemKind>(value - 9);
+    if (value == 16 || value == 17)
+        return pricintElement::pkCompositeLabour;
+    return pricintElement::pkNone;
+}
+
+basepricingitem::VYNItemType toBasePricingItemType(pricintElement::VYNItemKind kind)
+{
+    switch (kind) {
+    case pricintElement::pkMaterial:
+    case pricintElement::pkDefaultMaterial:
+        return basepricingitem::bpMaterial;
+    case pricintElement::pkLabour:
+    case pricintElement::pkDefaultLabour:
+        return basepricingitem::bpLabour;
+    case pricintElement::pkEquipment:
+    case pricintElement::pkDefaultEquipment:
+        return basepricingitem::bpEquipment;
+    case pricintElement::pkOthers:
+    case pricintElement::pkDefaultOthers:
+        return basepricingitem::bpOthers;
+    default:
+        return basepricingitem::bpNone;
+    }
+}
+
+pricintElement::VYNItemKind toDefaultSubcategoryKind(pricingitem::VYNItemType type)
+{
+    const int value = static_cast<int>(type);
+    if (value >= 1 && value <= 6)
+        return static_cast<pricintElement::VYNItemKind>(value + 9);
+    if (type == pricingitem::piCompositeLabour)
+        return pricintElement::pkDefaultCompositeLabour;
+    return pricintElement::pkNone;
+}
+
+basepricingitem::VYNItemType toBasePricingItemType(pricingitem::VYNItemType type)
+{
+    switch (type) {
+    case pricingitem::piMaterial:
+    case pricingitem::piLabour:
+    case pricingitem::piEquipment:
+    case pricingitem::piOthers:
+        return static_cast<basepricingitem::VYNItemType>(static_cast<int>(type));
+    default:
+        return basepricingitem::bpNone;
+    }
+}
+
+basepricingitem::VYNItemType toBasePricingItemType(historypricingitem::VYNItemType type)
+{
+    return toBasePricingItemType(static_cast<pricingitem::VYNItemType>(static_cast<int>(type)));
+}
+
+pricingitem::VYNItemType toPricingItemType(basepricingitem::VYNItemType type)
+{
+    switch (type) {
+    case basepricingitem::bpMaterial:
+    case basepricingitem::bpLabour:
+    case basepricingitem::bpEquipment:
+    case basepricingitem::bpOthers:
+    case basepricingitem::bpResource:
+        return static_cast<pricingitem::VYNItemType>(static_cast<int>(type));
+    default:
+        return pricingitem::piNone;
+    }
+}
+
+pricingitem::VYNItemType toPricingItemType(historypricingitem::VYNItemType type)
+{
+    return static_cast<pricingitem::VYNItemType>(static_cast<int>(type));
+}
+
+historypricingitem::VYNItemType toHistoryItemType(pricingitem::VYNItemType type)
+{
+    return static_cast<historypricingitem::VYNItemType>(static_cast<int>(type));
+}
+
+historypricingitem::VYNItemType toHistoryItemType(basepricingitem::VYNItemType type)
+{
+    return toHistoryItemType(toPricingItemType(type));
+}
+
+billitemsummary::VYNItemType toSummaryItemType(billitem::VYNItemType type)
+{
+    switch (type) {
+    case billitem::biBillHead:
+        return billitemsummary::bsBillHead;
+    case billitem::biElementHead:
+        return billitemsummary::bsElementHead;
+    case billitem::biPageHead:
+        return billitemsummary::bsPageHead;
+    default:
+        return billitemsummary::bsNone;
+    }
+}
+
+} // namespace projectdbconsts
