@@ -18,6 +18,7 @@
 #include "IVYNSummaryIemDelegate.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNBillElementDelegate.h"
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
@@ -138,9 +139,10 @@ T *VYNProjectDelegates::delegateAs(int id)
 VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
 {
     switch (id) {
+    case vyndelegateid::BillElement:
+        return new VYNBillElementDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
-    case vyndelegateid::BillElement:
     case vyndelegateid::BillItem: // the contract delegate when ProjectInfo.ProjectType is 5
     case vyndelegateid::SummaryItem:
     case vyndelegateid::PricingItem:
