@@ -374,7 +374,8 @@ private:
     // Moves
     bool hasRecordsAfter(const IVYNRecordPtr &record);
     int nextSiblingRecno(const IVYNRecordPtr &record);
-    void moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor);
+    // False when one of the moves was refused.
+    bool moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor);
     bool copyExpandColumns(const IVYNRecordPtr &source, const IVYNRecordList &columns, const IVYNRecordPtr &target,
                            bool withGroups);
 

@@ -80,24 +80,26 @@ int VYNBillElementDelegate::nextSiblingRecno(const IVYNRecordPtr &record)
     return index >= 0 && index + 1 < siblings.size() ? siblings.at(index + 1)->recno() : -1;
 }
 
-void VYNBillElementDelegate::moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor)
+bool VYNBillElementDelegate::moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor)
 {
     if (!record || record->isNull(QStringLiteral("ItemPID")))
-        return;
+        return true;
     const IVYNRecordPtr parent = getBillElementById(record->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)
-        return;
+        return true;
     const IVYNRecordList siblings = childrenOf(parent);
     IVYNRecordPtr current = anchor;
     bool after = false;
+    bool moved = true;
     for (const IVYNRecordPtr &sibling : siblings) {
         if (after) {
-            moveBillElement(sibling, current, true);
+            moved = moveBillElement(sibling, current, true) && moved;
             current = sibling;
         }
         if (sibling == record)
             after = true;
     }
+    return moved;
 }
 
 bool VYNBillElementDelegate::splitBillAfter(const IVYNRecordPtr &record, IVYNRecordPtr &newBill,
@@ -132,8 +134,14 @@ bool VYNBillElementDelegate::splitBillAfter(const IVYNRecordPtr &record, IVYNRec
         }
     }
     copyExpandColumns(bill, getAllExpandColumns(bill, true), newBill, true);
-    moveFollowingSiblings(record, container);
+    bool moved = moveFollowingSiblings(record, container);
     if (element)
-        moveFollowingSiblings(element, container);
-    return transaction.commit();
+        moved = moveFollowingSiblings(element, container) && moved;
+    // A split that could not move everything is taken back whole.
+    if (!moved || !transaction.commit()) {
+        newBill.reset();
+        newElement.reset();
+        return false;
+    }
+    return true;
 }
