@@ -2,6 +2,7 @@
 
 #include "IVYNBillItemColumnOrderDelegate.h"
 #include "IVYNTableObserver.h"
+#include "VYNCommandLinePreambleFlag.h"
 #include "VYNDBEventHandler.h"
 
 #include <QCoreApplication>
@@ -296,4 +297,26 @@ TEST_F(BillElementTree, SubPagesTakeThePlaceOfTheirPage)
     EXPECT_TRUE(m_elements->getChildElements(p).isEmpty());
     EXPECT_EQ(m_elements->getItemType(s1), 3);
     EXPECT_EQ(m_elements->getItemType(s2), 4);
+}
+
+TEST(PreambleFlags, WithoutTheOptionsPreamblesCountAndAreNotMarked)
+{
+    EXPECT_TRUE(VYNCommandLinePreambleFlag::isActivated());
+    EXPECT_FALSE(VYNCommandLinePreambleFlag::isMarkBill());
+}
+
+TEST_F(BillElementTree, TextsFromDataNeverChangeTheQueries)
+{
+    const IVYNRecordPtr b = bill();
+    const QString quoted = QStringLiteral("O'Brien's \"house\" -- ; DROP TABLE BillElement");
+    const IVYNRecordPtr column = m_elements->insertExpandColumn(b->id(), quoted, 0, false);
+    EXPECT_EQ(m_elements->insertExpandColumn(b->id(), quoted, 0, false), column);
+    const IVYNRecordPtr p = page(element(b));
+    p->setAsString("Description", quoted);
+    m_tender->addPage(m_tender->addETender(quoted, quoted, quoted, 1, 1, 0, 0)->id(), 1, 1, p->id(), -1);
+    EXPECT_TRUE(m_tender->getPageByElementDescription(quoted));
+    EXPECT_FALSE(m_tender->getPageByElementDescription(QStringLiteral("x' OR '1'='1")));
+    EXPECT_EQ(m_tender->getUniqueETenderName(quoted), quoted + "-1");
+    EXPECT_TRUE(m_elements->getGridGroupDetailsByGroupId(m_elements->insertGridGroup(b->id(), 0, quoted)->id()).isEmpty());
+    EXPECT_GT(count("BillElement"), 3);
 }

@@ -50,6 +50,7 @@ VYNProjectDelegates::VYNProjectDelegates(IVYNSQLiteModel *model, const QString &
 
 VYNProjectDelegates::~VYNProjectDelegates()
 {
+    m_lifeToken.reset();
     m_contractProjectDetailInfo.reset();
     m_tenderDocumentInfo.reset();
     m_projectInfo.reset();
@@ -274,6 +275,11 @@ IVYNRecordPtr VYNProjectDelegates::contractProjectDetailInfoRecord()
 bool VYNProjectDelegates::isSameModel(IVYNProjectDelegates *other)
 {
     return other && other->model() == VYNBusinessDelegates::model();
+}
+
+std::weak_ptr<void> VYNProjectDelegates::lifeToken() const
+{
+    return m_lifeToken;
 }
 
 IVYNSQLiteModel *VYNProjectDelegates::model()
