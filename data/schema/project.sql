@@ -149,7 +149,22 @@ CREATE TABLE BillItem (
     NetAmountDecimal INTEGER,
     NetAmountFormulaMode INTEGER,
     AmountDecimal INTEGER,
-    AmountFormulaMode INTEGER
+    AmountFormulaMode INTEGER,
+    SORCode TEXT
+);
+
+-- Pricing items: the rates of bill items and their build-ups.
+CREATE TABLE PricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    ItemFrom INTEGER,
+    Code TEXT,
+    Description TEXT,
+    RefPricingItemID INTEGER,
+    Rate DOUBLE
 );
 
 CREATE TABLE BEExpandColumn (
@@ -158,7 +173,178 @@ CREATE TABLE BEExpandColumn (
     BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
     ItemType INTEGER,
     Description TEXT,
-    Formula TEXT
+    Formula TEXT,
+    FrontColumn TEXT
+);
+
+-- One summary row per bill (105), element (106) and page (107), mirroring the
+-- tree like the head rows of BillItem, and the lines of summary pages (104).
+-- A line links another e-tender page (LinkPageID); further links of a line are
+-- rows whose MasterItemID names the line.
+CREATE TABLE BillItemSummary (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    MasterItemID INTEGER,
+    LinkPageID INTEGER REFERENCES ETenderPage(ItemID) ON DELETE SET NULL,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE SET NULL,
+    Description TEXT,
+    Amount DOUBLE,
+    PerUnit DOUBLE,
+    TotalUnit DOUBLE
+);
+
+-- The amount units of a bill and of its total columns.
+CREATE TABLE BillAmountUnits (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    BEExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    UnitsExpr TEXT,
+    Used BOOLEAN
+);
+
+-- Columns of a bill's grid shown under one header. Removing a group leaves its members.
+CREATE TABLE GridGroup (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    StyleType INTEGER,
+    Description TEXT
+);
+
+CREATE TABLE GridGroupDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    GroupID INTEGER,
+    ColumnName TEXT,
+    isExpandColumn BOOLEAN
+);
+
+-- The saved names of the final summary sections: one row, a JSON array.
+CREATE TABLE SectionSummaryRelation (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Section TEXT
+);
+
+-- The column order of each bill's bill item grid, and the shipped default order
+-- (SceneFlag 1 for contract projects, 0 for the others).
+CREATE TABLE BillItemColumnOrderUser (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
+    ColumnName TEXT
+);
+
+CREATE TABLE BillItemColumnOrderDefault (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ColumnName TEXT,
+    SceneFlag INTEGER
+);
+
+-- Tender documents (ItemType 0 PDF, 1 Excel) and their pages, real
+-- (VirtualPageIndex -1) and virtual, each bound to a page element.
+CREATE TABLE ETender (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    Description TEXT,
+    FileName TEXT,
+    MD5 TEXT,
+    PageCount INTEGER,
+    Languages INTEGER,
+    ItemType INTEGER,
+    AddendumNo INTEGER
+);
+
+CREATE TABLE ETenderPage (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderID INTEGER REFERENCES ETender(ItemID) ON DELETE CASCADE,
+    PageIndex INTEGER,
+    VirtualPageIndex INTEGER,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE SET NULL,
+    PageType INTEGER,
+    PageDetailType INTEGER,
+    IsActualPageType BOOLEAN,
+    PageNo TEXT,
+    PageState INTEGER,
+    ModifyStatus INTEGER
+);
+
+-- The recognised page image of each page and the entities marked on it.
+CREATE TABLE ETenderPageSchema (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderID INTEGER REFERENCES ETender(ItemID) ON DELETE CASCADE,
+    PageIndex INTEGER,
+    VirtualPageIndex INTEGER,
+    RotationAngle INTEGER,
+    UIRotationAngle INTEGER,
+    Resolution INTEGER,
+    Width INTEGER,
+    Height INTEGER,
+    Template BOOLEAN,
+    TemplateDescription TEXT
+);
+
+CREATE TABLE ETenderPageEntifySchema (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderPageSchemaID INTEGER REFERENCES ETenderPageSchema(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    "Left" DOUBLE,
+    "Top" DOUBLE,
+    "Right" DOUBLE,
+    "Bottom" DOUBLE,
+    RotationAngle INTEGER,
+    Description TEXT,
+    IsAdjustCoords BOOLEAN,
+    IgnoreInsertedText BOOLEAN
+);
+
+-- The grid of a recognised page: rows standing for bill items or summary rows,
+-- their cells per entity column and the text lines of each cell.
+CREATE TABLE ETenderPageRow (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderPageID INTEGER REFERENCES ETenderPage(ItemID) ON DELETE CASCADE,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    BreakdownItemID INTEGER,
+    BillItemSummaryID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
+    ItemAttrs INTEGER
+);
+
+CREATE TABLE ETenderPageCell (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderPageRowID INTEGER REFERENCES ETenderPageRow(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    "Left" DOUBLE,
+    "Top" DOUBLE,
+    "Right" DOUBLE,
+    "Bottom" DOUBLE,
+    ValueValid BOOLEAN,
+    FontName TEXT,
+    FontSize DOUBLE,
+    FontStyle INTEGER,
+    IgnoreInsertedText BOOLEAN
+);
+
+CREATE TABLE ETenderPageLine (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ETenderPageCellID INTEGER REFERENCES ETenderPageCell(ItemID) ON DELETE CASCADE,
+    Value TEXT,
+    "Left" DOUBLE,
+    "Top" DOUBLE,
+    "Right" DOUBLE,
+    "Bottom" DOUBLE,
+    IsAdjustCoords BOOLEAN,
+    CharWidth DOUBLE
 );
 
 -- The values of the bill items in the expand columns of their bill.
@@ -172,6 +358,23 @@ CREATE TABLE BEExpandColumnDetail (
     RateType INTEGER,
     ValueDecimal INTEGER,
     ValueFormulaMode INTEGER
+);
+
+CREATE TABLE BECustomExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Description TEXT
+);
+
+-- The values of summary rows in the expand columns.
+CREATE TABLE BSExpandColumnDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillSummaryItemID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
+    Value DOUBLE
 );
 
 CREATE TABLE BERateExpandColumnDetail (
@@ -267,24 +470,6 @@ CREATE TABLE TradeCode (
     Description TEXT
 );
 
--- One row per structure row of the bill summary pages (ItemType 105-107).
-CREATE TABLE BillItemSummary (
-    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
-    recno INTEGER,
-    ItemPID INTEGER REFERENCES BillItemSummary(ItemID) ON DELETE CASCADE,
-    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE,
-    ItemType INTEGER,
-    MasterItemID INTEGER
-);
-
-CREATE TABLE BECustomExpandColumnDetail (
-    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
-    recno INTEGER,
-    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
-    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE,
-    Description TEXT
-);
-
 -- Breakdown lines of a bill item: ItemType 0 header, 2 total line.
 CREATE TABLE ItemBreakdown (
     ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -331,3 +516,35 @@ VALUES (1, 0, 1, 0, 0, 0);
 
 INSERT INTO BillElement (ItemID, recno, ItemType, ItemKind, ItemTypeEx, Description, ProjectID, ItemFrom)
 VALUES (1, 0, 0, 0, 0, '', 1, 0);
+
+-- The default column order of a bill item grid for projects other than contracts.
+INSERT INTO BillItemColumnOrderDefault (ItemID, recno, ColumnName, SceneFlag) VALUES
+    (1, 0, 'ItemType', 0),
+    (2, 1, 'SN', 0),
+    (3, 2, 'Description', 0),
+    (4, 3, 'Unit', 0),
+    (5, 4, 'Qty', 0),
+    (6, 5, 'VirtualColumnSC', 0),
+    (7, 6, 'SORCode', 0),
+    (8, 7, 'Rate', 0),
+    (9, 8, 'VirtualColumnMaterialRate', 0),
+    (10, 9, 'VirtualColumnLaborRate', 0),
+    (11, 10, 'VirtualColumnEquipRate', 0),
+    (12, 11, 'VirtualColumnOtherRate', 0),
+    (13, 12, 'NetAmount', 0),
+    (14, 13, 'VirtualColumnMaterialRateAmount', 0),
+    (15, 14, 'VirtualColumnLaborRateAmount', 0),
+    (16, 15, 'VirtualColumnEquipRateAmount', 0),
+    (17, 16, 'VirtualColumnOtherRateAmount', 0),
+    (18, 17, 'AdjRatio', 0),
+    (19, 18, 'AdjRate', 0),
+    (20, 19, 'AdjAmount', 0),
+    (21, 20, 'MarkupRatio', 0),
+    (22, 21, 'MarkupRate', 0),
+    (23, 22, 'Amount', 0),
+    (24, 23, 'TradeCodeID', 0),
+    (25, 24, 'TradeUnit', 0),
+    (26, 25, 'TradeFactor', 0),
+    (27, 26, 'TradeQty', 0),
+    (28, 27, 'ElementCodeID', 0),
+    (29, 28, 'Remark', 0);

@@ -1,68 +1,37 @@
 #include "VYNDBEventHandlerFactory.h"
 
+#include "VYNBillItemPricingItemEventHandler.h"
 #include "VYNDBEventHandler.h"
-#include "VYNLog.h"
-
-#include <vector>
 
 namespace {
 
-struct Subscription {
-    const char *table;
-    int mask;
-};
+using Subscriptions = QSet<VYNDBEventHandler::Subscription>;
 
-// One catalogue entry. With oneMask every table gets the first subscription's mask.
-struct CatalogueEntry {
-    int type;
-    VYNEventHandlerType kind;
-    bool oneMask;
-    std::vector<Subscription> subscriptions;
-};
-
-const std::vector<CatalogueEntry> &catalogue()
+VYNEventTypeFlags mask(int bits)
 {
-    static const std::vector<CatalogueEntry> entries = {
-        {ehtProjectAttach, AlwaysHandler, true, {{"Report", 0x0A}, {"ETender", 0x0A}}},
-        {ehtCheckInOut, NormalHandler, true, {{"BillElement", 0x0A}}},
-        {ehtBillItemDelegate,
-         AlwaysHandler,
-         false,
-         {{"ContractBillItem", 0x8A},
-          {"SCItem", 0x08},
-          {"BillItem", 0x60},
-          {"BECustomExpandColumnDetail", 0x80},
-          {"BERateExpandColumnDetail", 0x80},
-          {"BEExpandColumnDetail", 0x80},
-          {"ItemBreakdown", 0x8A},
-          {"BillItemQtyDetail", 0x8A},
-          {"BillItem", 0x8A}}},
-    };
-    return entries;
+    return VYNEventTypeFlags(bits);
 }
 
-VYNDBEventHandler *build(IVYNSQLiteModel *model, IVYNTableObserver *observer, VYNDBEventHandlerType type,
-                         int firstType, int lastType)
+// One mask for every listed table.
+VYNDBEventHandler *handler(IVYNSQLiteModel *model, IVYNTableObserver *observer, int bits, VYNEventHandlerType kind,
+                           const QSet<QString> &tables)
 {
-    if (type < firstType || type > lastType)
-        return nullptr;
-    for (const CatalogueEntry &entry : catalogue()) {
-        if (entry.type != type)
-            continue;
-        if (entry.oneMask) {
-            QSet<QString> tables;
-            for (const Subscription &s : entry.subscriptions)
-                tables.insert(QString::fromLatin1(s.table));
-            return new VYNDBEventHandler(model, observer, VYNEventTypeFlags(entry.subscriptions.front().mask),
-                                         entry.kind, tables);
-        }
-        QSet<VYNDBEventHandler::Subscription> pairs;
-        for (const Subscription &s : entry.subscriptions)
-            pairs.insert(VYNDBEventHandler::Subscription(QString::fromLatin1(s.table), VYNEventTypeFlags(s.mask)));
-        return new VYNDBEventHandler(model, observer, entry.kind, pairs);
-    }
-    VYN_LOG_ERROR(QStringLiteral("Event handler type %1 is not built yet").arg(int(type)));
-    return nullptr;
+    return new VYNDBEventHandler(model, observer, mask(bits), kind, tables);
+}
+
+// Each table with its own mask; a table may appear with two masks.
+VYNDBEventHandler *handler(IVYNSQLiteModel *model, IVYNTableObserver *observer, VYNEventHandlerType kind,
+                           const QList<QPair<QString, int>> &tables)
+{
+    Subscriptions subscriptions;
+    for (const auto &table : tables)
+        subscriptions.insert(VYNDBEventHandler::Subscription(table.first, mask(table.second)));
+    return new VYNDBEventHandler(model, observer, kind, subscriptions);
+}
+
+QString name(const char *text)
+{
+    return QString::fromLatin1(text);
 }
 
 } // namespace
@@ -72,21 +41,21 @@ VYNDBEventHandler *VYNDBEventHandlerFactory::createEventHandler(IVYNSQLiteModel 
                                                                 VYNDBEventHandlerType type)
 {
     switch (group) {
-    case ehgProject:
+    case Project:
         return createProjectEventHandler(model, observer, type);
-    case ehgBillElement:
+    case BillElement:
         return createBillElementEventHandler(model, observer, type);
-    case ehgBillItem:
+    case BillItem:
         return createBillItemEventHandler(model, observer, type);
-    case ehgPricing:
+    case Pricing:
         return createPricingEventHandler(model, observer, type);
-    case ehgPDF:
+    case PDF:
         return createPDFEventHandler(model, observer, type);
-    case ehgReport:
+    case Report:
         return createReportEventHandler(model, observer, type);
-    case ehgSC:
+    case SC:
         return createSCEventHandler(model, observer, type);
-    case ehgCache:
+    case Cache:
         return createCacheEventHandler(model, observer, type);
     }
     return nullptr;
@@ -96,52 +65,202 @@ VYNDBEventHandler *VYNDBEventHandlerFactory::createProjectEventHandler(IVYNSQLit
                                                                        IVYNTableObserver *observer,
                                                                        VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 1, 5);
+    switch (type) {
+    case ProjectInfoFrame:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("ProjectInfo")});
+    case ProjectRemarkList:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("ProjectInfoDetail")});
+    case ProjectAttachments:
+        return handler(model, observer, 0x0A, AlwaysHandler, {name("Report"), name("ETender")});
+    case TradeAnalysis:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("ProjectInfo")});
+    case ContractProjectInfo:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("ContractProjectDetailInfo")});
+    default:
+        return nullptr;
+    }
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createBillElementEventHandler(IVYNSQLiteModel *model,
                                                                            IVYNTableObserver *observer,
                                                                            VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 6, 8);
+    switch (type) {
+    case BillElementFrame:
+        return handler(model, observer, 0x80, NormalHandler, {name("BillElement")});
+    case CheckInOut:
+        return handler(model, observer, 0x0A, NormalHandler, {name("BillElement")});
+    case BillData:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("BillElement")});
+    default:
+        return nullptr;
+    }
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createBillItemEventHandler(IVYNSQLiteModel *model,
                                                                         IVYNTableObserver *observer,
                                                                         VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 9, 20);
+    switch (type) {
+    case BillItemFrame:
+        return handler(model, observer, AlwaysHandler,
+                       {{name("SubconRateDetail"), 0x88},
+                        {name("BillElement"), 0x02},
+                        {name("BEExpandColumn"), 0x0A},
+                        {name("BillItemColumnOrderUser"), 0x30},
+                        {name("TradeCode"), 0x80}});
+    case BillItemFrameFloatFormating:
+        return handler(model, observer, 0x80, UiHandler, {name("FloatFormating")});
+    case BillItemFrameValues:
+        return handler(model, observer, 0x80, UiHandler,
+                       {name("BillItem"), name("BEExpandColumnDetail"), name("BillItemQtyDetail")});
+    case TradePartition:
+        return handler(model, observer, 0xAA, AlwaysHandler, {name("TradeCode")});
+    case ElementCodeAnalysis:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("BillElement"), name("ElementCode")});
+    case BillItemFilter:
+        return handler(model, observer, 0x82, AlwaysHandler, {name("BillElement")});
+    case CellStyle:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("GridCellStyle")});
+    case ManualQtyDetailFrame:
+        return handler(model, observer, 0x0A, AlwaysHandler, {name("ManualQtyDetail")});
+    case ManualDelegate:
+        return handler(model, observer, AlwaysHandler, {{name("BEExpandColumnDetail"), 0x40}, {name("ManualQtyDetail"), 0xCA}});
+    case RefBillItemDelegate:
+        return handler(model, observer, 0x8A, AlwaysHandler,
+                       {name("BillItem"), name("BEExpandColumnDetail"), name("BillItemQtyDetail")});
+    case BillItemDelegate:
+        return handler(model, observer, AlwaysHandler,
+                       {{name("ContractBillItem"), 0x8A},
+                        {name("SCItem"), 0x08},
+                        {name("BillItem"), 0x60},
+                        {name("BECustomExpandColumnDetail"), 0x80},
+                        {name("BERateExpandColumnDetail"), 0x80},
+                        {name("BEExpandColumnDetail"), 0x80},
+                        {name("ItemBreakdown"), 0x8A},
+                        {name("BillItemQtyDetail"), 0x8A},
+                        {name("BillItem"), 0x8A}});
+    case BillItemPricingItem:
+        return new VYNBillItemPricingItemEventHandler(model, observer, mask(0x8A), AlwaysHandler,
+                                                      {name("PricingItem")});
+    default:
+        return nullptr;
+    }
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createPricingEventHandler(IVYNSQLiteModel *model,
                                                                        IVYNTableObserver *observer,
                                                                        VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 21, 29);
+    switch (type) {
+    case PricingItems:
+        return handler(model, observer, AlwaysHandler, {{name("BasePricingItem"), 0xCA}, {name("PricingItem"), 0xCE}});
+    case CompositePricingFilter:
+        return handler(model, observer, AlwaysHandler, {{name("BasePricingItem"), 0x80}, {name("PricingItem"), 0xCA}});
+    case BasePricingItemFilter:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("PricingElement")});
+    case PricingClipboard:
+        return handler(model, observer, 0x08, AlwaysHandler, {name("BasePricingItem"), name("PricingItem")});
+    case BasePricingGroupDetail:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("BasePricingItem"), name("PricingItem")});
+    case BasePricingItemDelegate:
+        return handler(model, observer, 0x88, NormalHandler, {name("BasePricingItem")});
+    case PricingItemRelation:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("BillItemPricingItemRelation")});
+    case PricingItemUpdates:
+        return handler(model, observer, 0x80, NormalHandler, {name("PricingItem")});
+    case PricingItemDelegate:
+        return handler(model, observer, 0x0A, AlwaysHandler, {name("PricingItem")});
+    default:
+        return nullptr;
+    }
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createPDFEventHandler(IVYNSQLiteModel *model,
                                                                    IVYNTableObserver *observer,
                                                                    VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 30, 39);
+    switch (type) {
+    case ETenderList:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("ETender")});
+    case ETenderPages:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("ETenderPage")});
+    case ETenderPageUpdates:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("ETenderPage")});
+    case ETenderPreview:
+        return handler(model, observer, 0x8A, UiHandler,
+                       {name("ETenderPageLine"), name("ETenderCellStyle"), name("ETenderPageRow"),
+                        name("ETenderPageCell"), name("ETenderPageSchema"), name("ETenderPageEntifySchema")});
+    case PDFLanguage:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("ETender")});
+    case BillItemSummaryFrame:
+        return handler(model, observer, 0x80, AlwaysHandler,
+                       {name("BillItemSummary"), name("BEExpandColumn"), name("FloatFormating"), name("BillItem")});
+    case BillItemSummaryValues:
+        return handler(model, observer, 0x8A, AlwaysHandler, {name("BEExpandColumnDetail"), name("BillItem")});
+    case BillItemSummaryRows:
+        return handler(model, observer, 0x88, UiHandler, {name("BillItemSummary")});
+    case ETenderPageSchemas:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("ETenderPageSchema")});
+    case ETenderBillElements:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("BillElement")});
+    default:
+        return nullptr;
+    }
 }
 
-VYNDBEventHandler *VYNDBEventHandlerFactory::createReportEventHandler(IVYNSQLiteModel *, IVYNTableObserver *,
-                                                                      VYNDBEventHandlerType)
+VYNDBEventHandler *VYNDBEventHandlerFactory::createReportEventHandler(IVYNSQLiteModel *model,
+                                                                      IVYNTableObserver *observer,
+                                                                      VYNDBEventHandlerType type)
 {
+    Q_UNUSED(model)
+    Q_UNUSED(observer)
+    Q_UNUSED(type)
     return nullptr;
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createSCEventHandler(IVYNSQLiteModel *model, IVYNTableObserver *observer,
                                                                   VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 40, 42);
+    switch (type) {
+    case SCProjectList:
+        return handler(model, observer, 0x8A, NormalHandler, {name("SCProject")});
+    case SCBillElement:
+        return handler(model, observer, 0x80, AlwaysHandler, {name("BillElement")});
+    case SCBillItemFilter:
+        return handler(model, observer, 0x0A, AlwaysHandler, {name("SCProject")});
+    default:
+        return nullptr;
+    }
 }
 
 VYNDBEventHandler *VYNDBEventHandlerFactory::createCacheEventHandler(IVYNSQLiteModel *model,
                                                                      IVYNTableObserver *observer,
                                                                      VYNDBEventHandlerType type)
 {
-    return build(model, observer, type, 43, 49);
+    switch (type) {
+    case PDFPageData:
+        return handler(model, observer, 0xCA, AlwaysHandler, {name("ETenderPageEntifySchema"), name("BillItemSummary")});
+    case PDFPreviewData:
+        return handler(model, observer, 0xAA, AlwaysHandler,
+                       {name("BillItemSummary"), name("BillItem"), name("BillAmountUnits"), name("GridGroup"),
+                        name("BEExpandColumn")});
+    case EmptyPriceData:
+        return handler(model, observer, 0x8A, AlwaysHandler,
+                       {name("BillItemSummary"), name("BillItem"), name("BillAmountUnits"), name("GridGroup"),
+                        name("BEExpandColumn")});
+    case BillExpandColumnData:
+        return handler(model, observer, 0x0A, AlwaysHandler, {name("BEExpandColumn")});
+    case AmountExpandColValues:
+        return handler(model, observer, 0x80, UiHandler, {name("BillItem"), name("ContractBillItem")});
+    case AmountExpandColDetailData:
+        return handler(model, observer, AlwaysHandler,
+                       {{name("BSExpandColumnDetail"), 0x88}, {name("BEExpandColumnDetail"), 0x88}, {name("BEExpandColumn"), 0x8A}});
+    case ExpandColDetailData:
+        return handler(model, observer, 0xCA, AlwaysHandler,
+                       {name("BECustomExpandColumnDetail"), name("BERateExpandColumnDetail"),
+                        name("BSExpandColumnDetail"), name("BEExpandColumnDetail")});
+    default:
+        return nullptr;
+    }
 }

@@ -116,5 +116,10 @@ TEST_F(ProjectFixture, InstallsTheCalculatedBillItemFields)
     IVYNFieldCalculator *installed = schema->findFieldSchema("Rate")->getCalculator();
     makeRegistry(m_model.get());
     EXPECT_EQ(schema->findFieldSchema("Rate")->getCalculator(), installed);
+
+    // The calculators stay with the model; once their registry is gone they answer nothing.
+    item->setIsNull("Rate");
     registry.reset();
+    EXPECT_FALSE(item->asVariant("Rate").isValid());
+    EXPECT_FALSE(item->asVariant("Amount").isValid());
 }

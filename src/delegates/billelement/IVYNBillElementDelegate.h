@@ -177,7 +177,8 @@ public:
     virtual IVYNBillItemColumnOrderDelegate *columnOrderDelegate() = 0;
     virtual QString getExpandColFieldName(const IVYNRecordPtr &column) = 0;
     virtual IVYNRecordPtr getExpandColByRefName(const QString &name) = 0;
-    virtual void orderExpandColGroupsByBQ(int billId, IVYNRecordList &groups) = 0;
+    // Orders column groups (column type -> column) as the bill item grid shows them.
+    virtual void orderExpandColGroupsByBQ(int billId, QList<QMap<int, IVYNRecordPtr>> &groups) = 0;
     virtual QStringList *getFSSectionKeys(const QString &sectionName) = 0;
     virtual IVYNRecordPtr getBillElementById(const int &id) = 0;
 };

@@ -28,7 +28,6 @@ const char *const kFixedProjectGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873
                                           "{ca29577c-c28a-49c7-a42e-1b57df2a5abf}"};
 
 // The handler set of the pricing item table in the bill item group.
-const int kPricingItemHandlerSet = 20;
 
 } // namespace
 
@@ -140,14 +139,14 @@ void VYNBillItemDelegate::registerEventHandler()
     if (billItemEventHandler)
         return;
     billItemEventHandler =
-        VYNDBEventHandlerFactory::createEventHandler(model(), this, ehgBillItem, ehtBillItemDelegate);
+        VYNDBEventHandlerFactory::createEventHandler(model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemDelegate);
     const QString guid = projectGuid();
     for (const char *fixed : kFixedProjectGuids) {
         if (guid.compare(QLatin1String(fixed), Qt::CaseInsensitive) == 0)
             return;
     }
     pricingItemEventHandler = VYNDBEventHandlerFactory::createEventHandler(
-        model(), this, ehgBillItem, static_cast<VYNDBEventHandlerType>(kPricingItemHandlerSet));
+        model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemPricingItem);
 }
 
 void VYNBillItemDelegate::unRegisterEventHandler()

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class IVYNProjectDelegates;
 
 // Computes a calculated bill item, contract or expand-column field through the
@@ -25,4 +27,7 @@ public:
 private:
     QString m_fieldName;
     IVYNProjectDelegates *m_projectDelegates;
+    // Set when the registry can tell when it is gone.
+    std::weak_ptr<void> m_registryAlive;
+    bool m_watchesRegistry = false;
 };

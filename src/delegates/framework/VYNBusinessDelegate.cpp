@@ -4,6 +4,26 @@
 #include "IVYNTable.h"
 #include "VYNRecordListItem.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// Runs the work on the application's thread; the record model would only post
+// it from another thread and answer true before anything happened.
+template<typename Work>
+bool inApplicationThread(Work work)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return work();
+    bool result = false;
+    QMetaObject::invokeMethod(app, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+} // namespace
+
 VYNBusinessDelegate::VYNBusinessDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
     : m_model(model)
     , m_owner(owner)
@@ -38,7 +58,7 @@ IVYNRecordPtr VYNBusinessDelegate::insertRecordItemEx(int index, VYNRecordListIt
         return IVYNRecordPtr();
     IVYNRecordPtr record = table->newRecord();
     item.saveToRecord(record);
-    table->insertRecord(index, record, flag);
+    insertInModelThread(table, index, record, flag);
     return record;
 }
 
@@ -66,4 +86,18 @@ void VYNBusinessDelegate::copyFieldValueToRecord(const IVYNFieldPtr &field, cons
     if (!field || !record || field->isNull())
         return;
     record->setAsVariant(fieldName, field->asVariant());
+}
+
+bool VYNBusinessDelegate::insertInModelThread(IVYNTable *table, int index, const IVYNRecordPtr &record, bool flag)
+{
+    if (!table || !record)
+        return false;
+    return inApplicationThread([&] { return table->insertRecord(index, record, flag); });
+}
+
+bool VYNBusinessDelegate::removeInModelThread(IVYNTable *table, const IVYNRecordList &records)
+{
+    if (!table)
+        return false;
+    return inApplicationThread([&] { return table->removeRecords(records); });
 }

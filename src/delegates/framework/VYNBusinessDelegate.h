@@ -33,6 +33,11 @@ public:
     // Writes the field's value into the named field of the record; a null field changes nothing.
     void copyFieldValueToRecord(const IVYNFieldPtr &field, const IVYNRecordPtr &record, const QString &fieldName);
 
+    // Table writes from another thread run on the application's thread, whose
+    // event loop must be running, and give their real result.
+    static bool insertInModelThread(IVYNTable *table, int index, const IVYNRecordPtr &record, bool flag);
+    static bool removeInModelThread(IVYNTable *table, const IVYNRecordList &records);
+
 private:
     IVYNSQLiteModel *m_model;
     VYNBusinessDelegates *m_owner;

@@ -18,6 +18,7 @@
 #include "IVYNSummaryIemDelegate.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNBillElementDelegate.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
@@ -50,6 +51,7 @@ VYNProjectDelegates::VYNProjectDelegates(IVYNSQLiteModel *model, const QString &
 
 VYNProjectDelegates::~VYNProjectDelegates()
 {
+    m_lifeToken.reset();
     m_contractProjectDetailInfo.reset();
     m_tenderDocumentInfo.reset();
     m_projectInfo.reset();
@@ -139,6 +141,8 @@ T *VYNProjectDelegates::delegateAs(int id)
 VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
 {
     switch (id) {
+    case vyndelegateid::BillElement:
+        return new VYNBillElementDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillItem: {
@@ -150,7 +154,6 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
         billItems->createAmountCalculator();
         return billItems;
     }
-    case vyndelegateid::BillElement:
     case vyndelegateid::SummaryItem:
     case vyndelegateid::PricingItem:
     case vyndelegateid::BasePricingItem:
@@ -281,6 +284,11 @@ IVYNRecordPtr VYNProjectDelegates::contractProjectDetailInfoRecord()
 bool VYNProjectDelegates::isSameModel(IVYNProjectDelegates *other)
 {
     return other && other->model() == VYNBusinessDelegates::model();
+}
+
+std::weak_ptr<void> VYNProjectDelegates::lifeToken() const
+{
+    return m_lifeToken;
 }
 
 IVYNSQLiteModel *VYNProjectDelegates::model()

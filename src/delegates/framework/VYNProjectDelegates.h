@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The delegates of one open project, made by id on their first request and
 // kept until the registry is destroyed; it also binds the project's
 // "ProjectInfo" row and installs the calculated bill item fields.
@@ -39,6 +41,10 @@ public:
     bool isSameModel(IVYNProjectDelegates *other) override;
     IVYNSQLiteModel *model() override;
 
+    // Expires with the registry: the calculators it installs outlive it in the
+    // model's schemas and must not reach it afterwards.
+    std::weak_ptr<void> lifeToken() const;
+
 protected:
     VYNBusinessDelegate *createDelegate(int id) override;
 
@@ -52,4 +58,5 @@ private:
     IVYNRecordPtr m_projectInfo;
     IVYNRecordPtr m_tenderDocumentInfo;
     IVYNRecordPtr m_contractProjectDetailInfo;
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };

@@ -65,7 +65,7 @@ VYNProjectAttachMgr::~VYNProjectAttachMgr()
 void VYNProjectAttachMgr::registerEventHandler()
 {
     if (!m_handler && m_model)
-        m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, ehgProject, ehtProjectAttach);
+        m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Project, VYNDBEventHandlerFactory::ProjectAttachments);
 }
 
 void VYNProjectAttachMgr::unRegisterEventHandler()

@@ -1,0 +1,73 @@
+#include "VYNBillItemPricingItemEventHandler.h"
+
+#include "IVYNRecord.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "VYNSqlCondition.h"
+
+#include <QCoreApplication>
+
+VYNBillItemPricingItemEventHandler::VYNBillItemPricingItemEventHandler(IVYNSQLiteModel *model,
+                                                                       IVYNTableObserver *observer,
+                                                                       VYNEventTypeFlags events,
+                                                                       VYNEventHandlerType kind, QSet<QString> tables)
+    : VYNDBEventHandler(model, observer, events, kind, std::move(tables))
+    , m_db(model)
+{
+}
+
+void VYNBillItemPricingItemEventHandler::doSetSorCodeNull(const std::shared_ptr<IVYNRecord> &pricingItem)
+{
+    if (!pricingItem)
+        return;
+    const std::shared_ptr<IVYNRecord> billItem = pricingItem->masterRecord(QStringLiteral("BillItemID"));
+    if (!billItem)
+        return;
+    if (const IVYNFieldPtr field = billItem->findField(QStringLiteral("SORCode")))
+        field->setIsNull();
+}
+
+void VYNBillItemPricingItemEventHandler::setSorCodeNull(const std::shared_ptr<IVYNRecord> &pricingItem)
+{
+    if (!pricingItem)
+        return;
+    if (pricingItem->asInteger(QStringLiteral("ItemType"), true) == 0) {
+        doSetSorCodeNull(pricingItem);
+        return;
+    }
+    if (!pricingItem->asString(QStringLiteral("RefPricingItemID")).isEmpty()) {
+        const std::shared_ptr<IVYNRecord> parent = pricingItem->masterRecord(QStringLiteral("ItemPID"));
+        if (parent && parent->asInteger(QStringLiteral("ItemType"), true) == 0)
+            doSetSorCodeNull(parent);
+    }
+}
+
+void VYNBillItemPricingItemEventHandler::AfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
+{
+    setSorCodeNull(record);
+}
+
+void VYNBillItemPricingItemEventHandler::AfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
+{
+    setSorCodeNull(record);
+}
+
+void VYNBillItemPricingItemEventHandler::AfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
+                                                               const QString &fieldName)
+{
+    if (!record || fieldName != QLatin1String("Code"))
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->property("BatchImportFromRL").toBool())
+        return;
+    IVYNTable *table = m_db ? m_db->findTable(QStringLiteral("PricingItem")) : nullptr;
+    if (!table)
+        return;
+    const QList<std::shared_ptr<IVYNRecord>> referring =
+        table->findRecordsByCondition(VYNSqlCondition(QStringLiteral("RefPricingItemID"), record->id()));
+    for (const std::shared_ptr<IVYNRecord> &item : referring) {
+        const std::shared_ptr<IVYNRecord> parent = item ? item->masterRecord(QStringLiteral("ItemPID")) : nullptr;
+        if (parent && parent->asInteger(QStringLiteral("ItemType"), true) == 0)
+            doSetSorCodeNull(parent);
+    }
+}

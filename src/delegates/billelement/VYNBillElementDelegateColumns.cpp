@@ -1,0 +1,491 @@
+// Expand columns of bills, grid column groups and the final summary sections.
+#include "VYNBillElementDelegate.h"
+
+#include "IVYNBillItemDelegate.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "IVYNTableView.h"
+#include "VYNBillData.h"
+#include "VYNBillExpandColumnData.h"
+#include "VYNBillItemColumnOrderDelegate.h"
+#include "VYNParseArithmetic.h"
+#include "VYNRecordListItem.h"
+#include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
+#include "billelement.h"
+
+#include "VYNLog.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kBEExpandColumn = QStringLiteral("BEExpandColumn");
+const QString kGridGroup = QStringLiteral("GridGroup");
+const QString kGridGroupDetail = QStringLiteral("GridGroupDetail");
+const QString kBillElementID = QStringLiteral("BillElementID");
+const QString kItemType = QStringLiteral("ItemType");
+const QString kDescription = QStringLiteral("Description");
+const QString kColumnName = QStringLiteral("ColumnName");
+const QString kGroupID = QStringLiteral("GroupID");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VYNBillElementDelegate", text);
+}
+
+// The detail table of each expand column type, indexed by type.
+const QStringList &detailTables()
+{
+    static const QStringList tables{
+        QStringLiteral("BEExpandColumnDetail"),       QStringLiteral("BEExpandColumnDetail"),
+        QStringLiteral("BERateExpandColumnDetail"),   QStringLiteral("BECustomExpandColumnDetail"),
+        QStringLiteral("BEExpandColumnDetail"),       QStringLiteral("BEExpandColumnDetail"),
+        QStringLiteral("BEExpandColumnDetail"),       QStringLiteral("BEExpandColumnDetail"),
+        QStringLiteral("BEExpandColumnDetail"),       QStringLiteral("BEExpandColumnDetail")};
+    return tables;
+}
+
+QString detailTableOf(int type)
+{
+    return type >= 0 && type < detailTables().size() ? detailTables().at(type) : detailTables().first();
+}
+
+QString valueFieldOf(int type)
+{
+    if (type == beexpandcolumn::ecRate)
+        return QStringLiteral("Rate");
+    if (type == beexpandcolumn::ecCustom)
+        return QStringLiteral("Description");
+    return QStringLiteral("Value");
+}
+
+QString baseNameOf(int type)
+{
+    switch (type) {
+    case beexpandcolumn::ecQuantity:
+        return tr("工程量");
+    case beexpandcolumn::ecTotal:
+        return tr("合价");
+    case beexpandcolumn::ecRate:
+        return tr("底价");
+    case beexpandcolumn::ecCustom:
+        return tr("扩展列");
+    case beexpandcolumn::ecContractorQuantity:
+        return tr("工程量扩展列(承包商)");
+    case beexpandcolumn::ecContractorTotal:
+        return tr("总价扩展列(承包商)");
+    default:
+        return QString();
+    }
+}
+
+int expandColumnIdOfName(const QString &columnName)
+{
+    QString tableName;
+    int id = -1;
+    QString field;
+    VYNParseArithmetic::parseVar(columnName, tableName, id, field);
+    return id;
+}
+
+// Sets an application-wide switch for a scope and puts the earlier value back.
+class BatchSwitch
+{
+public:
+    explicit BatchSwitch(const char *name)
+        : m_name(name)
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        m_wasOn = app && app->property(m_name).toBool();
+        if (app && !m_wasOn)
+            app->setProperty(m_name, true);
+    }
+    ~BatchSwitch()
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && !m_wasOn)
+            app->setProperty(m_name, false);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasOn;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- creating and removing columns
+
+IVYNRecordPtr VYNBillElementDelegate::insertExpandColumn(int billElementId, const QString &description, int type,
+                                                         bool force)
+{
+    IVYNTable *columns = table(kBEExpandColumn);
+    if (!columns)
+        return IVYNRecordPtr();
+    if (!force) {
+        const IVYNRecordPtr existing =
+            columns->findByCondition(VYNSqlCondition(kBillElementID, billElementId)
+                                     & VYNSqlCondition(kDescription, description) & VYNSqlCondition(kItemType, type));
+        if (existing)
+            return existing;
+    }
+    VYNRecordListItem item(kBEExpandColumn);
+    item.setAsInteger(kBillElementID, billElementId);
+    item.setAsString(kDescription, description);
+    item.setAsInteger(kItemType, type);
+    item.setAsString(QStringLiteral("FrontColumn"), QStringLiteral("UpdateFrontColumn"));
+    const IVYNRecordPtr column = appendRecordItem(item);
+    if (!isStored(column))
+        return IVYNRecordPtr();
+    if (type == beexpandcolumn::ecTotal)
+        appendBillAmountUnits(billElementId, column->id());
+    return column;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::insertSubConExpandColumn(int type)
+{
+    const IVYNRecordPtr root = getRootElement();
+    if (!root)
+        return IVYNRecordPtr();
+    if (type == beexpandcolumn::ecSubConRate)
+        return insertExpandColumn(root->id(), tr("分包单价"), type, true);
+    if (type == beexpandcolumn::ecSubConTotal)
+        return insertExpandColumn(root->id(), tr("分包总价"), type, true);
+    return IVYNRecordPtr();
+}
+
+IVYNRecordList VYNBillElementDelegate::getSubConExpandColumns()
+{
+    IVYNTable *columns = table(kBEExpandColumn);
+    return columns ? columns->createRecordList(VYNSqlCondition(kItemType, beexpandcolumn::ecSubConTotal)
+                                                   | VYNSqlCondition(kItemType, beexpandcolumn::ecSubConRate),
+                                               true)
+                   : IVYNRecordList();
+}
+
+QString VYNBillElementDelegate::getValueExpandColRefName(int columnId)
+{
+    return QStringLiteral("BEExpandColumnDetail_%1_Value").arg(columnId);
+}
+
+QString VYNBillElementDelegate::newExpandColumnDescription(int billElementId, int type)
+{
+    const QString base = baseNameOf(type);
+    QStringList taken;
+    IVYNTable *columns = table(kBEExpandColumn);
+    if (columns && getBillElementById(billElementId)) {
+        const IVYNRecordList rows = columns->createRecordList(VYNSqlCondition(kBillElementID, billElementId), true);
+        for (const IVYNRecordPtr &row : rows) {
+            const QString description = row->asString(kDescription);
+            if (description.contains(base))
+                taken.append(description);
+        }
+    }
+    if ((type == beexpandcolumn::ecContractorQuantity || type == beexpandcolumn::ecContractorTotal)
+        && !taken.contains(base))
+        return base;
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+IVYNRecordList VYNBillElementDelegate::insertQtyAmountExpandColumns(int billElementId, const QString &groupDescription)
+{
+    const IVYNRecordPtr qty = insertExpandColumn(
+        billElementId, newExpandColumnDescription(billElementId, beexpandcolumn::ecQuantity), beexpandcolumn::ecQuantity,
+        false);
+    if (!qty)
+        return IVYNRecordList();
+    const IVYNRecordPtr total = insertExpandColumn(
+        billElementId, newExpandColumnDescription(billElementId, beexpandcolumn::ecTotal), beexpandcolumn::ecTotal, false);
+    if (!total)
+        return IVYNRecordList();
+    if (!isProvisionalSums(billElementId)) {
+        const QString rateField = projectType() == projectinfo::ptContract ? QStringLiteral("ContractRate")
+                                                                           : QStringLiteral("MarkupRate");
+        total->setAsString(QStringLiteral("Formula"),
+                           QStringLiteral("[%1]*[%2]").arg(rateField, getExpandColRefName(qty, QString())));
+    }
+    IVYNTable *groups = table(kGridGroup);
+    IVYNRecordPtr group = groups ? groups->findByCondition(VYNSqlCondition(kBillElementID, billElementId)
+                                                           & VYNSqlCondition(kDescription, groupDescription))
+                                 : IVYNRecordPtr();
+    if (!group)
+        group = insertGridGroup(billElementId, 0, groupDescription);
+    if (isStored(group)) {
+        insertGridGroupDetail(group->id(), getExpandColRefName(qty, QString()), true);
+        insertGridGroupDetail(group->id(), getExpandColRefName(total, QString()), true);
+    } else {
+        group.reset();
+    }
+    return IVYNRecordList{qty, total, group};
+}
+
+void VYNBillElementDelegate::removeExpandColumn(int columnId)
+{
+    BatchSwitch batch("BatchExpandColumn");
+    releaseLinksToExpandColumn(columnId);
+    if (IVYNTable *columns = table(kBEExpandColumn))
+        columns->deleteRecord(columnId);
+}
+
+void VYNBillElementDelegate::clearETenderAmountDetails()
+{
+    m_eTenderAmountDetails.clear();
+    m_batchSeenRecords.clear();
+}
+
+// ---------------------------------------------------------------- finding columns
+
+int VYNBillElementDelegate::getExpandColumnCount(int billElementId, int type)
+{
+    IVYNTable *columns = table(kBEExpandColumn);
+    return columns ? columns->createRecordList(VYNSqlCondition(kBillElementID, billElementId)
+                                                   & VYNSqlCondition(kItemType, type),
+                                               false)
+                         .size()
+                   : 0;
+}
+
+bool VYNBillElementDelegate::hasExpandColumns(const IVYNRecordPtr &element, int type)
+{
+    return !getExpandColumns(element, type).isEmpty();
+}
+
+bool VYNBillElementDelegate::hasExpandColumns(int billElementId, int type)
+{
+    return hasExpandColumns(getBillElementById(billElementId), type);
+}
+
+int VYNBillElementDelegate::getExpandColTypeByDetailTable(const QString &tableName)
+{
+    for (int type = 0; type < detailTables().size(); ++type) {
+        if (detailTables().at(type).compare(tableName, Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    return -1;
+}
+
+int VYNBillElementDelegate::getExpandColumnType(int columnId)
+{
+    return getExpandColumnType(getExpandColumn(columnId));
+}
+
+int VYNBillElementDelegate::getExpandColumnType(const IVYNRecordPtr &column)
+{
+    return column ? column->asInteger(kItemType, true) : -1;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getExpandColumn(int columnId)
+{
+    IVYNTable *columns = table(kBEExpandColumn);
+    return columns ? columns->findByID(columnId) : IVYNRecordPtr();
+}
+
+QString VYNBillElementDelegate::getExpandColRefName(const IVYNRecordPtr &column, const QString &valueField)
+{
+    if (!column)
+        return QString();
+    if (!valueField.isEmpty())
+        return QStringLiteral("_%1_%2").arg(column->id()).arg(valueField);
+    const int type = getExpandColumnType(column);
+    return QStringLiteral("%1_%2_%3").arg(detailTableOf(type)).arg(column->id()).arg(valueFieldOf(type));
+}
+
+QString VYNBillElementDelegate::getExpandColFieldName(const IVYNRecordPtr &column)
+{
+    if (!column)
+        return QString();
+    const int type = getExpandColumnType(column);
+    IVYNBillItemDelegate *items = billItems();
+    const QString field = items ? items->expandValueFieldName(type) : valueFieldOf(type);
+    return QStringLiteral("%1_%2_%3").arg(detailTableOf(type)).arg(column->id()).arg(field);
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getExpandColByRefName(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('_'));
+    if (parts.size() != 3)
+        return IVYNRecordPtr();
+    bool ok = false;
+    const int id = parts.at(1).toInt(&ok);
+    return ok ? getExpandColumn(id) : IVYNRecordPtr();
+}
+
+IVYNRecordList VYNBillElementDelegate::getExpandColumns(const IVYNRecordPtr &element, int type)
+{
+    if (!element)
+        return IVYNRecordList();
+    int id;
+    if (beexpandcolumn::isSpecialExpandCol(static_cast<beexpandcolumn::VYNItemType>(type))) {
+        IVYNRecordPtr holder = element;
+        if (getItemType(element) != billelement::beRoot)
+            holder = getRootElement();
+        id = holder ? holder->id() : -1;
+    } else {
+        id = getBillId(element);
+    }
+    return m_billExpandColumnData->getExpandColomnList(id, type);
+}
+
+IVYNRecordList VYNBillElementDelegate::getExpandColumns(int billElementId, int type)
+{
+    return getExpandColumns(getBillElementById(billElementId), type);
+}
+
+IVYNRecordList VYNBillElementDelegate::getAllExpandColumns(const IVYNRecordPtr &element, bool byColumnOrder)
+{
+    const int billId = getBillId(element);
+    IVYNRecordList list;
+    for (int type : {0, 2, 1, 3, 8, 9})
+        list.append(m_billExpandColumnData->getExpandColomnList(billId, type));
+    if (!byColumnOrder || list.isEmpty())
+        return list;
+    QHash<QString, IVYNRecordPtr> byName;
+    for (const IVYNRecordPtr &column : qAsConst(list))
+        byName.insert(getExpandColRefName(column, QString()), column);
+    IVYNRecordList ordered;
+    const QStringList names = m_columnOrderDelegate->columnNames(billId);
+    for (const QString &name : names) {
+        const auto it = byName.constFind(name);
+        if (it != byName.constEnd())
+            ordered.append(it.value());
+    }
+    return ordered.isEmpty() ? list : ordered;
+}
+
+IVYNBillElementDelegate::VYNExpandColumnData VYNBillElementDelegate::getExpandColumnData(const IVYNRecordPtr &element,
+                                                                                         const QList<int> &types)
+{
+    VYNExpandColumnData data;
+    IVYNTable *columns = table(kBEExpandColumn);
+    if (!columns)
+        return data;
+    const IVYNRecordList rows = columns->createRecordList(VYNSqlCondition(kBillElementID, getBillId(element)), true);
+    for (const IVYNRecordPtr &row : rows) {
+        const int type = getExpandColumnType(row);
+        if (types.contains(type))
+            data.columnsOfType(type).append(row);
+    }
+    return data;
+}
+
+// ---------------------------------------------------------------- pages of an element
+
+IVYNRecordList VYNBillElementDelegate::getDescendantPages(const IVYNRecordPtr &element)
+{
+    IVYNRecordList pages;
+    if (!element)
+        return pages;
+    QSet<int> seen{element->id()};
+    std::function<void(const IVYNRecordPtr &)> walk = [&](const IVYNRecordPtr &parent) {
+        const IVYNRecordList children = childrenOf(parent);
+        for (const IVYNRecordPtr &child : children) {
+            if (seen.contains(child->id()))
+                continue;
+            seen.insert(child->id());
+            const int type = getItemType(child);
+            if (type == billelement::bePage || type == billelement::beSubPage)
+                pages.append(child);
+            else
+                walk(child);
+        }
+    };
+    walk(element);
+    return pages;
+}
+
+IVYNRecordList VYNBillElementDelegate::getSummaryPages(const IVYNRecordPtr &element)
+{
+    IVYNRecordList result;
+    const IVYNRecordList pages = getDescendantPages(element);
+    for (const IVYNRecordPtr &page : pages) {
+        const IVYNRecordPtr tenderPage = pageOfElement(page);
+        const int type = tenderPage ? pageType(tenderPage) : 0;
+        if (type == 2 || type == 7 || type == 8)
+            result.append(page);
+    }
+    return result;
+}
+
+bool VYNBillElementDelegate::takeBillsBlockedByRateFormula(const IVYNRecordList &columns, IVYNRecordList &bills,
+                                                           IVYNRecordList &blocked)
+{
+    const bool formulaRate = std::any_of(columns.begin(), columns.end(), [this](const IVYNRecordPtr &column) {
+        return getExpandColumnType(column) == beexpandcolumn::ecRate && !column->isNull(QStringLiteral("Formula"));
+    });
+    if (!formulaRate)
+        return false;
+    IVYNBillItemDelegate *items = billItems();
+    const IVYNRecordList candidates = bills;
+    for (const IVYNRecordPtr &bill : candidates) {
+        if (items && items->elementHasPricedItems(bill)) {
+            blocked.append(bill);
+            bills.removeOne(bill);
+        }
+    }
+    return !blocked.isEmpty();
+}
+
+QString VYNBillElementDelegate::newGridGroupDescription(int billElementId)
+{
+    const QString base = tr("扩展列组");
+    QStringList taken;
+    const IVYNRecordList groups = getGridGroupsByElementId(billElementId);
+    for (const IVYNRecordPtr &group : groups)
+        taken.append(group->asString(kDescription));
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+bool VYNBillElementDelegate::isQtyAmountGroup(int groupId)
+{
+    if (groupId <= 0)
+        return false;
+    const IVYNRecordList details = getGridGroupDetailsByGroupId(groupId);
+    if (details.size() != 2)
+        return false;
+    const IVYNRecordPtr first = getExpandColumn(expandColumnIdOfName(details.at(0)->asString(kColumnName)));
+    const IVYNRecordPtr second = getExpandColumn(expandColumnIdOfName(details.at(1)->asString(kColumnName)));
+    if (!first || !second)
+        return false;
+    const int a = getExpandColumnType(first);
+    const int b = getExpandColumnType(second);
+    return (a == 0 && b == 1) || (a == 1 && b == 0);
+}
+
+void VYNBillElementDelegate::orderExpandColGroupsByBQ(int billId, QList<QMap<int, IVYNRecordPtr>> &groups)
+{
+    QHash<QString, QMap<int, IVYNRecordPtr>> byTotalColumn;
+    for (const QMap<int, IVYNRecordPtr> &group : qAsConst(groups))
+        byTotalColumn.insert(getExpandColRefName(group.value(beexpandcolumn::ecTotal), QString()), group);
+    QList<QMap<int, IVYNRecordPtr>> ordered;
+    const IVYNRecordList rows = m_columnOrderDelegate->columnRecords(billId);
+    for (const IVYNRecordPtr &row : rows) {
+        const auto it = byTotalColumn.constFind(row->asString(kColumnName));
+        if (it != byTotalColumn.constEnd())
+            ordered.append(it.value());
+    }
+    if (ordered.size() == groups.size()) {
+        groups = ordered;
+        return;
+    }
+    VYNLog::logInfo(QStringLiteral("VYNBillElementDelegate::orderExpandColGroupsByBQ oGroups.count() = %1, "
+                                   "oOrderGroups.count() = %2")
+                        .arg(groups.size())
+                        .arg(ordered.size()));
+}
+
+QStringList *VYNBillElementDelegate::getFSSectionKeys(const QString &sectionName)
+{
+    return m_fsSectionKeys[sectionName];
+}

@@ -1,0 +1,936 @@
+// The tree of bills, elements and pages: insertion with head rows, types and
+// flags, queries, the bill items of an element and bulk removal.
+#include "VYNBillElementDelegate.h"
+
+#include "IVYNBillItemDelegate.h"
+#include "IVYNPricingItemDelegate.h"
+#include "IVYNRefBillItemDelegate.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "VYNBillData.h"
+#include "VYNBillItemColumnOrderDelegate.h"
+#include "VYNCommandLinePreambleFlag.h"
+#include "VYNProjectDelegates.h"
+#include "VYNRecordListItem.h"
+#include "VYNSqlCondition.h"
+#include "billelement.h"
+#include "billitem.h"
+#include "billitemsummary.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString kBillElement = QStringLiteral("BillElement");
+const QString kBillItem = QStringLiteral("BillItem");
+const QString kItemPID = QStringLiteral("ItemPID");
+const QString kItemType = QStringLiteral("ItemType");
+const QString kItemTypeEx = QStringLiteral("ItemTypeEx");
+const QString kItemKind = QStringLiteral("ItemKind");
+const QString kBillElementID = QStringLiteral("BillElementID");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VYNBillElementDelegate", text);
+}
+
+int integer(const IVYNRecordPtr &record, const QString &field)
+{
+    return record ? record->asInteger(field, true) : 0;
+}
+
+// Sets an application-wide switch for a scope and puts the earlier value back.
+class ApplicationSwitch
+{
+public:
+    ApplicationSwitch(const char *name, const QVariant &value)
+        : m_name(name)
+    {
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            m_previous = app->property(m_name);
+            app->setProperty(m_name, value);
+        }
+    }
+    ~ApplicationSwitch()
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->setProperty(m_name, m_previous.isValid() ? m_previous : QVariant(false));
+    }
+
+private:
+    const char *m_name;
+    QVariant m_previous;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- insertion
+
+IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int parentId, int index)
+{
+    VYNRecordListItem item(kBillElement);
+    item.setAsInteger(kItemKind, kind);
+    item.setAsInteger(kItemType, type);
+    if (type == billelement::beBill)
+        item.setAsString(QStringLiteral("Description"), tr("章"));
+    else if (type == billelement::beElement)
+        item.setAsString(QStringLiteral("Description"), tr("节"));
+    else
+        item.setAsString(QStringLiteral("Description"), QString());
+    const IVYNRecordPtr root = getRootElement();
+    bool parentWritten = false;
+    if (type == billelement::beBill) {
+        // A bill hangs under the project's root; without one nothing is made.
+        if (!root)
+            return IVYNRecordPtr();
+        item.setAsInteger(kItemPID, root->id());
+        parentWritten = true;
+    } else if ((type == billelement::beElement || type == billelement::bePage) && parentId != -1) {
+        item.setAsInteger(kItemPID, parentId);
+        parentWritten = true;
+    }
+    if (parentWritten && root)
+        item.setAsInteger(QStringLiteral("ProjectID"), root->asInteger(QStringLiteral("ProjectID"), true));
+    item.setAsInteger(QStringLiteral("ItemFrom"), 0);
+
+    const IVYNRecordPtr predecessor = index != -1 ? findRecordByRecno(kBillElement, index - 1) : IVYNRecordPtr();
+    const IVYNRecordPtr record = insertRecordItem(index, item);
+    if (!isStored(record))
+        return IVYNRecordPtr();
+    if (type == billelement::beRoot)
+        return record;
+
+    int headIndex = -1;
+    int summaryIndex = -1;
+    if (predecessor) {
+        if (const IVYNRecordPtr head = getHeadBillItem(predecessor))
+            headIndex = head->recno() + 1;
+        if (const IVYNRecordPtr summary = summaryItemOf(predecessor))
+            summaryIndex = summary->recno() + 1;
+    }
+    IVYNBillItemDelegate *items = billItems();
+    if (type == billelement::beBill) {
+        if (items) {
+            items->createBillItem(record->id(), -1, billitem::biBillHead, headIndex);
+            items->createSummaryItem(record->id(), -1, billitemsummary::bsBillHead, summaryIndex);
+        }
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && app->property("CoulumnSortSwitch").toBool())
+            m_columnOrderDelegate->initColumnOrder(record);
+        appendBillAmountUnits(record->id(), -1);
+    } else if (type == billelement::beElement) {
+        const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+        const IVYNRecordPtr billHead = getHeadBillItem(bill);
+        const IVYNRecordPtr billSummary = summaryItemOf(bill);
+        if (items && billHead)
+            items->createBillItem(record->id(), billHead->id(), billitem::biElementHead, headIndex);
+        if (items && billSummary)
+            items->createSummaryItem(record->id(), billSummary->id(), billitemsummary::bsElementHead, summaryIndex);
+        // The items of the parent move to the new element only when both have head rows.
+        if (items && getHeadBillItemById(parentId) && getHeadBillItem(record))
+            items->moveBillItemsToElement(parentId, record->id());
+    } else if (type == billelement::bePage) {
+        const IVYNRecordPtr parent = record->masterRecord(kItemPID);
+        const IVYNRecordPtr parentHead = getHeadBillItem(parent);
+        const IVYNRecordPtr parentSummary = summaryItemOf(parent);
+        if (items && parentHead)
+            items->createBillItem(record->id(), parentHead->id(), billitem::biPageHead, headIndex);
+        if (items && parentSummary)
+            items->createSummaryItem(record->id(), parentSummary->id(), billitemsummary::bsPageHead, summaryIndex);
+    }
+    return record;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::appendBillAmountUnits(int billId, int columnId)
+{
+    VYNRecordListItem item(QStringLiteral("BillAmountUnits"));
+    item.setAsInteger(QStringLiteral("BillID"), billId);
+    if (columnId >= 0)
+        item.setAsInteger(QStringLiteral("BEExpandColumnID"), columnId);
+    item.setAsString(QStringLiteral("UnitsExpr"), QStringLiteral("1"));
+    item.setAsBool(QStringLiteral("Used"), false);
+    return appendRecordItem(item);
+}
+
+// ---------------------------------------------------------------- types, kinds and flags
+
+int VYNBillElementDelegate::getItemType(int id)
+{
+    return getItemType(getBillElementById(id));
+}
+
+int VYNBillElementDelegate::getItemType(const IVYNRecordPtr &record)
+{
+    if (!record)
+        return -1;
+    const int type = record->asInteger(kItemType, true);
+    if (type != billelement::bePage)
+        return type;
+    // A page under a page reports 4, a page under that one 3 again: the parity of
+    // the run of page ancestors decides.
+    QSet<int> seen{record->id()};
+    IVYNRecordPtr current = record;
+    int pagesAbove = 0;
+    while (true) {
+        IVYNTable *owner = current->table();
+        const IVYNRecordPtr parent = owner ? owner->findByID(current->asInteger(kItemPID, true)) : IVYNRecordPtr();
+        if (!parent || parent->asInteger(kItemType, true) != billelement::bePage || seen.contains(parent->id()))
+            break;
+        seen.insert(parent->id());
+        current = parent;
+        ++pagesAbove;
+    }
+    return pagesAbove % 2 == 1 ? billelement::beSubPage : billelement::bePage;
+}
+
+void VYNBillElementDelegate::addItemTypeEx(int id, int bits)
+{
+    addItemTypeEx(getBillElementById(id), bits);
+}
+
+void VYNBillElementDelegate::addItemTypeEx(const IVYNRecordPtr &record, int bits)
+{
+    if (!record)
+        return;
+    const int flags = record->asInteger(kItemTypeEx, true);
+    if ((flags & bits) == 0)
+        record->setAsInteger(kItemTypeEx, flags | bits);
+}
+
+void VYNBillElementDelegate::removeItemTypeEx(int id, int bits)
+{
+    removeItemTypeEx(getBillElementById(id), bits);
+}
+
+void VYNBillElementDelegate::removeItemTypeEx(const IVYNRecordPtr &record, int bits)
+{
+    if (!record)
+        return;
+    const int flags = record->asInteger(kItemTypeEx, true);
+    if ((bits & flags) > 0)
+        record->setAsInteger(kItemTypeEx, flags & ~bits);
+}
+
+bool VYNBillElementDelegate::hasItemTypeEx(int id, int bits)
+{
+    return hasItemTypeEx(getBillElementById(id), bits);
+}
+
+bool VYNBillElementDelegate::hasItemTypeEx(const IVYNRecordPtr &record, int bits)
+{
+    return record && (bits & record->asInteger(kItemTypeEx, true)) > 0;
+}
+
+int VYNBillElementDelegate::getItemKind(int id)
+{
+    return getItemKind(getBillElementById(id));
+}
+
+int VYNBillElementDelegate::getItemKind(const IVYNRecordPtr &record)
+{
+    return integer(record, kItemKind);
+}
+
+bool VYNBillElementDelegate::deleteBillElement(int id)
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements && elements->deleteRecord(id);
+}
+
+bool VYNBillElementDelegate::isFirstChild(const IVYNRecordPtr &record)
+{
+    if (!record || record->isNull(kItemPID))
+        return false;
+    const IVYNRecordPtr parent = getBillElementById(record->asInteger(kItemPID, true));
+    if (!parent)
+        return false;
+    const IVYNRecordList children = childrenOf(parent);
+    return !children.isEmpty() && children.first() == record;
+}
+
+bool VYNBillElementDelegate::isFirstElement(int id)
+{
+    const IVYNRecordPtr record = getBillElementById(id);
+    return getItemType(record) == billelement::beElement && isFirstChild(record);
+}
+
+bool VYNBillElementDelegate::isFirstElementAfterBillNotes(int id)
+{
+    const IVYNRecordPtr record = getBillElementById(id);
+    if (!record || record->isNull(kItemPID))
+        return false;
+    if (getBillNoteItems(record->asInteger(kItemPID, true), false).isEmpty())
+        return false;
+    return isFirstElement(id);
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getLastDescendant(int id)
+{
+    const IVYNRecordPtr record = getBillElementById(id);
+    if (!record)
+        return IVYNRecordPtr();
+    const IVYNRecordList descendants = getDescendantsById(id);
+    return descendants.isEmpty() ? IVYNRecordPtr() : descendants.last();
+}
+
+bool VYNBillElementDelegate::isPreliminaries(const IVYNRecordPtr &record)
+{
+    return record && record->asInteger(kItemKind, true) == billelement::bkPreliminaries;
+}
+
+bool VYNBillElementDelegate::isProvisionalSums(int id)
+{
+    return isProvisionalSums(getBillElementById(id));
+}
+
+bool VYNBillElementDelegate::isProvisionalSums(const IVYNRecordPtr &record)
+{
+    const IVYNRecordPtr bill = getAncestorOfType(record, billelement::beBill);
+    return bill && bill->asInteger(kItemKind, true) == billelement::bkProvisionalSums;
+}
+
+bool VYNBillElementDelegate::isPreambleBill(int id)
+{
+    return isPreambleBill(getBillElementById(id));
+}
+
+bool VYNBillElementDelegate::isPreambleBill(const IVYNRecordPtr &record)
+{
+    return VYNCommandLinePreambleFlag::isActivated() && hasItemTypeEx(record, 1);
+}
+
+void VYNBillElementDelegate::setPreambleBill(int id, bool on)
+{
+    setPreambleBill(getBillElementById(id), on);
+}
+
+void VYNBillElementDelegate::setPreambleBill(const IVYNRecordPtr &record, bool on)
+{
+    if (getItemType(record) != billelement::beBill)
+        return;
+    if (on)
+        addItemTypeEx(record, 1);
+    else
+        removeItemTypeEx(record, 1);
+}
+
+// ---------------------------------------------------------------- bill items of an element
+
+int VYNBillElementDelegate::headItemTypeOf(const IVYNRecordPtr &element)
+{
+    switch (getItemType(element)) {
+    case billelement::beBill:
+        return billitem::biBillHead;
+    case billelement::beElement:
+        return billitem::biElementHead;
+    case billelement::bePage:
+    case billelement::beSubPage:
+        return billitem::biPageHead;
+    default:
+        return -1;
+    }
+}
+
+IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
+{
+    const IVYNRecordPtr head = getBillHeadBillItem(getBillElementById(id));
+    IVYNTable *items = table(kBillItem);
+    if (!head || !items)
+        return IVYNRecordList();
+    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, 5)
+                                      & !VYNSqlCondition(kItemType, 6) & VYNSqlCondition(kItemPID, head->id());
+    return items->createRecordList(condition, true);
+}
+
+bool VYNBillElementDelegate::hasBillItems(int elementId)
+{
+    IVYNTable *items = table(kBillItem);
+    if (!items)
+        return false;
+    const IVYNRecordList rows = items->createRecordList(kBillElementID, elementId, false);
+    return std::any_of(rows.begin(), rows.end(), [](const IVYNRecordPtr &row) {
+        const int type = row->asInteger(kItemType, false);
+        return type != billitem::biBillHead && type != billitem::biElementHead;
+    });
+}
+
+IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByRow)
+{
+    IVYNBillItemDelegate *items = billItems();
+    if (!items)
+        return IVYNRecordList();
+    IVYNRecordList result;
+    const IVYNRecordList topLevel = getTopLevelBillItems(billId);
+    for (const IVYNRecordPtr &row : topLevel) {
+        const IVYNRecordList descendants = row->getDetailRecords(kItemPID, QString(), false, true);
+        if (!items->isChapterNoteWithSections(row))
+            break;
+        const bool allNotes = std::all_of(descendants.begin(), descendants.end(), [items](const IVYNRecordPtr &d) {
+            return items->itemType(d, false) == billitem::biNote;
+        });
+        if (!allNotes)
+            break;
+        result.append(row);
+        result.append(descendants);
+    }
+    if (sortByRow)
+        std::stable_sort(result.begin(), result.end(),
+                         [](const IVYNRecordPtr &a, const IVYNRecordPtr &b) { return a->recno() < b->recno(); });
+    return result;
+}
+
+void VYNBillElementDelegate::collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
+{
+    IVYNBillItemDelegate *items = billItems();
+    if (!row || !items)
+        return;
+    if (items->itemType(row, false) != billitem::biNote) {
+        ok = false;
+        return;
+    }
+    ok = true;
+    out.append(row);
+    const IVYNRecordList children = row->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        IVYNRecordList fresh;
+        collectNoteTree(child, ok, fresh);
+        if (!ok)
+            break;
+        out.append(fresh);
+    }
+}
+
+IVYNRecordList VYNBillElementDelegate::getLeadingNoteItems(int elementId)
+{
+    if (!getBillElementById(elementId))
+        return IVYNRecordList();
+    IVYNRecordList result;
+    const IVYNRecordList topLevel = getTopLevelBillItems(elementId);
+    for (const IVYNRecordPtr &row : topLevel) {
+        IVYNRecordList fresh;
+        bool ok = false;
+        collectNoteTree(row, ok, fresh);
+        if (!ok)
+            break;
+        result.append(fresh);
+    }
+    return result;
+}
+
+bool VYNBillElementDelegate::hasContentItems(int elementId)
+{
+    IVYNTable *itemsTable = table(kBillItem);
+    IVYNBillItemDelegate *items = billItems();
+    if (!itemsTable || !items)
+        return false;
+    const IVYNRecordPtr first = itemsTable->findByCondition(VYNSqlCondition(kBillElementID, elementId));
+    if (!first)
+        return false;
+    const IVYNRecordList children = first->getDetailRecords(kItemPID, QString(), true, true);
+    return std::any_of(children.begin(), children.end(), [items](const IVYNRecordPtr &child) {
+        return items->itemType(child, false) != billitem::biNote && !items->isElementRow(child);
+    });
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(int elementId)
+{
+    return hasProvisionalPriceItems(getBillElementById(elementId));
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element)
+{
+    QSet<int> seen;
+    return hasProvisionalPriceItems(element, seen);
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen)
+{
+    if (!element || !element->table() || seen.contains(element->id()))
+        return false;
+    seen.insert(element->id());
+    IVYNTable *items = element->table()->model()->findTable(kBillItem);
+    if (items && items->findByCondition(VYNSqlCondition(kBillElementID, element->id())
+                                        & VYNSqlCondition(QStringLiteral("RateType"), billitem::rtProvisionalPrice)))
+        return true;
+    const IVYNRecordList children = element->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        if (hasProvisionalPriceItems(child, seen))
+            return true;
+    }
+    return false;
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordList &elements)
+{
+    return std::any_of(elements.begin(), elements.end(),
+                       [this](const IVYNRecordPtr &element) { return hasProvisionalPriceItems(element); });
+}
+
+// ---------------------------------------------------------------- tree queries
+
+IVYNRecordPtr VYNBillElementDelegate::getBillElementById(const int &id)
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements ? elements->findByID(id) : IVYNRecordPtr();
+}
+
+int VYNBillElementDelegate::getParentElementId(int id)
+{
+    const IVYNRecordPtr record = getBillElementById(id);
+    if (!record || record->isNull(kItemPID))
+        return -1;
+    return record->asInteger(kItemPID, true);
+}
+
+bool VYNBillElementDelegate::hasChildElements(int id)
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements && elements->findByCondition(VYNSqlCondition(kItemPID, id));
+}
+
+int VYNBillElementDelegate::getBillId(const IVYNRecordPtr &record)
+{
+    const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+    return bill ? bill->id() : -1;
+}
+
+int VYNBillElementDelegate::getBillIdById(int id)
+{
+    return getBillId(getBillElementById(id));
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getAncestorOfType(const IVYNRecordPtr &record, int type)
+{
+    QSet<int> seen;
+    IVYNRecordPtr current = record;
+    while (current && !seen.contains(current->id())) {
+        seen.insert(current->id());
+        const int reported = getItemType(current);
+        if (reported < type)
+            return IVYNRecordPtr();
+        if (reported == type)
+            return current;
+        IVYNTable *owner = current->table();
+        current = owner ? owner->findByID(current->asInteger(kItemPID, true)) : IVYNRecordPtr();
+    }
+    return IVYNRecordPtr();
+}
+
+int VYNBillElementDelegate::getElementIdOf(const IVYNRecordPtr &record)
+{
+    QSet<int> seen;
+    IVYNRecordPtr current = record;
+    while (current && !seen.contains(current->id())) {
+        seen.insert(current->id());
+        switch (getItemType(current)) {
+        case billelement::beElement:
+            return current->id();
+        case billelement::bePage:
+            return current->asInteger(kItemPID, true);
+        case billelement::beSubPage:
+            current = getBillElementById(current->asInteger(kItemPID, true));
+            break;
+        default:
+            return -1;
+        }
+    }
+    return -1;
+}
+
+int VYNBillElementDelegate::getElementIdById(int id)
+{
+    int current = id;
+    QSet<int> seen;
+    while (!seen.contains(current)) {
+        seen.insert(current);
+        switch (getItemType(current)) {
+        case billelement::bePage:
+            return getParentElementId(current);
+        case billelement::beSubPage:
+            current = getParentElementId(current);
+            break;
+        default:
+            return current;
+        }
+    }
+    return current;
+}
+
+int VYNBillElementDelegate::getTopPageId(int id)
+{
+    return getItemType(id) == billelement::beSubPage ? getParentElementId(id) : id;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getHeadBillItem(const IVYNRecordPtr &element)
+{
+    const int headType = headItemTypeOf(element);
+    IVYNTable *items = table(kBillItem);
+    if (headType < 0 || !items)
+        return IVYNRecordPtr();
+    return items->findByCondition(VYNSqlCondition(kBillElementID, element->id()) & VYNSqlCondition(kItemType, headType));
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getHeadBillItemById(int id)
+{
+    return getHeadBillItem(getBillElementById(id));
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getBillHeadBillItem(const IVYNRecordPtr &record)
+{
+    const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+    return bill ? getHeadBillItem(bill) : IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getRootElement()
+{
+    const IVYNRecordPtr info = projectInfoRecord();
+    if (!info)
+        return IVYNRecordPtr();
+    const QString guid = info->asString(QStringLiteral("ProjectGuid"));
+    if (guid.isEmpty()) {
+        // A project whose GUID is not set yet still has its root row.
+        IVYNTable *elements = table(kBillElement);
+        return elements ? elements->findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), info->id())
+                                                    & VYNSqlCondition(kItemType, billelement::beRoot))
+                        : IVYNRecordPtr();
+    }
+    return getProjectRootElement(guid);
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getProjectRootElement(const QString &projectGuid)
+{
+    const IVYNRecordPtr info = findProjectInfoByGuid(projectGuid);
+    IVYNTable *elements = table(kBillElement);
+    if (!info || !elements)
+        return IVYNRecordPtr();
+    return elements->findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), info->id())
+                                     & VYNSqlCondition(kItemType, billelement::beRoot));
+}
+
+IVYNRecordList VYNBillElementDelegate::childrenOf(const IVYNRecordPtr &record)
+{
+    return record ? record->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
+}
+
+IVYNRecordList VYNBillElementDelegate::getChildElements(const IVYNRecordPtr &record)
+{
+    return childrenOf(record);
+}
+
+IVYNRecordList VYNBillElementDelegate::getElementsOfBillById(int id)
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements ? elements->createRecordList(VYNSqlCondition(kItemPID, id)
+                                                     & VYNSqlCondition(kItemType, billelement::beElement),
+                                                 true)
+                    : IVYNRecordList();
+}
+
+IVYNRecordList VYNBillElementDelegate::getElementsOfBill(const IVYNRecordPtr &bill)
+{
+    return bill ? getElementsOfBillById(bill->id()) : IVYNRecordList();
+}
+
+namespace {
+
+// Depth first, each row before its descendants; skip says which children are
+// left out with everything below them, stop which are taken without descending.
+void walkDepthFirst(const IVYNRecordPtr &record, const std::function<bool(int)> &skip,
+                    const std::function<bool(int)> &stop, QSet<int> &seen, IVYNRecordList &out)
+{
+    const IVYNRecordList children = record->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        if (seen.contains(child->id()))
+            continue;
+        seen.insert(child->id());
+        const int type = child->asInteger(kItemType, true);
+        if (skip(type))
+            continue;
+        out.append(child);
+        if (!stop(type))
+            walkDepthFirst(child, skip, stop, seen, out);
+    }
+}
+
+} // namespace
+
+IVYNRecordList VYNBillElementDelegate::getDescendants(const IVYNRecordPtr &record)
+{
+    IVYNRecordList out;
+    if (!record)
+        return out;
+    QSet<int> seen{record->id()};
+    walkDepthFirst(record, [](int) { return false; }, [](int) { return false; }, seen, out);
+    return out;
+}
+
+IVYNRecordList VYNBillElementDelegate::getDescendantsById(int id)
+{
+    const IVYNRecordPtr record = getBillElementById(id);
+    return record ? record->getDetailRecords(kItemPID, QString(), false, true) : IVYNRecordList();
+}
+
+IVYNRecordList VYNBillElementDelegate::getDescendantBillsAndElements(const IVYNRecordPtr &record)
+{
+    IVYNRecordList out;
+    if (!record)
+        return out;
+    QSet<int> seen{record->id()};
+    walkDepthFirst(
+        record, [](int type) { return type == billelement::bePage || type == billelement::beSubPage; },
+        [](int type) { return type == billelement::beElement; }, seen, out);
+    return out;
+}
+
+IVYNRecordList VYNBillElementDelegate::getDescendantsWithoutSubPages(const IVYNRecordPtr &record)
+{
+    IVYNRecordList out;
+    if (!record)
+        return out;
+    QSet<int> seen{record->id()};
+    walkDepthFirst(
+        record, [](int type) { return type == billelement::beSubPage; },
+        [](int type) { return type == billelement::bePage; }, seen, out);
+    return out;
+}
+
+IVYNRecordList VYNBillElementDelegate::getTopBills()
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    const IVYNRecordPtr info = registry ? registry->projectInfoRecord() : IVYNRecordPtr();
+    IVYNTable *elements = table(kBillElement);
+    if (!info || !elements)
+        return IVYNRecordList();
+    const IVYNRecordList roots = elements->createRecordList(
+        VYNSqlCondition(QStringLiteral("ProjectID"), info->id()) & VYNSqlCondition(kItemType, billelement::beRoot), true);
+    return roots.isEmpty() ? IVYNRecordList() : childrenOf(roots.first());
+}
+
+IVYNRecordList VYNBillElementDelegate::getBillsAndElements()
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements ? elements->createRecordList(VYNSqlCondition(kItemType, billelement::beBill)
+                                                     | VYNSqlCondition(kItemType, billelement::beElement),
+                                                 true)
+                    : IVYNRecordList();
+}
+
+IVYNRecordList VYNBillElementDelegate::getBillsElementsAndPages()
+{
+    IVYNTable *elements = table(kBillElement);
+    return elements ? elements->createRecordList(VYNSqlCondition(kItemType, billelement::beBill)
+                                                     | VYNSqlCondition(kItemType, billelement::beElement)
+                                                     | VYNSqlCondition(kItemType, billelement::bePage),
+                                                 true)
+                    : IVYNRecordList();
+}
+
+bool VYNBillElementDelegate::getBillAndElementIds(QList<int> &billIds, QList<int> &elementIds)
+{
+    const IVYNRecordList rows = getBillsAndElements();
+    for (const IVYNRecordPtr &row : rows) {
+        if (row->asInteger(kItemType, true) == billelement::beBill)
+            billIds.append(row->id());
+        else
+            elementIds.append(row->id());
+    }
+    return true;
+}
+
+void VYNBillElementDelegate::getBillElementAndPageIds(QList<int> &billIds, QList<int> &elementIds,
+                                                      QList<int> &pageIds)
+{
+    const IVYNRecordList rows = getBillsElementsAndPages();
+    for (const IVYNRecordPtr &row : rows) {
+        switch (row->asInteger(kItemType, true)) {
+        case billelement::beBill:
+            billIds.append(row->id());
+            break;
+        case billelement::beElement:
+            elementIds.append(row->id());
+            break;
+        default:
+            pageIds.append(row->id());
+            break;
+        }
+    }
+}
+
+IVYNRecordList VYNBillElementDelegate::filterByItemType(const IVYNRecordList &records, const int &type)
+{
+    IVYNRecordList result;
+    for (const IVYNRecordPtr &record : records) {
+        if (getItemType(record) == type)
+            result.append(record);
+    }
+    return result;
+}
+
+IVYNRecordList VYNBillElementDelegate::getTopMostElements(const IVYNRecordList &records)
+{
+    QSet<int> ids;
+    for (const IVYNRecordPtr &record : records) {
+        if (record)
+            ids.insert(record->id());
+    }
+    IVYNRecordList result;
+    for (const IVYNRecordPtr &record : records) {
+        if (!record)
+            continue;
+        const IVYNRecordPtr parent = record->isNull(kItemPID) ? IVYNRecordPtr() : getBillElementById(record->asInteger(kItemPID, true));
+        if (!parent || !ids.contains(parent->id()))
+            result.append(record);
+    }
+    return result;
+}
+
+QList<int> VYNBillElementDelegate::getTopMostElementIds(QList<int> ids)
+{
+    const QSet<int> all(ids.begin(), ids.end());
+    QList<int> result;
+    for (int id : qAsConst(ids)) {
+        const int parent = getParentElementId(id);
+        if (parent < 0 || !getBillElementById(parent) || !all.contains(parent))
+            result.append(id);
+    }
+    return result;
+}
+
+QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
+{
+    QHash<int, int> mapped;
+    QList<int> result;
+    for (const IVYNRecordPtr &item : billItems) {
+        if (!item)
+            continue;
+        const int elementId = item->asInteger(kBillElementID, true);
+        if (!mapped.contains(elementId))
+            mapped.insert(elementId, getElementIdById(elementId));
+        const int id = mapped.value(elementId);
+        if (!result.contains(id))
+            result.append(id);
+    }
+    return result;
+}
+
+QList<int> VYNBillElementDelegate::getTopPageIdsOfBillItems(const IVYNRecordList &billItems)
+{
+    QHash<int, int> mapped;
+    QList<int> result;
+    for (const IVYNRecordPtr &item : billItems) {
+        if (!item)
+            continue;
+        const int elementId = item->asInteger(kBillElementID, true);
+        if (!mapped.contains(elementId))
+            mapped.insert(elementId, getTopPageId(elementId));
+        const int id = mapped.value(elementId);
+        if (!result.contains(id))
+            result.append(id);
+    }
+    return result;
+}
+
+double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &detail, const int &expandColumnType)
+{
+    IVYNBillItemDelegate *items = billItems();
+    if (!detail || !items)
+        return 0;
+    if (expandColumnType == 0)
+        return items->roundedQty(detail->findField(QStringLiteral("Value")));
+    if (expandColumnType == 2)
+        return items->roundedRate(detail->findField(QStringLiteral("Rate")));
+    return 0;
+}
+
+int VYNBillElementDelegate::convertPageState(int pageState, bool enter, bool second)
+{
+    if (enter) {
+        if (pageState >= 0 && pageState <= 2)
+            return second ? 2 : 1;
+        if (pageState >= 3 && pageState <= 5)
+            return second ? 4 : 3;
+        return pageState;
+    }
+    if (pageState == 1 || pageState == 2)
+        return 0;
+    if (pageState == 3 || pageState == 4)
+        return 5;
+    return pageState;
+}
+
+// ---------------------------------------------------------------- removal
+
+QSet<int> *VYNBillElementDelegate::deletingElementIds()
+{
+    return m_removingElementIds;
+}
+
+void VYNBillElementDelegate::collectRemovedIds(const IVYNRecordPtr &record)
+{
+    if (!record || m_removingElementIds->contains(record->id()))
+        return;
+    m_removingElementIds->insert(record->id());
+    const IVYNRecordList children = childrenOf(record);
+    for (const IVYNRecordPtr &child : children)
+        collectRemovedIds(child);
+}
+
+void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
+{
+    // The switch is put back as it was, also when a caller had already set it.
+    ApplicationSwitch deleting("DeleteBillItemRecord", true);
+    VYNProjectDelegates *registry = projectDelegates();
+    IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
+    IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;
+    if (references)
+        references->beginIntercept();
+    if (pricing)
+        pricing->beginBatchDelete();
+
+    m_removingElementIds->clear();
+    for (const IVYNRecordPtr &record : records)
+        collectRemovedIds(record);
+    // No summary row keeps a link to the page of a removed page or sub-page.
+    for (int id : qAsConst(*m_removingElementIds)) {
+        const IVYNRecordPtr element = getBillElementById(id);
+        const int type = getItemType(element);
+        if (type == billelement::bePage || type == billelement::beSubPage)
+            releaseLinksToElementPage(element);
+    }
+    IVYNTable *elements = table(kBillElement);
+    for (const IVYNRecordPtr &record : records) {
+        if (record && elements)
+            elements->deleteRecord(record->id());
+    }
+    m_removingElementIds->clear();
+
+    if (pricing)
+        pricing->endBatchDelete();
+    if (references)
+        references->endIntercept();
+}
+
+void VYNBillElementDelegate::promoteSubPages(const IVYNRecordPtr &page)
+{
+    if (getItemType(page) != billelement::bePage)
+        return;
+    IVYNTable *elements = table(kBillElement);
+    if (!elements)
+        return;
+    IVYNRecordList children = elements->createRecordList(kItemPID, page->id(), true);
+    if (children.isEmpty())
+        return;
+    const auto first = std::min_element(children.begin(), children.end(), [](const IVYNRecordPtr &a, const IVYNRecordPtr &b) {
+        return a->recno() < b->recno();
+    });
+    const IVYNRecordPtr promoted = *first;
+    children.erase(first);
+    promoted->setAsInteger(kItemPID, getElementIdOf(page));
+    for (const IVYNRecordPtr &child : qAsConst(children))
+        child->setAsInteger(kItemPID, promoted->id());
+    elements->move(promoted->recno(), page->recno());
+    transferPageLinks(page, promoted);
+}
