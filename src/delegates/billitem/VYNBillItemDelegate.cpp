@@ -27,8 +27,6 @@ namespace {
 const char *const kFixedProjectGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873}",
                                           "{ca29577c-c28a-49c7-a42e-1b57df2a5abf}"};
 
-// The handler set of the pricing item table in the bill item group.
-
 } // namespace
 
 VYNBillItemDelegate::VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
