@@ -37,6 +37,9 @@ const std::vector<CatalogueEntry> &catalogue()
           {"ItemBreakdown", 0x8A},
           {"BillItemQtyDetail", 0x8A},
           {"BillItem", 0x8A}}},
+        {ehtPricingItemRelation, AlwaysHandler, true, {{"BillItemPricingItemRelation", 0x8A}}},
+        {ehtPricingItemField, NormalHandler, true, {{"PricingItem", 0x80}}},
+        {ehtPricingItemRow, AlwaysHandler, true, {{"PricingItem", 0x0A}}},
     };
     return entries;
 }

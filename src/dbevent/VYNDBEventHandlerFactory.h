@@ -23,7 +23,10 @@ enum VYNDBEventHandlerGroup {
 enum VYNDBEventHandlerType {
     ehtProjectAttach = 3,
     ehtCheckInOut = 7,
-    ehtBillItemDelegate = 19
+    ehtBillItemDelegate = 19,
+    ehtPricingItemRelation = 27,
+    ehtPricingItemField = 28,
+    ehtPricingItemRow = 29
 };
 
 // The one place where the tables and event kinds of every handler are defined:

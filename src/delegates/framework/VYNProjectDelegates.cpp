@@ -22,6 +22,7 @@
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
+#include "VYNPricingItemDelegate.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
 
@@ -140,10 +141,11 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     switch (id) {
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::PricingItem:
+        return new VYNPricingItemDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillElement:
     case vyndelegateid::BillItem: // the contract delegate when ProjectInfo.ProjectType is 5
     case vyndelegateid::SummaryItem:
-    case vyndelegateid::PricingItem:
     case vyndelegateid::BasePricingItem:
     case vyndelegateid::PricingElement:
     case vyndelegateid::SubCon:
