@@ -451,8 +451,15 @@ bool VYNPricingItemDelegate::isRefreshingReferences() const
 
 void VYNPricingItemDelegate::propagateRateChange(const IVYNRecordPtr &item)
 {
-    if (!item)
+    // A change that comes back to an item still passing it on went round a reference cycle.
+    if (!item || propagating.contains(item->id()))
         return;
+    propagating.insert(item->id());
+    struct Done {
+        QSet<int> &set;
+        int id;
+        ~Done() { set.remove(id); }
+    } done{propagating, item->id()};
     const int kind = linkKind(item);
     if (kind == 1 || intOf(item, QStringLiteral("ItemFrom")) == 3) {
         if (const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID")))

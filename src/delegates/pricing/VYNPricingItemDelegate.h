@@ -477,6 +477,8 @@ private:
     IVYNRecordList queuedDeletions;
     QSet<int> batchDeletedIds;
     int projectKind = 0;
+    // Items whose rate change is being passed on; a reference cycle ends at them.
+    QSet<int> propagating;
     // (record id, field) pairs whose calculation is running.
     QSet<QPair<int, QString>> calculating;
 };

@@ -45,16 +45,20 @@ protected:
         return addRow("PricingItem", values);
     }
 
-    // A line under the parent that uses the referenced item.
+    // A line under the parent that uses the referenced item, inserted whole as the delegate inserts rows.
     IVYNRecordPtr line(const IVYNRecordPtr &parent, const IVYNRecordPtr &used, Values values = {})
     {
-        const IVYNRecordPtr row = item(values);
+        pricing();
+        IVYNTable *items = table("PricingItem");
+        const IVYNRecordPtr row = items->newRecord();
         row->setAsInteger("ItemPID", parent->id());
         if (used) {
             row->setAsInteger("RefPricingItemID", used->id());
-            if (row->isNull("ItemType"))
-                row->setAsInteger("ItemType", used->asInteger("ItemType", true));
+            row->setAsInteger("ItemType", used->asInteger("ItemType", true));
         }
+        for (const auto &value : values)
+            row->setAsVariant(QString::fromLatin1(value.first), value.second);
+        EXPECT_TRUE(items->insertRecord(-1, row, false));
         return row;
     }
 

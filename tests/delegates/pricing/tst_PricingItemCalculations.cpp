@@ -123,10 +123,13 @@ TEST_F(PricingCalculations, ReferenceCyclesEnd)
     const IVYNRecordPtr first = item({{"ItemType", 1}, {"Factor", 1}});
     const IVYNRecordPtr second = item({{"ItemType", 1}, {"Factor", 1}});
     line(first, second, {{"Qty", 1}, {"PctProfit", 0}});
-    line(second, first, {{"Qty", 1}, {"PctProfit", 0}});
+    const IVYNRecordPtr back = line(second, first, {{"Qty", 1}, {"PctProfit", 0}});
     const double rate = first->asDouble("Rate");
     EXPECT_TRUE(std::isfinite(rate));
     EXPECT_TRUE(std::isfinite(second->asDouble("MarkupAmount")));
+    // Passing a change round the cycle ends as well.
+    EXPECT_TRUE(pricing()->setRecordFieldText(back, "Factor", "2"));
+    EXPECT_TRUE(std::isfinite(first->asDouble("MarkupAmount")));
 }
 
 TEST_F(PricingCalculations, OwnPrecisionOfARecord)
