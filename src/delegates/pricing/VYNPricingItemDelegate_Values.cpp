@@ -783,8 +783,16 @@ bool VYNPricingItemDelegate::sameFieldValue(IVYNRecordPtr first, const QString &
 {
     const QVariant a = comparableFieldValue(first, firstField);
     const QVariant b = comparableFieldValue(second, secondField);
-    const auto isFloat = [](const QVariant &value) { return variantTypeIsFloat(value.userType()); };
-    if (isFloat(a) || isFloat(b)) {
+    // Numbers may be held as text or as whole numbers: a number column compares by value.
+    const auto isNumber = [](const QVariant &value, const IVYNRecordPtr &record, const QString &field) {
+        const int type = value.userType();
+        if (type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int
+            || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong)
+            return true;
+        const IVYNFieldPtr schema = record ? record->findField(field) : IVYNFieldPtr();
+        return schema && variantTypeIsFloat(schema->getFieldDataType());
+    };
+    if (!a.isNull() && !b.isNull() && (isNumber(a, first, firstField) || isNumber(b, second, secondField))) {
         bool okA = false;
         bool okB = false;
         const double x = a.toDouble(&okA);
@@ -794,9 +802,9 @@ bool VYNPricingItemDelegate::sameFieldValue(IVYNRecordPtr first, const QString &
                 return sameFloat(a.toFloat(), b.toFloat());
             return sameValue(x, y, 1e-12);
         }
-    } else if (a == b) {
-        return true;
     }
+    if (a == b)
+        return true;
     if ((a.isNull() && b.toString().isEmpty()) || (b.isNull() && a.toString().isEmpty()))
         return true;
     return isOneOf(firstField, {"Code", "Description"}) && a.toString().isEmpty() && b.toString().isEmpty();

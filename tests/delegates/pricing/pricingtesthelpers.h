@@ -8,6 +8,11 @@
 #include <initializer_list>
 #include <utility>
 
+inline void PrintTo(const QVariant &value, std::ostream *os)
+{
+    *os << value.typeName() << "(" << value.toString().toStdString() << ")";
+}
+
 namespace pricingtest {
 
 using Values = std::initializer_list<std::pair<const char *, QVariant>>;
