@@ -118,6 +118,18 @@ QString VYNPricingItemDelegate::tableNameOf(const IVYNRecordPtr &record)
     return record && record->table() ? record->table()->getTableName() : QString();
 }
 
+QString VYNPricingItemDelegate::fieldNameOf(const IVYNRecordPtr &record, const QString &name)
+{
+    if (!record || record->hasField(name))
+        return name;
+    for (int i = 0; i < record->fieldCount(); ++i) {
+        const IVYNFieldPtr field = record->getField(i);
+        if (field && isSameName(field->getFieldName(), name))
+            return field->getFieldName();
+    }
+    return name;
+}
+
 bool VYNPricingItemDelegate::isLibraryDatabaseGuid(const QString &guid)
 {
     for (const char *libraryGuid : kLibraryGuids) {

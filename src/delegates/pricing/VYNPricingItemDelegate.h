@@ -316,6 +316,8 @@ private:
     static bool isOneOf(const QString &name, std::initializer_list<const char *> names);
     static int intOf(const IVYNRecordPtr &record, const QString &field);
     static QString tableNameOf(const IVYNRecordPtr &record);
+    // The record's own spelling of a field named in any letter case; the name itself when it has none.
+    static QString fieldNameOf(const IVYNRecordPtr &record, const QString &name);
     static bool isLibraryDatabaseGuid(const QString &guid);
     static bool evaluate(const QString &text, double &value);
 

@@ -242,11 +242,11 @@ bool VYNPricingItemDelegate::setRecordFieldText(std::shared_ptr<IVYNRecord> row,
         const IVYNRecordPtr used = row->masterRecord(QStringLiteral("RefPricingItemID"));
         // A line that refers to nothing keeps the shared values itself.
         if (used && isOneOf(field, {"Description", "Unit", "Rate", "Brand", "Supplier", "State", "Remark"}))
-            target = used->findField(field);
+            target = used->findField(fieldNameOf(used, field));
         else
-            target = row->findField(field);
+            target = row->findField(fieldNameOf(row, field));
     } else if (itemTypeOf(row) != 0) {
-        target = row->findField(field);
+        target = row->findField(fieldNameOf(row, field));
     }
     if (!target)
         return false;

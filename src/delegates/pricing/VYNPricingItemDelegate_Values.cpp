@@ -115,17 +115,17 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
         IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
         if (takesBaseItemValue(used, field)) {
             const IVYNRecordPtr library = basePricingItemOf(used);
-            return library && base ? base->displayFieldValue(library->findField(field)) : QVariant();
+            return library && base ? base->displayFieldValue(library->findField(fieldNameOf(library, field))) : QVariant();
         }
         if (isOneOf(field, {"Description", "Code"}) && tableNameOf(item) == QLatin1String("BasePricingItem"))
-            return base ? base->displayFieldValue(item->findField(field)) : QVariant();
-        return used->asVariant(field);
+            return base ? base->displayFieldValue(item->findField(fieldNameOf(item, field))) : QVariant();
+        return used->asVariant(fieldNameOf(used, field));
     }
     if (isPricingSourceField(field))
         return QVariant(pricingSourceText(item, field));
     if (isSameName(field, QStringLiteral("TradeCodeID")))
         return tradeCodeValue(item);
-    return item->asVariant(field);
+    return item->asVariant(fieldNameOf(item, field));
 }
 
 QVariant VYNPricingItemDelegate::resolvedNumber(const IVYNRecordPtr &record, const QString &field)
