@@ -39,15 +39,6 @@ bool deletingBillItems()
     return app && app->property("DeleteBillItemRecord").toBool();
 }
 
-bool containsRecord(const IVYNRecordList &list, const IVYNRecordPtr &record)
-{
-    for (const IVYNRecordPtr &entry : list) {
-        if (entry && record && entry->id() == record->id() && entry->table() == record->table())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 VYNPricingItemDelegate::VYNPricingItemDelegate(IVYNSQLiteModel *model, VYNProjectDelegates *registry)
@@ -499,7 +490,8 @@ void VYNPricingItemDelegate::propagateRateChange(const IVYNRecordPtr &item)
             return;
         IVYNSQLiteModelCommandCenter *commands = model() ? model()->commandCenter() : nullptr;
         bills->clearVirtualColumnRates(billItem, !(commands && commands->inUndoRedo()), true);
-    } else if (!containsRecord(pendingBillItems, billItem)) {
+    } else if (!pendingBillItemIds.contains(billItem->id())) {
+        pendingBillItemIds.insert(billItem->id());
         pendingBillItems.append(billItem);
     }
 }
@@ -615,8 +607,10 @@ bool VYNPricingItemDelegate::isCollectingDeletes()
 
 void VYNPricingItemDelegate::beginRateRefreshBatch()
 {
-    if (billItemUpdateDepth == 0)
+    if (billItemUpdateDepth == 0) {
         pendingBillItems.clear();
+        pendingBillItemIds.clear();
+    }
     ++billItemUpdateDepth;
 }
 

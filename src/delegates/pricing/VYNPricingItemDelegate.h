@@ -465,6 +465,8 @@ private:
 
     std::array<VYNDBEventHandler *, 3> eventHandlers{{nullptr, nullptr, nullptr}};
     IVYNRecordList pendingBillItems;
+    // The IDs of pendingBillItems, so that noting a bill item stays cheap in large batches.
+    QSet<int> pendingBillItemIds;
     int billItemUpdateDepth = 0;
     int suspendUpdatesDepth = 0;
     int markupPropagationDepth = 0;
