@@ -38,20 +38,23 @@ public:
         model.reset(CreateDBModel(path, false, QString(), QString()));
         model->beginTransaction();
         for (int type : {8, 9, 10, 11, 12, 14, 15, 16, 19})
-            addRow("FloatFormating", {{"ItemType", type}, {"Decimal", 2}, {"FormulaMode", 0}, {"DisplayDecimal", 2},
-                                      {"CalcMode", 0}});
+            addRow("FloatFormating",
+                   {{"ItemType", type}, {"Decimal", 2}, {"FormulaMode", 0}, {"DisplayDecimal", 2}, {"CalcMode", 0}});
         // The rows are in place before the project's delegates start, as when a project is opened.
-        shared = addRow("PricingItem", {{"ItemType", 4}, {"ItemFrom", 2}, {"Code", "L-SHARED"}, {"Rate", 10.0},
-                                        {"Factor", 1.0}});
+        shared = addRow("PricingItem",
+                        {{"ItemType", 4}, {"ItemFrom", 2}, {"Code", "L-SHARED"}, {"Rate", 10.0}, {"Factor", 1.0}});
         QList<IVYNRecordPtr> resources;
         for (int r = 0; r < OtherResources; ++r)
-            resources.append(addRow("PricingItem", {{"ItemType", 2 + 2 * (r % 2)}, {"ItemFrom", 2},
-                                                    {"Code", QStringLiteral("R%1").arg(r)}, {"Rate", 1.0 + r},
+            resources.append(addRow("PricingItem", {{"ItemType", 2 + 2 * (r % 2)},
+                                                    {"ItemFrom", 2},
+                                                    {"Code", QStringLiteral("R%1").arg(r)},
+                                                    {"Rate", 1.0 + r},
                                                     {"Factor", 1.0}}));
         int sharedLeft = SharedLines;
         for (int b = 0; b < BillItemCount; ++b) {
             const IVYNRecordPtr bill = addRow("BillItem", {{"ItemType", 1}, {"Qty", 1.0}});
-            const IVYNRecordPtr top = addRow("PricingItem", {{"ItemType", 0}, {"ItemFrom", 0}, {"BillItemID", bill->id()}});
+            const IVYNRecordPtr top =
+                addRow("PricingItem", {{"ItemType", 0}, {"ItemFrom", 0}, {"BillItemID", bill->id()}});
             addRow("BillItemPricingItemRelation", {{"BillItemID", bill->id()}, {"PricingItemID", top->id()}});
             for (int l = 0; l < LinesPerItem; ++l) {
                 // Every other bill item holds the shared resource on its first line.
@@ -59,8 +62,12 @@ public:
                 const IVYNRecordPtr used = useShared ? shared : resources.at((b + l) % OtherResources);
                 sharedLeft -= useShared ? 1 : 0;
                 addRow("PricingItem", {{"ItemType", used->asInteger(QStringLiteral("ItemType"), true)},
-                                       {"ItemFrom", 0}, {"ItemPID", top->id()}, {"RefPricingItemID", used->id()},
-                                       {"Qty", 1.0 + l}, {"Wastage", 5.0}, {"PctProfit", 10.0}});
+                                       {"ItemFrom", 0},
+                                       {"ItemPID", top->id()},
+                                       {"RefPricingItemID", used->id()},
+                                       {"Qty", 1.0 + l},
+                                       {"Wastage", 5.0},
+                                       {"PctProfit", 10.0}});
             }
             tops.append(top);
             bills.append(bill);

@@ -327,7 +327,8 @@ void VYNPricingItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNR
 {
     const QString name = tableNameOf(record);
     if (isSameName(name, kRelation)) {
-        if (isSameName(fieldName, QStringLiteral("BillItemID")) || isSameName(fieldName, QStringLiteral("PricingItemID")))
+        if (isSameName(fieldName, QStringLiteral("BillItemID"))
+            || isSameName(fieldName, QStringLiteral("PricingItemID")))
             updateRelationCache(record, true);
     } else if (isSameName(name, kPricingItem)) {
         if (projectKind != 5)
@@ -424,8 +425,7 @@ void VYNPricingItemDelegate::onPricingItemDeleted(const IVYNRecordPtr &record)
     if (linkKind(record) == 1) {
         const IVYNRecordPtr used = resolvedPricingItem(record);
         // A line without reference resolves to itself, which is gone already.
-        if (used && used->id() != record->id() && itemFromOf(used) != 2
-            && referrersOfItemId(used->id()).isEmpty()) {
+        if (used && used->id() != record->id() && itemFromOf(used) != 2 && referrersOfItemId(used->id()).isEmpty()) {
             if (batchDeleteActive && batchDeletedIds.contains(used->id()))
                 return;
             deleteItem(used);
@@ -458,7 +458,8 @@ void VYNPricingItemDelegate::propagateRateChange(const IVYNRecordPtr &item)
     if (!item || propagating.contains(item->id()))
         return;
     propagating.insert(item->id());
-    struct Done {
+    struct Done
+    {
         QSet<int> &set;
         int id;
         ~Done() { set.remove(id); }
@@ -502,8 +503,7 @@ bool VYNPricingItemDelegate::hasChildItems(const IVYNRecordPtr &item)
         return false;
     const IVYNRecordPtr resolved = resolvedPricingItem(item);
     IVYNTable *table = pricingTableOf(resolved);
-    return resolved && table
-           && !table->createRecordList(QStringLiteral("ItemPID"), resolved->id(), false).isEmpty();
+    return resolved && table && !table->createRecordList(QStringLiteral("ItemPID"), resolved->id(), false).isEmpty();
 }
 
 IVYNRecordList VYNPricingItemDelegate::collectItemsToDelete(const IVYNRecordPtr &item)
@@ -586,7 +586,8 @@ bool VYNPricingItemDelegate::endBatchDelete()
         try {
             pricingItemTable->removeRecords(doomed);
         } catch (const std::exception &error) {
-            VYN_LOG_ERROR(QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
+            VYN_LOG_ERROR(
+                QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
         }
         if (!deletingBillItems()) {
             for (const IVYNRecordPtr &record : qAsConst(doomed))
@@ -657,9 +658,9 @@ bool VYNPricingItemDelegate::takeLastRateNegative()
 int VYNPricingItemDelegate::floatFormatingTypeOfField(const QString &field)
 {
     static const QList<QPair<QString, int>> types{
-        {QStringLiteral("Qty"), 8},           {QStringLiteral("Wastage"), 9},       {QStringLiteral("AdjustQty"), 10},
-        {QStringLiteral("Factor"), 11},       {QStringLiteral("AdjustAmount"), 12}, {QStringLiteral("PctProfit"), 14},
-        {QStringLiteral("FixProfit"), 15},    {QStringLiteral("MarkupAmount"), 16}, {QStringLiteral("Rate"), 19}};
+        {QStringLiteral("Qty"), 8},        {QStringLiteral("Wastage"), 9},       {QStringLiteral("AdjustQty"), 10},
+        {QStringLiteral("Factor"), 11},    {QStringLiteral("AdjustAmount"), 12}, {QStringLiteral("PctProfit"), 14},
+        {QStringLiteral("FixProfit"), 15}, {QStringLiteral("MarkupAmount"), 16}, {QStringLiteral("Rate"), 19}};
     for (const auto &entry : types) {
         if (isSameName(entry.first, field))
             return entry.second;
@@ -753,7 +754,8 @@ bool VYNPricingItemDelegate::resetCalculatedValues(const QList<floatformating::V
     if (types.isEmpty() || !db)
         return false;
     // The pause ends on every way out, an exception included.
-    struct PauseGuard {
+    struct PauseGuard
+    {
         IVYNSQLiteModel *db;
         ~PauseGuard() { db->endPauseEvent(); }
     };
@@ -770,7 +772,8 @@ bool VYNPricingItemDelegate::resetCalculatedValues(const QList<floatformating::V
             bills->removeAmountExpandColumnCache(-1, 0);
         return true;
     } catch (const std::exception &error) {
-        VYN_LOG_ERROR(QStringLiteral("Calculated values could not be reset: %1").arg(QString::fromLocal8Bit(error.what())));
+        VYN_LOG_ERROR(
+            QStringLiteral("Calculated values could not be reset: %1").arg(QString::fromLocal8Bit(error.what())));
     } catch (...) {
         VYN_LOG_ERROR(QStringLiteral("Calculated values could not be reset"));
     }
@@ -843,7 +846,8 @@ QVariant VYNPricingItemDelegate::calculateFieldValue(const IVYNRecordPtr &record
     if (calculating.contains(key))
         return QVariant(0.0);
     calculating.insert(key);
-    struct Done {
+    struct Done
+    {
         QSet<QPair<int, QString>> &running;
         QPair<int, QString> key;
         ~Done() { running.remove(key); }

@@ -240,8 +240,8 @@ public:
     IVYNRecordPtr topItemBelowDivider(IVYNRecordPtr item) override;
     IVYNRecordPtr linkedLibraryItemOf(IVYNRecordPtr billItem) override;
     QStringList codeListEntries(const IVYNRecordList &records, const QFont &font, bool withDescription,
-                                QMap<QString, std::shared_ptr<IVYNRecord>> &entryRecords,
-                                const IVYNRecordPtr &current, QString &currentEntry) override;
+                                QMap<QString, std::shared_ptr<IVYNRecord>> &entryRecords, const IVYNRecordPtr &current,
+                                QString &currentEntry) override;
     IVYNRecordPtr librarySourceOf(IVYNRecordPtr billItem) override;
     QSet<QString> codesUsingItem(const IVYNRecordPtr &item) override;
     QSet<QString> codesUsingItemOfType(const IVYNRecordPtr &item, int itemType) override;
@@ -433,7 +433,8 @@ private:
     bool hasPriceItemBuildUp(const IVYNRecordPtr &item, IVYNRecordList &rows);
     double priceItemMarkup(const IVYNRecordPtr &item, const IVYNRecordList &rows);
     int elementKindOfItemType(int itemType) const;
-    IVYNRecordList libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement, std::initializer_list<int> leftOut);
+    IVYNRecordList libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
+                                   std::initializer_list<int> leftOut);
 
     // own fields
     bool isOwnFieldOfUnitRate(const IVYNRecordPtr &item, const QString &field);

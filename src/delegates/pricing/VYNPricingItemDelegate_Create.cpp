@@ -99,9 +99,9 @@ IVYNRecordPtr VYNPricingItemDelegate::createFromBasePricingItem(IVYNRecordPtr ba
     return created;
 }
 
-IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRecordPtr billItem,
-                                                            IVYNRecordPtr parent, int pricingElementId, int index,
-                                                            QString code, bool generateCode)
+IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRecordPtr billItem, IVYNRecordPtr parent,
+                                                            int pricingElementId, int index, QString code,
+                                                            bool generateCode)
 {
     if (!billItem)
         return IVYNRecordPtr();
@@ -125,8 +125,8 @@ IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)
     return insertRecordItem(-1, item);
 }
 
-IVYNRecordPtr VYNPricingItemDelegate::insertReferenceItem(IVYNRecordPtr parent, IVYNRecordPtr referencedItem,
-                                                          int index, int itemType)
+IVYNRecordPtr VYNPricingItemDelegate::insertReferenceItem(IVYNRecordPtr parent, IVYNRecordPtr referencedItem, int index,
+                                                          int itemType)
 {
     if (!parent)
         return IVYNRecordPtr();
@@ -178,8 +178,8 @@ bool VYNPricingItemDelegate::applyLibraryItemToBillItem(IVYNRecordPtr billItem, 
     }
     if (found)
         return true;
-    const IVYNRecordPtr line = createItemForBillItem(itemTypeOf(libraryItem), billItem, IVYNRecordPtr(), -1, -1,
-                                                     QString(), true);
+    const IVYNRecordPtr line =
+        createItemForBillItem(itemTypeOf(libraryItem), billItem, IVYNRecordPtr(), -1, -1, QString(), true);
     IVYNRecordPtr replacing;
     return enterCode(line, code, replacing, libraryItem);
 }
@@ -201,8 +201,9 @@ IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
     IVYNTable *elements = findTable(QStringLiteral("PricingElement"));
     if (!info || !elements)
         return IVYNRecordPtr();
-    const IVYNRecordPtr root = elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemType"), QVariant(0))
-                                                         & VYNSqlCondition(QStringLiteral("ProjectID"), QVariant(info->id())));
+    const IVYNRecordPtr root =
+        elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemType"), QVariant(0))
+                                  & VYNSqlCondition(QStringLiteral("ProjectID"), QVariant(info->id())));
     if (!root)
         return IVYNRecordPtr();
     const auto childOfKind = [elements](const IVYNRecordPtr &parent, int childKind) {
@@ -234,9 +235,9 @@ IVYNRecordList VYNPricingItemDelegate::libraryRateRows(bool sorted, const IVYNRe
 {
     if (!pricingItemTable)
         return IVYNRecordList();
-    VYNSqlCondition condition = pricingElement
-                                    ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
-                                    : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
+    VYNSqlCondition condition =
+        pricingElement ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
+                       : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
     condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(11))
                 & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2))
                 & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(10))
@@ -309,10 +310,9 @@ IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingEleme
     if (!divider)
         return IVYNRecordList();
     if (tableNameOf(divider) == QLatin1String("BasePricingItem")) {
-        return divider->table()->createRecordList(
-            VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(13)),
-            true);
+        return divider->table()->createRecordList(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
+                                                      & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(13)),
+                                                  true);
     }
     return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
 }
@@ -354,8 +354,8 @@ void VYNPricingItemDelegate::copyResourceFields(const IVYNRecordPtr &source, con
     };
     copy("Unit", source);
     copy("Description", described);
-    for (const char *name : {"Rate", "RateExpr", "RateDecimal", "RateFormulaMode", "Brand", "Supplier", "State",
-                             "Remark"})
+    for (const char *name :
+         {"Rate", "RateExpr", "RateDecimal", "RateFormulaMode", "Brand", "Supplier", "State", "Remark"})
         copy(name, source);
     if (fromLibrary) {
         for (const char *name : {"Factor", "FactorExpr", "FactorDecimal", "FactorFormulaMode"})
@@ -420,8 +420,8 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                     return false;
                 IVYNRecordPtr created;
                 if (isPricingItemRecord(current)) {
-                    created = createPricingItem(type, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(),
-                                                true);
+                    created =
+                        createPricingItem(type, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), true);
                     if (!created)
                         return false;
                     created->setAsString(QStringLiteral("Code"), code);
@@ -429,10 +429,10 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                     copyResourceFields(current, created);
                 } else {
                     IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-                    const IVYNRecordPtr library =
-                        base ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(type)),
-                                                      element->id(), -1, false, -1, -1)
-                             : IVYNRecordPtr();
+                    const IVYNRecordPtr library = base ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(
+                                                                                    pricingitem::VYNItemType(type)),
+                                                                                element->id(), -1, false, -1, -1)
+                                                       : IVYNRecordPtr();
                     if (!library)
                         return false;
                     library->setAsString(QStringLiteral("Code"), code);
@@ -488,13 +488,14 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
             return false;
         if (isBaseResourceType(itemType)) {
             IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-            created = base ? base->insertItemOfType(
-                                 projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
-                                 element->id(), -1, false, -1, -1)
-                           : IVYNRecordPtr();
+            created =
+                base
+                    ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
+                                             element->id(), -1, false, -1, -1)
+                    : IVYNRecordPtr();
         } else if (isRateItemType(itemType)) {
-            created = createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(),
-                                        false);
+            created =
+                createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), false);
         } else {
             return false;
         }
@@ -564,8 +565,7 @@ QString VYNPricingItemDelegate::itemTypeName(int itemType, IVYNRecordPtr item)
     }
 }
 
-void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &codeChanged,
-                                                      const bool &includeLinked)
+void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &codeChanged, const bool &includeLinked)
 {
     const IVYNRecordPtr used = resolvedPricingItem(item);
     if (!used)
@@ -668,8 +668,7 @@ bool VYNPricingItemDelegate::isSameResource(IVYNRecordPtr first, IVYNRecordPtr s
         return sameCode && sameType;
     case 2:
         return sameCode && sameType
-               && compareValue(first->asDouble(QStringLiteral("Rate")), second->asDouble(QStringLiteral("Rate")),
-                               1e-12)
+               && compareValue(first->asDouble(QStringLiteral("Rate")), second->asDouble(QStringLiteral("Rate")), 1e-12)
                       == EqualsValue;
     default:
         return false;

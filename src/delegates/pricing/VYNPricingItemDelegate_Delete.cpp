@@ -40,7 +40,8 @@ bool VYNPricingItemDelegate::isUsedByBillItem(const IVYNRecordPtr &item, QSet<in
     if (!item || !pricingItemTable || visited.contains(item->id()))
         return false;
     visited.insert(item->id());
-    for (const IVYNRecordPtr &line : pricingItemTable->createRecordList(QStringLiteral("RefPricingItemID"), item->id(), true)) {
+    for (const IVYNRecordPtr &line :
+         pricingItemTable->createRecordList(QStringLiteral("RefPricingItemID"), item->id(), true)) {
         const IVYNRecordPtr parent = line->masterRecord(kItemPID);
         if (!parent)
             continue;
@@ -171,7 +172,8 @@ bool VYNPricingItemDelegate::usersAllowChange(const IVYNRecordPtr &item, QSet<in
                 return false;
             continue;
         }
-        const IVYNRecordPtr billItem = findRecordById(QStringLiteral("BillItem"), intOf(parent, QStringLiteral("BillItemID")));
+        const IVYNRecordPtr billItem =
+            findRecordById(QStringLiteral("BillItem"), intOf(parent, QStringLiteral("BillItemID")));
         if (!billItem)
             continue;
         const int rateType = intOf(billItem, QStringLiteral("RateType"));
@@ -271,7 +273,8 @@ void VYNPricingItemDelegate::removePricingItems(const IVYNRecordList &items)
     try {
         pricingItemTable->removeRecords(items);
     } catch (const std::exception &error) {
-        VYN_LOG_ERROR(QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
+        VYN_LOG_ERROR(
+            QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -107,8 +107,7 @@ QString VYNPricingItemDelegate::rateNumberText(const IVYNFieldPtr &field, const 
     return vynmathutils::formatPriceSimple(rounded.toString());
 }
 
-void VYNPricingItemDelegate::writeRateNumber(const IVYNFieldPtr &field, const QString &text,
-                                             const QString &numberText)
+void VYNPricingItemDelegate::writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText)
 {
     const IVYNRecordPtr record = field->record();
     if (numberText.isEmpty()) {
@@ -155,7 +154,8 @@ bool VYNPricingItemDelegate::setAdjustAmountText(const IVYNFieldPtr &field, cons
     if (!text.isEmpty() && !evaluate(text, value))
         return false;
     if (pricingItemTable) {
-        for (const IVYNRecordPtr &child : pricingItemTable->createRecordList(QStringLiteral("ItemPID"), record->id(), true)) {
+        for (const IVYNRecordPtr &child :
+             pricingItemTable->createRecordList(QStringLiteral("ItemPID"), record->id(), true)) {
             if (intOf(child, QStringLiteral("ItemFrom")) == 3)
                 deleteItem(child);
         }
@@ -177,7 +177,8 @@ int VYNPricingItemDelegate::findTradeCodeId(const QString &text)
     if (!bills)
         return -1;
     for (const IVYNRecordPtr &code : bills->tradeCodeRecords()) {
-        if (code && isSameName(code->asString(QStringLiteral("Code")), text) && intOf(code, QStringLiteral("ItemType")) == 0)
+        if (code && isSameName(code->asString(QStringLiteral("Code")), text)
+            && intOf(code, QStringLiteral("ItemType")) == 0)
             return code->id();
     }
     return -1;

@@ -66,8 +66,7 @@ void VYNPricingItemDelegate::copyBillItemPricing(IVYNRecordPtr source, IVYNRecor
     notBuiltYet("copyBillItemPricing");
 }
 
-void VYNPricingItemDelegate::copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target,
-                                                   const int &resourceType)
+void VYNPricingItemDelegate::copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType)
 {
     Q_UNUSED(source)
     Q_UNUSED(target)
@@ -280,7 +279,8 @@ bool VYNPricingItemDelegate::removeResourceLinesByCode(IVYNRecordPtr billItem, Q
     return false;
 }
 
-IVYNRecordPtr VYNPricingItemDelegate::copyItemToElement(const IVYNRecordPtr &source, const IVYNRecordPtr &pricingElement,
+IVYNRecordPtr VYNPricingItemDelegate::copyItemToElement(const IVYNRecordPtr &source,
+                                                        const IVYNRecordPtr &pricingElement,
                                                         const IVYNRecordPtr &parent, int index)
 {
     Q_UNUSED(source)
@@ -291,7 +291,8 @@ IVYNRecordPtr VYNPricingItemDelegate::copyItemToElement(const IVYNRecordPtr &sou
     return IVYNRecordPtr();
 }
 
-QStringList VYNPricingItemDelegate::codeListEntries(const IVYNRecordList &records, const QFont &font, bool withDescription,
+QStringList VYNPricingItemDelegate::codeListEntries(const IVYNRecordList &records, const QFont &font,
+                                                    bool withDescription,
                                                     QMap<QString, std::shared_ptr<IVYNRecord>> &entryRecords,
                                                     const IVYNRecordPtr &current, QString &currentEntry)
 {

@@ -300,8 +300,7 @@ QList<QPair<int, int>> VYNPricingItemDelegate::referenceLinksOfBillItem(int bill
         return {};
     QSet<int> visited;
     return collectReferenceLinks(IVYNRecordPtr(),
-                                 pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))),
-                                 visited);
+                                 pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))), visited);
 }
 
 QList<QPair<int, int>> VYNPricingItemDelegate::collectReferenceLinks(const IVYNRecordPtr &parent,
@@ -345,7 +344,8 @@ IVYNRecordList VYNPricingItemDelegate::resourceItemsOfBillItem(IVYNRecordPtr bil
     IVYNRecordList result;
     IVYNBillItemDelegate *bills = billItemDelegate();
     const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top = relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top =
+        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
     if (!top)
         return result;
     QSet<int> visited{top->id()};
@@ -354,8 +354,7 @@ IVYNRecordList VYNPricingItemDelegate::resourceItemsOfBillItem(IVYNRecordPtr bil
     return result;
 }
 
-IVYNRecordList VYNPricingItemDelegate::collectResourceItems(const IVYNRecordPtr &item, int itemType,
-                                                            QSet<int> &visited)
+IVYNRecordList VYNPricingItemDelegate::collectResourceItems(const IVYNRecordPtr &item, int itemType, QSet<int> &visited)
 {
     IVYNRecordList result;
     if (!item)
@@ -396,7 +395,8 @@ IVYNRecordList VYNPricingItemDelegate::topPricingItemsOfBillItem(IVYNRecordPtr b
 {
     IVYNBillItemDelegate *bills = billItemDelegate();
     const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top = relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top =
+        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
     return top ? top->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
 }
 
@@ -742,7 +742,8 @@ bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, co
 {
     IVYNBillItemDelegate *bills = billItemDelegate();
     const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top = relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top =
+        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
     if (!top)
         return false;
     const auto has = [&](int type) {

@@ -32,9 +32,8 @@ QString canonicalName(const QString &name, std::initializer_list<const char *> n
     return name;
 }
 
-const std::initializer_list<const char *> kNumericFields = {"Qty",       "Wastage",   "Factor",
-                                                            "PctProfit", "FixProfit", "AdjustQty",
-                                                            "AdjustAmount", "MarkupAmount", "Rate"};
+const std::initializer_list<const char *> kNumericFields = {
+    "Qty", "Wastage", "Factor", "PctProfit", "FixProfit", "AdjustQty", "AdjustAmount", "MarkupAmount", "Rate"};
 
 bool matchesResourceType(int requested, int type)
 {
@@ -96,7 +95,8 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
         return QVariant(item->asString(expression));
     }
     if (option.mode == 2
-        && (isSameName(field, QStringLiteral("Rate")) || (isSameName(field, QStringLiteral("AdjustAmount")) && type == 1)))
+        && (isSameName(field, QStringLiteral("Rate"))
+            || (isSameName(field, QStringLiteral("AdjustAmount")) && type == 1)))
         return rateEditValue(item);
     if (isOneOf(field, kNumericFields)) {
         const QString name = canonicalName(field, kNumericFields);
@@ -115,7 +115,8 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
         IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
         if (takesBaseItemValue(used, field)) {
             const IVYNRecordPtr library = basePricingItemOf(used);
-            return library && base ? base->displayFieldValue(library->findField(fieldNameOf(library, field))) : QVariant();
+            return library && base ? base->displayFieldValue(library->findField(fieldNameOf(library, field)))
+                                   : QVariant();
         }
         if (isOneOf(field, {"Description", "Code"}) && tableNameOf(item) == QLatin1String("BasePricingItem"))
             return base ? base->displayFieldValue(item->findField(fieldNameOf(item, field))) : QVariant();
@@ -135,8 +136,9 @@ QVariant VYNPricingItemDelegate::resolvedNumber(const IVYNRecordPtr &record, con
         if (isSameName(field, QStringLiteral("Rate"))) {
             const int type = itemTypeOf(record);
             const int unitRateState = type == 1 ? unitRateBuildUpState(record) : -1;
-            ownOnly = unitRateState == 0 || unitRateState == 1
-                      || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
+            ownOnly =
+                unitRateState == 0 || unitRateState == 1
+                || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
         }
         if (!ownOnly && record->isNull(field)) {
             if (const IVYNRecordPtr used = record->masterRecord(QStringLiteral("RefPricingItemID")))
@@ -169,8 +171,9 @@ QVariant VYNPricingItemDelegate::rateEditValue(const IVYNRecordPtr &record)
 {
     const int type = itemTypeOf(record);
     const int unitRateState = type == 1 ? unitRateBuildUpState(record) : -1;
-    const bool ownRate = unitRateState == 0 || unitRateState == 1
-                         || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
+    const bool ownRate =
+        unitRateState == 0 || unitRateState == 1
+        || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
     if (ownRate) {
         const IVYNRecordPtr used = resolvedPricingItem(record);
         if (used->isNull(QStringLiteral("RateExpr")) || used->asString(QStringLiteral("RateExpr")).isEmpty())
@@ -275,7 +278,7 @@ QVariant VYNPricingItemDelegate::historyItemValue(IVYNRecordPtr item, const QStr
     if (!isOneOf(field, {"AdjustAmount", "MarkupAmount"}))
         return QVariant();
     const double number = intOf(item, QStringLiteral("ItemType")) == 1 ? item->asDouble(QStringLiteral("MarkupAmount"))
-                                                                        : item->asDouble(field);
+                                                                       : item->asDouble(field);
     VYNValueOption option(1);
     option.thousandsSeparator = true;
     option.fixedDecimals = false;
@@ -302,9 +305,10 @@ bool VYNPricingItemDelegate::isFieldApplicable(IVYNRecordPtr item, const QString
     case 0:
         return isResourceTotalName(field) || isSameName(field, QStringLiteral("MarkupAmount"));
     case 1: {
-        if (isOneOf(field, {"Code", "ItemType", "Description", "ItemFrom", "Unit", "Rate", "Factor", "MarkupAmount",
-                            "Remark", "Brand", "Supplier", "State", "RelatedRL", "Material", "Labour", "Equipment",
-                            "Others", "AllInRate", "TradeCodeID", "AdjustAmount"})
+        if (isOneOf(field,
+                    {"Code",         "ItemType",  "Description", "ItemFrom",  "Unit",        "Rate",        "Factor",
+                     "MarkupAmount", "Remark",    "Brand",       "Supplier",  "State",       "RelatedRL",   "Material",
+                     "Labour",       "Equipment", "Others",      "AllInRate", "TradeCodeID", "AdjustAmount"})
             || isPricingSourceField(field))
             return true;
         if (isOneOf(field, {"PctProfit", "FixProfit"})) {
@@ -399,8 +403,7 @@ QString VYNPricingItemDelegate::resourceAmountText(const IVYNRecordPtr &record, 
     return count > 0 ? formatNumberText(sum, option, 6) : QString();
 }
 
-double VYNPricingItemDelegate::resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count,
-                                                 QSet<int> &visited)
+double VYNPricingItemDelegate::resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count, QSet<int> &visited)
 {
     count = 0;
     if (type == -1 || !record)
@@ -597,9 +600,9 @@ bool VYNPricingItemDelegate::isResourceDetailColumn(const QString &columnName)
 
 QString VYNPricingItemDelegate::resourceColumnField(const QString &columnName)
 {
-    static const QList<QPair<const char *, const char *>> fields{{"UnitQty", "Qty"},        {"Wastage", "Wastage"},
-                                                                 {"BasePrice", "Rate"},     {"Factor", "Factor"},
-                                                                 {"TotalQty", "AdjustQty"}, {"AdjustRate", "AdjustAmount"}};
+    static const QList<QPair<const char *, const char *>> fields{
+        {"UnitQty", "Qty"},   {"Wastage", "Wastage"},    {"BasePrice", "Rate"},
+        {"Factor", "Factor"}, {"TotalQty", "AdjustQty"}, {"AdjustRate", "AdjustAmount"}};
     for (const auto &entry : fields) {
         if (columnName.contains(QLatin1String(entry.first)))
             return QLatin1String(entry.second);
@@ -609,9 +612,9 @@ QString VYNPricingItemDelegate::resourceColumnField(const QString &columnName)
 
 QString VYNPricingItemDelegate::columnField(const QString &columnName)
 {
-    static const QList<QPair<const char *, const char *>> fields{{"NetRate", "MarkupAmount"}, {"UnitQty", "Qty"},
-                                                                 {"Wastage", "Wastage"},       {"TotalQty", "AdjustQty"},
-                                                                 {"Factor", "Factor"},         {"AdjustRate", "AdjustAmount"}};
+    static const QList<QPair<const char *, const char *>> fields{
+        {"NetRate", "MarkupAmount"}, {"UnitQty", "Qty"},   {"Wastage", "Wastage"},
+        {"TotalQty", "AdjustQty"},   {"Factor", "Factor"}, {"AdjustRate", "AdjustAmount"}};
     for (const auto &entry : fields) {
         if (isSameName(columnName, QLatin1String(entry.first)))
             return QLatin1String(entry.second);
@@ -677,8 +680,8 @@ void VYNPricingItemDelegate::formatResourceColumnValue(const IVYNRecordPtr &unit
     const int type = floatFormatingTypeOfField(field);
     if (!isNumber || type == -1)
         return;
-    value = formatFloatValue(floatformating::VYNItemType(type), number, IVYNRecordPtr(), option.thousandsSeparator,
-                             false);
+    value =
+        formatFloatValue(floatformating::VYNItemType(type), number, IVYNRecordPtr(), option.thousandsSeparator, false);
     padToDisplayDecimal(value, floatFormatingOf(floatformating::VYNItemType(type), IVYNRecordPtr()));
 }
 
@@ -691,8 +694,7 @@ void VYNPricingItemDelegate::writeResourceField(const IVYNRecordPtr &child, cons
 bool VYNPricingItemDelegate::hasQtyDetails(const IVYNRecordPtr &item)
 {
     IVYNTable *details = item ? findTable(QStringLiteral("PricingItemQtyDetail")) : nullptr;
-    return details
-           && details->findByCondition(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())));
+    return details && details->findByCondition(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())));
 }
 
 bool VYNPricingItemDelegate::isSignificantResourceValue(const QString &column, const QVariant &value,
@@ -770,8 +772,8 @@ bool VYNPricingItemDelegate::isNeutralLine(const IVYNRecordPtr &line)
         return false;
     if (!line->asString(QStringLiteral("Rate")).isEmpty() && line->asDouble(QStringLiteral("Rate")) != 0.0)
         return false;
-    for (const char *field : {"QtyDecimal", "FactorDecimal", "AdjustQtyDecimal", "WastageDecimal", "RateDecimal",
-                              "AdjustAmountDecimal"}) {
+    for (const char *field :
+         {"QtyDecimal", "FactorDecimal", "AdjustQtyDecimal", "WastageDecimal", "RateDecimal", "AdjustAmountDecimal"}) {
         if (!line->isNull(QLatin1String(field)))
             return false;
     }
@@ -868,7 +870,8 @@ bool VYNPricingItemDelegate::canTakeItemType(const int &from, const int &to, boo
 {
     if (from == to)
         return true;
-    if (isResourceToUnitRate(from, to) || isMaterialToCompositeMaterial(from, to) || isLabourToCompositeLabour(from, to)) {
+    if (isResourceToUnitRate(from, to) || isMaterialToCompositeMaterial(from, to)
+        || isLabourToCompositeLabour(from, to)) {
         converts = true;
         return true;
     }

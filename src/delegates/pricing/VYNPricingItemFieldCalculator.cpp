@@ -2,8 +2,7 @@
 
 #include "VYNPricingItemDelegate.h"
 
-VYNPricingItemFieldCalculator::VYNPricingItemFieldCalculator(VYNPricingItemDelegate *delegate,
-                                                             const QString &fieldName)
+VYNPricingItemFieldCalculator::VYNPricingItemFieldCalculator(VYNPricingItemDelegate *delegate, const QString &fieldName)
     : VYNFieldCalculator(delegate, fieldName)
 {
 }

@@ -67,10 +67,7 @@ protected:
         return row;
     }
 
-    IVYNRecordPtr billItem(int rateType = 0)
-    {
-        return addRow("BillItem", {{"ItemType", 1}, {"RateType", rateType}});
-    }
+    IVYNRecordPtr billItem(int rateType = 0) { return addRow("BillItem", {{"ItemType", 1}, {"RateType", rateType}}); }
 
     // The top item of a new bill item, tied to it by a relation row.
     IVYNRecordPtr topItem(IVYNRecordPtr *bill = nullptr)

@@ -39,7 +39,8 @@ TEST_F(PricingCalculations, AmountsOfUnitRatesAndResources)
 
 TEST_F(PricingCalculations, ProfitModes)
 {
-    struct Case {
+    struct Case
+    {
         QVariant pct;
         QVariant fix;
         double rate;
@@ -58,8 +59,8 @@ TEST_F(PricingCalculations, ProfitModes)
         const IVYNRecordPtr row = item({{"ItemType", 2}, {"Qty", 1}, {"Factor", 1}, {"Rate", c.rate}});
         row->setAsVariant("PctProfit", c.pct);
         row->setAsVariant("FixProfit", c.fix);
-        EXPECT_DOUBLE_EQ(row->asDouble("MarkupAmount"), c.markup) << c.pct.toString().toStdString() << "/"
-                                                                  << c.fix.toString().toStdString();
+        EXPECT_DOUBLE_EQ(row->asDouble("MarkupAmount"), c.markup)
+            << c.pct.toString().toStdString() << "/" << c.fix.toString().toStdString();
         EXPECT_DOUBLE_EQ(row->asDouble("PctProfit"), c.pctRead);
         EXPECT_DOUBLE_EQ(row->asDouble("FixProfit"), c.fixRead);
     }
@@ -84,9 +85,19 @@ TEST_F(PricingCalculations, TopItemSumsChildrenRoundedWithTheirOwnPrecision)
 TEST_F(PricingCalculations, UnitRatesRollUpTheirBuildUp)
 {
     const IVYNRecordPtr priced = item({{"ItemType", 1}, {"Factor", 1}});
-    item({{"ItemType", 2}, {"ItemPID", priced->id()}, {"ItemFrom", 3}, {"Qty", 2}, {"Factor", 1}, {"Rate", 3},
+    item({{"ItemType", 2},
+          {"ItemPID", priced->id()},
+          {"ItemFrom", 3},
+          {"Qty", 2},
+          {"Factor", 1},
+          {"Rate", 3},
           {"PctProfit", 50}});
-    item({{"ItemType", 4}, {"ItemPID", priced->id()}, {"ItemFrom", 3}, {"Qty", 1}, {"Factor", 1}, {"Rate", 4},
+    item({{"ItemType", 4},
+          {"ItemPID", priced->id()},
+          {"ItemFrom", 3},
+          {"Qty", 1},
+          {"Factor", 1},
+          {"Rate", 4},
           {"PctProfit", 0}});
     EXPECT_DOUBLE_EQ(priced->asDouble("Rate"), 10) << "price items add their amounts";
 
@@ -101,7 +112,8 @@ TEST_F(PricingCalculations, LinesTakeTheRateOfWhatTheyUse)
 {
     const IVYNRecordPtr top = topItem();
     const IVYNRecordPtr labour = item({{"ItemType", 4}, {"ItemFrom", 2}, {"Rate", 12}, {"Factor", 1}});
-    const IVYNRecordPtr unitRate = item({{"ItemType", 1}, {"ItemFrom", 2}, {"Rate", 30}, {"Factor", 1}, {"PctProfit", 10}});
+    const IVYNRecordPtr unitRate =
+        item({{"ItemType", 1}, {"ItemFrom", 2}, {"Rate", 30}, {"Factor", 1}, {"PctProfit", 10}});
     const IVYNRecordPtr composite = item({{"ItemType", 3}, {"ItemFrom", 2}, {"Factor", 1}, {"Qty", 1}, {"Wastage", 0}});
     item({{"ItemType", 2}, {"ItemPID", composite->id()}, {"Qty", 2}, {"Factor", 1}, {"Rate", 5}, {"PctProfit", 0}});
 
@@ -136,8 +148,8 @@ TEST_F(PricingCalculations, OwnPrecisionOfARecord)
 {
     precision(19, 2, 0);
     const IVYNRecordPtr half = item({{"ItemType", 2}, {"RateDecimal", 3}});
-    const IVYNRecordPtr own = item({{"ItemType", 2}, {"RateDecimal", 3}, {"RateFormulaMode", 5}, {"QtyDecimal", 1},
-                                    {"QtyFormulaMode", 1}});
+    const IVYNRecordPtr own =
+        item({{"ItemType", 2}, {"RateDecimal", 3}, {"RateFormulaMode", 5}, {"QtyDecimal", 1}, {"QtyFormulaMode", 1}});
     const auto rate = floatformating::VYNItemType(19);
     EXPECT_EQ(pricing()->floatFormatingOf(rate, half).decimal, 2);
     EXPECT_FALSE(pricing()->floatFormatingOf(rate, half).privateSetting);
@@ -155,8 +167,8 @@ TEST_F(PricingCalculations, OwnPrecisionOfARecord)
 TEST_F(PricingCalculations, PrecisionChangesRecalculate)
 {
     precision(8, 2);
-    const IVYNRecordPtr row = item({{"ItemType", 2}, {"Qty", 1.234}, {"Wastage", 0}, {"Factor", 1}, {"Rate", 10},
-                                    {"PctProfit", 0}});
+    const IVYNRecordPtr row =
+        item({{"ItemType", 2}, {"Qty", 1.234}, {"Wastage", 0}, {"Factor", 1}, {"Rate", 10}, {"PctProfit", 0}});
     EXPECT_DOUBLE_EQ(row->asDouble("AdjustQty"), 1.23);
     EXPECT_DOUBLE_EQ(row->asDouble("MarkupAmount"), 12.3);
 

@@ -115,8 +115,8 @@ TEST_F(PricingCascade, SuspendedUpdatesClearNothing)
 
 TEST_F(PricingCascade, ProfitsExcludeEachOther)
 {
-    const IVYNRecordPtr own = item({{"ItemType", 2}, {"Qty", 1}, {"Factor", 1}, {"Rate", 100}, {"PctProfit", 10},
-                                    {"PctProfitExpr", "5*2"}});
+    const IVYNRecordPtr own =
+        item({{"ItemType", 2}, {"Qty", 1}, {"Factor", 1}, {"Rate", 100}, {"PctProfit", 10}, {"PctProfitExpr", "5*2"}});
     EXPECT_DOUBLE_EQ(own->asDouble("MarkupAmount"), 110);
     own->setAsDouble("FixProfit", 7);
     EXPECT_TRUE(own->isNull("PctProfit"));
@@ -130,8 +130,13 @@ TEST_F(PricingCascade, ProfitsExcludeEachOther)
 
 TEST_F(PricingCascade, OwnResourceLinesDropTheirStaleAmount)
 {
-    const IVYNRecordPtr own = item({{"ItemType", 2}, {"ItemPID", firstTop->id()}, {"Qty", 2}, {"Wastage", 0},
-                                    {"Factor", 1}, {"Rate", 10}, {"PctProfit", 50}});
+    const IVYNRecordPtr own = item({{"ItemType", 2},
+                                    {"ItemPID", firstTop->id()},
+                                    {"Qty", 2},
+                                    {"Wastage", 0},
+                                    {"Factor", 1},
+                                    {"Rate", 10},
+                                    {"PctProfit", 50}});
     EXPECT_DOUBLE_EQ(own->asDouble("AdjustAmount"), 20);
     EXPECT_DOUBLE_EQ(own->asDouble("MarkupAmount"), 30);
     own->setAsDouble("Rate", 15);
@@ -185,8 +190,8 @@ TEST_F(PricingCascade, RelationCacheIsCheckedAgainstTheRelations)
     EXPECT_EQ(pricing()->linkedLibraryItemOf(bill), unitRate);
 
     // The relation moves to another bill item: the old bill item has no build-up any more.
-    const IVYNRecordPtr relation = table("BillItemPricingItemRelation")
-                                       ->findByCondition(VYNSqlCondition("BillItemID", QVariant(bill->id())));
+    const IVYNRecordPtr relation =
+        table("BillItemPricingItemRelation")->findByCondition(VYNSqlCondition("BillItemID", QVariant(bill->id())));
     const IVYNRecordPtr other = billItem();
     relation->setAsInteger("BillItemID", other->id());
     EXPECT_EQ(pricing()->linkedLibraryItemOf(bill), nullptr);

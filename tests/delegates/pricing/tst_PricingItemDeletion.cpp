@@ -19,7 +19,8 @@ protected:
         ownFirst = item({{"ItemType", 4}, {"ItemFrom", 0}, {"Rate", 2}, {"Factor", 1}});
         ownSecond = item({{"ItemType", 5}, {"ItemFrom", 0}, {"Rate", 3}, {"Factor", 1}});
         library = item({{"ItemType", 2}, {"ItemFrom", 2}, {"Rate", 4}, {"Factor", 1}});
-        lines = {line(top, ownFirst, {{"Qty", 1}}), line(top, ownSecond, {{"Qty", 1}}), line(top, library, {{"Qty", 1}})};
+        lines = {line(top, ownFirst, {{"Qty", 1}}), line(top, ownSecond, {{"Qty", 1}}),
+                 line(top, library, {{"Qty", 1}})};
     }
 
     void TearDown() override

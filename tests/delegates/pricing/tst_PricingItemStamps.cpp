@@ -33,10 +33,7 @@ protected:
         ASSERT_EQ(login->login("anna@example.com", "secret", QString(), QString(), QString()), VYNErrorCode(1));
     }
 
-    static bool isRecent(const QDateTime &time)
-    {
-        return qAbs(time.secsTo(QDateTime::currentDateTime())) < 60;
-    }
+    static bool isRecent(const QDateTime &time) { return qAbs(time.secsTo(QDateTime::currentDateTime())) < 60; }
 };
 
 } // namespace
@@ -86,8 +83,11 @@ TEST_F(PricingStamps, LinesShowTheirSourcesCreatorAndTheirOwnModifier)
     if (HasFatalFailure())
         return;
     const IVYNRecordPtr top = topItem();
-    const IVYNRecordPtr resource = item({{"ItemType", 2}, {"ItemFrom", 2}, {"CreatorEmail", "bob@example.com"},
-                                         {"CreatorName", "Bob"}, {"PricingSourceType", 1}});
+    const IVYNRecordPtr resource = item({{"ItemType", 2},
+                                         {"ItemFrom", 2},
+                                         {"CreatorEmail", "bob@example.com"},
+                                         {"CreatorName", "Bob"},
+                                         {"PricingSourceType", 1}});
     const IVYNRecordPtr usedLine = line(top, resource);
     EXPECT_TRUE(pricing()->stampModified(usedLine, QString()));
     EXPECT_EQ(pricing()->pricingSourceText(usedLine, "CreatorName"), "Bob");

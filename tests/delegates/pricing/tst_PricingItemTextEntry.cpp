@@ -18,7 +18,8 @@ protected:
 TEST_F(PricingTextEntry, QuantitiesKeepTheirExpression)
 {
     const IVYNRecordPtr row = item({{"ItemType", 2}, {"Qty", 1}, {"Wastage", 5}, {"WastageExpr", "5"}});
-    struct Case {
+    struct Case
+    {
         const char *field;
         QString text;
         bool taken;
@@ -138,8 +139,8 @@ TEST_F(PricingTextEntry, CodesTypedOnLinesLinkOrRename)
     const IVYNRecordPtr other = item({{"ItemType", 4}, {"ItemFrom", 2}, {"Code", "L2"}, {"Rate", 30}, {"Factor", 1}});
     const IVYNRecordPtr current = item({{"ItemType", 4}, {"ItemFrom", 2}, {"Code", "L1"}, {"Rate", 10}, {"Factor", 1}});
     line(top, current, {{"Qty", 1}});
-    const IVYNRecordPtr edited = line(top, current, {{"Qty", 2}, {"Wastage", 5}, {"Factor", 3}, {"PctProfit", 10},
-                                                     {"FixProfit", 4}});
+    const IVYNRecordPtr edited =
+        line(top, current, {{"Qty", 2}, {"Wastage", 5}, {"Factor", 3}, {"PctProfit", 10}, {"FixProfit", 4}});
     const IVYNRecordPtr after = line(top, current, {{"Qty", 1}});
     const int place = edited->recno();
 

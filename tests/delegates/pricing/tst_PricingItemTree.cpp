@@ -20,14 +20,15 @@ TEST_F(PricingTree, WhereANewRowOfATypeGoes)
     const IVYNRecordPtr labour = item({{"ItemType", 4}, {"ItemPID", top->id()}});
     const IVYNRecordPtr heading = item({{"ItemType", 8}});
     const IVYNRecordPtr divider = item({{"ItemType", 9}});
-    struct Case {
+    struct Case
+    {
         IVYNRecordPtr target;
         int type;
         bool sibling;
     };
-    const Case cases[] = {{labour, 4, true},        {unitRate, 2, false},   {composite, 2, false},
-                          {composite, 3, true},     {inComposite, 4, false}, {inUnitRate, 4, true},
-                          {heading, 2, false},      {divider, 2, false},    {IVYNRecordPtr(), 2, false}};
+    const Case cases[] = {{labour, 4, true},    {unitRate, 2, false},    {composite, 2, false},
+                          {composite, 3, true}, {inComposite, 4, false}, {inUnitRate, 4, true},
+                          {heading, 2, false},  {divider, 2, false},     {IVYNRecordPtr(), 2, false}};
     for (const Case &c : cases) {
         const int row = pricing()->siblingInsertRow(c.target, c.type);
         if (c.sibling)

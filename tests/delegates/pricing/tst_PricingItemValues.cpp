@@ -27,8 +27,13 @@ TEST_F(PricingValues, NumbersByMode)
 {
     precision(8, 2, 0, 3);
     precision(19, -99);
-    const IVYNRecordPtr row = item({{"ItemType", 2}, {"Qty", 1234.5}, {"QtyExpr", "2469/2"}, {"Wastage", 0},
-                                    {"Factor", 1}, {"Rate", 2}, {"PctProfit", 0}});
+    const IVYNRecordPtr row = item({{"ItemType", 2},
+                                    {"Qty", 1234.5},
+                                    {"QtyExpr", "2469/2"},
+                                    {"Wastage", 0},
+                                    {"Factor", 1},
+                                    {"Rate", 2},
+                                    {"PctProfit", 0}});
     EXPECT_EQ(raw(row, "Qty"), QVariant(1234.5));
     EXPECT_EQ(display(row, "Qty"), QVariant("1,234.500")) << "grouped, rounded and padded";
     EXPECT_EQ(edit(row, "qty"), QVariant("2469/2")) << "the expression as typed, any letter case";
@@ -38,8 +43,8 @@ TEST_F(PricingValues, NumbersByMode)
     EXPECT_EQ(edit(row, "AdjustAmount"), QVariant(2469.0)) << "the amount of a resource stays a number";
 
     // Free decimals keep the natural ones, at most six after a division.
-    const IVYNRecordPtr third = item({{"ItemType", 2}, {"Factor", 1}, {"Rate", 10.0 / 3}, {"RateExpr", "10/3"},
-                                      {"Qty", 1}, {"Wastage", 0}});
+    const IVYNRecordPtr third =
+        item({{"ItemType", 2}, {"Factor", 1}, {"Rate", 10.0 / 3}, {"RateExpr", "10/3"}, {"Qty", 1}, {"Wastage", 0}});
     EXPECT_EQ(display(third, "Rate"), QVariant("3.333333"));
     third->setAsString("RateExpr", "3.3333333333");
     EXPECT_EQ(display(third, "Rate").toString().length(), 11) << "natural decimals, at most nine";
@@ -48,8 +53,8 @@ TEST_F(PricingValues, NumbersByMode)
 TEST_F(PricingValues, RatesOfLinesAndUnitRates)
 {
     const IVYNRecordPtr top = topItem();
-    const IVYNRecordPtr resource = item({{"ItemType", 4}, {"ItemFrom", 2}, {"Rate", 12}, {"RateExpr", "6*2"},
-                                         {"Factor", 1}});
+    const IVYNRecordPtr resource =
+        item({{"ItemType", 4}, {"ItemFrom", 2}, {"Rate", 12}, {"RateExpr", "6*2"}, {"Factor", 1}});
     const IVYNRecordPtr usingLine = line(top, resource, {{"Qty", 1}});
     EXPECT_EQ(raw(usingLine, "Rate"), QVariant(12.0)) << "a line without own rate shows the used one";
     EXPECT_EQ(edit(usingLine, "Rate"), QVariant("12"));
@@ -80,21 +85,23 @@ TEST_F(PricingValues, TextsNamesAndApplicability)
     EXPECT_FALSE(display(divider, "Remark").isValid());
     const IVYNRecordPtr subcategory = item({{"ItemType", 11}, {"Description", "own"}});
     EXPECT_EQ(display(subcategory, "Description"), QVariant(QString())) << "the element's, not its own";
-    EXPECT_FALSE(display(item({{"ItemType", 2}, {"TradeCodeID", 3}, {"TradeCodeCustom", "X"}}), "TradeCodeID").isValid());
+    EXPECT_FALSE(
+        display(item({{"ItemType", 2}, {"TradeCodeID", 3}, {"TradeCodeCustom", "X"}}), "TradeCodeID").isValid());
     EXPECT_EQ(display(item({{"ItemType", 2}, {"TradeCodeCustom", "X"}}), "TradeCodeID"), QVariant("X"));
 
-    struct Case {
+    struct Case
+    {
         int type;
         const char *field;
         bool applies;
     };
-    const Case cases[] = {{0, "Material", true},     {0, "material", false},   {0, "MARKUPAMOUNT", true},
-                          {0, "Qty", false},         {1, "Qty", false},        {1, "PctProfit", true},
-                          {1, "TradeCodeID", true},  {2, "Labour", false},     {2, "Material", true},
-                          {4, "Equipment", false},   {5, "Others", false},     {6, "Others", true},
-                          {8, "Remark", true},       {8, "Code", false},       {9, "Description", false},
-                          {11, "Description", true}, {12, "Material", false},  {12, "Code", true},
-                          {14, "Labour", true},      {7, "Code", false},       {-1, "Code", false}};
+    const Case cases[] = {{0, "Material", true},     {0, "material", false},  {0, "MARKUPAMOUNT", true},
+                          {0, "Qty", false},         {1, "Qty", false},       {1, "PctProfit", true},
+                          {1, "TradeCodeID", true},  {2, "Labour", false},    {2, "Material", true},
+                          {4, "Equipment", false},   {5, "Others", false},    {6, "Others", true},
+                          {8, "Remark", true},       {8, "Code", false},      {9, "Description", false},
+                          {11, "Description", true}, {12, "Material", false}, {12, "Code", true},
+                          {14, "Labour", true},      {7, "Code", false},      {-1, "Code", false}};
     for (const Case &c : cases) {
         const IVYNRecordPtr row = c.type < 0 ? IVYNRecordPtr() : item({{"ItemType", c.type}});
         EXPECT_EQ(pricing()->isFieldApplicable(row, c.field), c.applies) << c.type << " " << c.field;
@@ -110,14 +117,16 @@ TEST_F(PricingValues, TextsNamesAndApplicability)
 
 TEST_F(PricingValues, InputChecks)
 {
-    struct Case {
+    struct Case
+    {
         const char *field;
         QString text;
         bool valid;
     };
-    const Case cases[] = {{"Rate", "=2*(3+1)", true}, {"Rate", "", true},     {"Rate", "2*", false},
-                          {"Qty", "((1+2)", false},   {"Qty", "(1+2))", false}, {"Qty", QString::fromUtf8("（1+2）*2"), true},
-                          {"Code", "RM-001", false},   {"Code", "RM001", true}, {"Description", "2*", true}};
+    const Case cases[] = {
+        {"Rate", "=2*(3+1)", true}, {"Rate", "", true},       {"Rate", "2*", false},
+        {"Qty", "((1+2)", false},   {"Qty", "(1+2))", false}, {"Qty", QString::fromUtf8("（1+2）*2"), true},
+        {"Code", "RM-001", false},  {"Code", "RM001", true},  {"Description", "2*", true}};
     for (const Case &c : cases)
         EXPECT_EQ(pricing()->isValidFieldText({}, c.field, c.text), c.valid) << c.field << " " << c.text.toStdString();
     EXPECT_FALSE(pricing()->isFieldTextLengthValid({}, "Unit", QString(256, 'u')));
@@ -141,12 +150,27 @@ TEST_F(PricingValues, ResourceBreakdownColumns)
 {
     const IVYNRecordPtr top = topItem();
     EXPECT_EQ(display(top, "AllInRate"), QVariant(QString())) << "no children: no value";
-    item({{"ItemType", 4}, {"ItemPID", top->id()}, {"Qty", 1}, {"Factor", 1}, {"Rate", 10}, {"Wastage", 0},
+    item({{"ItemType", 4},
+          {"ItemPID", top->id()},
+          {"Qty", 1},
+          {"Factor", 1},
+          {"Rate", 10},
+          {"Wastage", 0},
           {"PctProfit", 0}});
-    item({{"ItemType", 14}, {"ItemPID", top->id()}, {"Qty", 1}, {"Factor", 1}, {"Rate", 5}, {"Wastage", 0},
+    item({{"ItemType", 14},
+          {"ItemPID", top->id()},
+          {"Qty", 1},
+          {"Factor", 1},
+          {"Rate", 5},
+          {"Wastage", 0},
           {"PctProfit", 0}});
     const IVYNRecordPtr unitRate = item({{"ItemType", 1}, {"ItemPID", top->id()}, {"Factor", 2}});
-    item({{"ItemType", 2}, {"ItemPID", unitRate->id()}, {"Qty", 1}, {"Factor", 1}, {"Rate", 1234.5}, {"Wastage", 0},
+    item({{"ItemType", 2},
+          {"ItemPID", unitRate->id()},
+          {"Qty", 1},
+          {"Factor", 1},
+          {"Rate", 1234.5},
+          {"Wastage", 0},
           {"PctProfit", 0}});
     EXPECT_EQ(display(top, "Labour"), QVariant("15"));
     EXPECT_EQ(display(top, "Material"), QVariant("2,469")) << "inside a unit rate, times its factor";
@@ -165,8 +189,8 @@ TEST_F(PricingValues, ResourceBreakdownColumns)
 TEST_F(PricingValues, PassThroughResourcesOfABillItem)
 {
     const IVYNRecordPtr top = topItem();
-    const IVYNRecordPtr resource = item({{"ItemType", 4}, {"ItemFrom", 2}, {"Rate", 12}, {"RateExpr", "24/2"},
-                                         {"Factor", 1}});
+    const IVYNRecordPtr resource =
+        item({{"ItemType", 4}, {"ItemFrom", 2}, {"Rate", 12}, {"RateExpr", "24/2"}, {"Factor", 1}});
     line(top, resource, {{"Qty", 1}, {"Wastage", 0}, {"PctProfit", 0}});
     EXPECT_EQ(pricing()->editValueWithRateExpr(top, "Labour"), QVariant("24/2"));
     EXPECT_EQ(pricing()->editValueWithRateExpr(top, "labour"), pricing()->editValue(top, "labour", QString()));
@@ -223,19 +247,26 @@ TEST_F(PricingValues, ResourceColumnsOfUnitRates)
 
 TEST_F(PricingValues, NamesOfCodesAndColumns)
 {
-    struct Code {
+    struct Code
+    {
         QString text;
         bool code;
         bool sorCode;
     };
-    const Code codes[] = {{"RM-001", false, false}, {"12.5", false, false}, {"A+B", false, true},
-                          {"", true, true},         {"A/B", true, true},    {"A(1)", true, true},
-                          {QString::fromUtf8("A（1）"), false, false},      {"[X]", false, false}};
+    const Code codes[] = {{"RM-001", false, false},
+                          {"12.5", false, false},
+                          {"A+B", false, true},
+                          {"", true, true},
+                          {"A/B", true, true},
+                          {"A(1)", true, true},
+                          {QString::fromUtf8("A（1）"), false, false},
+                          {"[X]", false, false}};
     for (const Code &c : codes) {
         EXPECT_EQ(pricing()->isValidCode(c.text), c.code) << c.text.toStdString();
         EXPECT_EQ(pricing()->isValidSorCode(c.text), c.sorCode) << c.text.toStdString();
     }
-    EXPECT_EQ(pricing()->formulaOperatorPattern(true), QString::fromUtf8("[+]|[-]|[*]|[[]|[]]|[{]|[}]|[±]|[×]|[÷]|[（]|[）]|[【]|[】]"));
+    EXPECT_EQ(pricing()->formulaOperatorPattern(true),
+              QString::fromUtf8("[+]|[-]|[*]|[[]|[]]|[{]|[}]|[±]|[×]|[÷]|[（]|[）]|[【]|[】]"));
 
     EXPECT_EQ(pricing()->itemTypeOfResourceColumn("OthersTotalQty"), 6);
     EXPECT_EQ(pricing()->itemTypeOfResourceColumn("materialUnitQty"), -1);
@@ -248,14 +279,15 @@ TEST_F(PricingValues, NamesOfCodesAndColumns)
     EXPECT_EQ(pricing()->columnField("netrate"), "MarkupAmount");
     EXPECT_EQ(pricing()->columnField("MaterialUnitQty"), QString());
 
-    struct Types {
+    struct Types
+    {
         int from;
         int to;
         bool takes;
         bool converts;
     };
-    const Types types[] = {{2, 1, true, true},   {5, 1, true, true},   {1, 2, false, false}, {3, 2, false, false},
-                           {4, 14, true, true},  {2, 14, false, false}, {7, 7, true, false}};
+    const Types types[] = {{2, 1, true, true},  {5, 1, true, true},    {1, 2, false, false}, {3, 2, false, false},
+                           {4, 14, true, true}, {2, 14, false, false}, {7, 7, true, false}};
     for (const Types &t : types) {
         bool converts = false;
         EXPECT_EQ(pricing()->canTakeItemType(t.from, t.to, converts), t.takes) << t.from << "->" << t.to;
@@ -280,9 +312,10 @@ TEST_F(PricingValues, NeutralLinesAndSameResources)
     fresh->setAsInteger("RateDecimal", 2);
     EXPECT_FALSE(pricing()->isNeutralLine(fresh));
 
-    const IVYNRecordPtr first = item({{"ItemType", 2}, {"Code", "M"}, {"Rate", 3}, {"Factor", 1}, {"Description", "d"}});
-    const IVYNRecordPtr second = item({{"ItemType", 2}, {"Code", "M"}, {"Rate", 3.0000000000001}, {"Factor", 1},
-                                       {"Description", "d"}});
+    const IVYNRecordPtr first =
+        item({{"ItemType", 2}, {"Code", "M"}, {"Rate", 3}, {"Factor", 1}, {"Description", "d"}});
+    const IVYNRecordPtr second =
+        item({{"ItemType", 2}, {"Code", "M"}, {"Rate", 3.0000000000001}, {"Factor", 1}, {"Description", "d"}});
     const IVYNRecordPtr top = topItem();
     EXPECT_TRUE(pricing()->sameResource(line(top, first, {{"Qty", 1}}), line(top, second, {{"Qty", 7}})));
     second->setAsString("Description", "e");
