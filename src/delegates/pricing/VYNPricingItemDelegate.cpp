@@ -22,8 +22,6 @@
 
 #include <QCoreApplication>
 
-#include <exception>
-
 namespace {
 
 const QString kPricingItem = QStringLiteral("PricingItem");
@@ -585,9 +583,8 @@ bool VYNPricingItemDelegate::endBatchDelete()
             removedIds.insert(record->id());
         try {
             pricingItemTable->removeRecords(doomed);
-        } catch (const std::exception &error) {
-            VYN_LOG_ERROR(
-                QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
+        } catch (const VYNModelException &error) {
+            VYN_LOG_ERROR(QStringLiteral("Pricing items could not be deleted: %1").arg(error.getMessage()));
         }
         if (!deletingBillItems()) {
             for (const IVYNRecordPtr &record : qAsConst(doomed))
@@ -771,9 +768,8 @@ bool VYNPricingItemDelegate::resetCalculatedValues(const QList<floatformating::V
         if (IVYNBillItemDelegate *bills = billItemDelegate())
             bills->removeAmountExpandColumnCache(-1, 0);
         return true;
-    } catch (const std::exception &error) {
-        VYN_LOG_ERROR(
-            QStringLiteral("Calculated values could not be reset: %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const VYNModelException &error) {
+        VYN_LOG_ERROR(QStringLiteral("Calculated values could not be reset: %1").arg(error.getMessage()));
     } catch (...) {
         VYN_LOG_ERROR(QStringLiteral("Calculated values could not be reset"));
     }

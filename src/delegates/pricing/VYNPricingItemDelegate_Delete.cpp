@@ -6,10 +6,9 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTable.h"
 #include "VYNLog.h"
+#include "VYNModelException.h"
 #include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
-
-#include <exception>
 
 namespace {
 
@@ -151,9 +150,9 @@ void VYNPricingItemDelegate::deleteItemsOfBaseItem(IVYNRecordPtr baseItem)
         return;
     try {
         pricingItemTable->removeRecords(doomed);
-    } catch (const std::exception &error) {
-        VYN_LOG_ERROR(QStringLiteral("The pricing items of a library entry could not be deleted: %1")
-                          .arg(QString::fromLocal8Bit(error.what())));
+    } catch (const VYNModelException &error) {
+        VYN_LOG_ERROR(
+            QStringLiteral("The pricing items of a library entry could not be deleted: %1").arg(error.getMessage()));
     }
 }
 
@@ -272,9 +271,8 @@ void VYNPricingItemDelegate::removePricingItems(const IVYNRecordList &items)
     }
     try {
         pricingItemTable->removeRecords(items);
-    } catch (const std::exception &error) {
-        VYN_LOG_ERROR(
-            QStringLiteral("Pricing items could not be deleted: %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const VYNModelException &error) {
+        VYN_LOG_ERROR(QStringLiteral("Pricing items could not be deleted: %1").arg(error.getMessage()));
     }
 }
 
