@@ -153,19 +153,6 @@ CREATE TABLE BillItem (
     SORCode TEXT
 );
 
--- Pricing items: the rates of bill items and their build-ups.
-CREATE TABLE PricingItem (
-    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
-    recno INTEGER,
-    ItemPID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
-    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
-    ItemType INTEGER,
-    ItemFrom INTEGER,
-    Code TEXT,
-    Description TEXT,
-    RefPricingItemID INTEGER,
-    Rate DOUBLE
-);
 
 CREATE TABLE BEExpandColumn (
     ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -486,12 +473,6 @@ CREATE TABLE ItemBreakdown (
     ApplyUnit TEXT
 );
 
-CREATE TABLE BillItemPricingItemRelation (
-    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
-    recno INTEGER,
-    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
-    PricingItemID INTEGER
-);
 
 -- Cells of imported Excel tender workbooks and the quantities taken from them.
 CREATE TABLE XLSTenderCellDetail (
@@ -548,3 +529,153 @@ INSERT INTO BillItemColumnOrderDefault (ItemID, recno, ColumnName, SceneFlag) VA
     (27, 26, 'TradeQty', 0),
     (28, 27, 'ElementCodeID', 0),
     (29, 28, 'Remark', 0);
+
+-- Pricing items: rate build-ups of bill items and the project's resource list.
+-- Links to other rows that can go away (library, category, Excel cell, bill
+-- item, trade code) only clear; a deleted item takes its build-up lines with it.
+CREATE TABLE PricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
+    PricingElementID INTEGER REFERENCES PricingElement(ItemID) ON DELETE SET NULL,
+    ItemType INTEGER,
+    ItemFrom INTEGER,
+    Code TEXT,
+    Description TEXT,
+    Unit TEXT,
+    Qty DOUBLE,
+    QtyExpr TEXT,
+    Wastage DOUBLE,
+    AdjustQty DOUBLE,
+    Factor DOUBLE,
+    ConversionFactor DOUBLE,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    AdjustAmount DOUBLE,
+    PctProfit DOUBLE,
+    FixProfit DOUBLE,
+    MarkupAmount DOUBLE,
+    RefBasePricingItemID INTEGER REFERENCES BasePricingItem(ItemID) ON DELETE SET NULL,
+    RefPricingItemID INTEGER REFERENCES PricingItem(ItemID) ON DELETE SET NULL,
+    LinkID INTEGER REFERENCES XLSTenderCellDetail(ItemID) ON DELETE SET NULL,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE SET NULL,
+    ItemFromID INTEGER,
+    Material DOUBLE,
+    Labour DOUBLE,
+    Equipment DOUBLE,
+    Others DOUBLE,
+    AllInRate DOUBLE,
+    Status INTEGER,
+    Remark TEXT,
+    Brand TEXT,
+    Supplier TEXT,
+    State TEXT,
+    WastageExpr TEXT,
+    FactorExpr TEXT,
+    PctProfitExpr TEXT,
+    FixProfitExpr TEXT,
+    QtyDecimal INTEGER,
+    QtyFormulaMode INTEGER,
+    WastageDecimal INTEGER,
+    WastageFormulaMode INTEGER,
+    AdjustQtyDecimal INTEGER,
+    AdjustQtyFormulaMode INTEGER,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER,
+    FactorDecimal INTEGER,
+    FactorFormulaMode INTEGER,
+    AdjustAmountDecimal INTEGER,
+    AdjustAmountFormulaMode INTEGER,
+    PctProfitDecimal INTEGER,
+    PctProfitFormulaMode INTEGER,
+    FixProfitDecimal INTEGER,
+    FixProfitFormulaMode INTEGER,
+    MarkupAmountDecimal INTEGER,
+    MarkupAmountFormulaMode INTEGER,
+    RelatedRL INTEGER,
+    PricingSourceType INTEGER,
+    PricingSourceDesc TEXT,
+    CreatorEmail TEXT,
+    CreatorName TEXT,
+    LastModifyUserEmail TEXT,
+    LastModifyUserName TEXT,
+    LastModifyTime DATETIME,
+    TradeCodeID INTEGER REFERENCES TradeCode(ItemID) ON DELETE SET NULL,
+    TradeCodeCustom TEXT
+);
+
+CREATE TABLE BillItemPricingItemRelation (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    PricingItemID INTEGER REFERENCES PricingItem(ItemID) ON DELETE SET NULL
+);
+
+-- Pricing items remembered from other projects (ProjectID: their ExternalProject row).
+CREATE TABLE HistoryPricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES HistoryPricingItem(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT,
+    Unit TEXT,
+    Qty DOUBLE,
+    Wastage DOUBLE,
+    AdjustQty DOUBLE,
+    Factor DOUBLE,
+    Rate DOUBLE,
+    AdjustAmount DOUBLE,
+    PctProfit DOUBLE,
+    FixProfit DOUBLE,
+    MarkupAmount DOUBLE,
+    BasePricingItemID INTEGER,
+    PricingItemID INTEGER,
+    Remark TEXT,
+    ProjectID INTEGER,
+    LastEditTime DATETIME,
+    LastModifyUserName TEXT,
+    LastModifyUserEmail TEXT,
+    ItemFromID INTEGER,
+    RefBasePricingItemID INTEGER,
+    ProjectArea TEXT,
+    TypeDescription TEXT,
+    TenderDate TEXT,
+    Brand TEXT,
+    Supplier TEXT,
+    State TEXT
+);
+
+CREATE TABLE PricingItemQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    PricingItemID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
+    Description TEXT,
+    Length DOUBLE,
+    Width DOUBLE,
+    Height DOUBLE,
+    Timesing DOUBLE,
+    Factor DOUBLE,
+    Output DOUBLE,
+    Remark TEXT
+);
+
+CREATE TABLE PricingItemRateDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    PricingItemID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
+    Description TEXT,
+    CalcExpr TEXT,
+    Rate DOUBLE,
+    Remark TEXT
+);
+
+-- Which schedule-of-rates item of which project uses which rate-library row.
+CREATE TABLE SORAndRLReferenceMap (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    SORProjectID INTEGER,
+    SORPricingitemID INTEGER,
+    RLPricingitemID INTEGER,
+    RLBasePricingitemID INTEGER
+);

@@ -560,3 +560,20 @@ QVariant VYNProjectDelegate::limitExprDecimals(const IVYNFieldPtr &field, const 
     const double number = vynmathutils::formatPrice(text, false).toDouble();
     return QVariant(vynmathutils::formatFloat(number, 6, thousands == 1, 6));
 }
+
+QVariant VYNProjectDelegate::roundQuotientValue(const IVYNFieldPtr &field, const QString &exprColumn,
+                                                const QVariant &value, int mode)
+{
+    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
+    if (!record)
+        return value;
+    const QString expression = record->hasField(exprColumn) ? record->asString(exprColumn) : exprColumn;
+    if (!expression.contains(QLatin1Char('/')))
+        return value;
+    const QString text = value.toString();
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 2 || parts.at(1).size() <= 6)
+        return value;
+    const double number = vynmathutils::formatPrice(text, false).toDouble();
+    return QVariant(vynmathutils::formatFloat(number, 6, mode == 1, 6));
+}

@@ -86,12 +86,18 @@ public:
     // A value computed from an expression with a division keeps at most six decimals.
     static QVariant limitExprDecimals(const IVYNFieldPtr &field, const QString &exprFieldName, const QVariant &value,
                                       int thousands);
+    // As limitExprDecimals, but exprColumn may also be the expression text itself
+    // when the record has no column of that name; mode 1 groups thousands.
+    static QVariant roundQuotientValue(const IVYNFieldPtr &field, const QString &exprColumn, const QVariant &value,
+                                       int mode);
 
 protected:
     // E-mail -> name of the users that the collaboration back end knows.
     QMap<QString, QString> userNames;
     // Fixed-form texts (dates with English month names).
     QLocale locale;
+    // The last rate accepted for a resource column of a bill item, as text.
+    QString lastRateText;
 
 private:
     void loadFloatFormatings();

@@ -24,6 +24,7 @@
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
+#include "VYNPricingItemDelegate.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
 
@@ -154,8 +155,9 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
         billItems->createAmountCalculator();
         return billItems;
     }
-    case vyndelegateid::SummaryItem:
     case vyndelegateid::PricingItem:
+        return new VYNPricingItemDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::SummaryItem:
     case vyndelegateid::BasePricingItem:
     case vyndelegateid::PricingElement:
     case vyndelegateid::SubCon:

@@ -1,0 +1,747 @@
+// Creating pricing items, linking build-up lines to resources, library
+// resources and resource codes, and the detail rows of pricing items.
+
+#include "VYNPricingItemDelegate.h"
+
+#include "IVYNBasePricingItemDelegate.h"
+#include "IVYNPricingElementDelegate.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "VYNProjectDelegates.h"
+#include "VYNSqlCondition.h"
+#include "kvdcommon.h"
+#include "pricingitem.h"
+#include "projectdbconsts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kPricingItem = QStringLiteral("PricingItem");
+const char *const kContext = "VYNPricingItemDelegate";
+
+} // namespace
+
+// ---------------------------------------------------------------- creating
+
+VYNRecordListItem VYNPricingItemDelegate::newItemDefaults(int itemType)
+{
+    VYNRecordListItem item(kPricingItem);
+    item.setAsInteger(QStringLiteral("ItemType"), itemType);
+    item.setAsFloat(QStringLiteral("Factor"), 1.0);
+    if (itemType != 1) {
+        item.setAsFloat(QStringLiteral("Qty"), 1.0);
+        item.setAsFloat(QStringLiteral("Wastage"), 0.0);
+        item.setAsFloat(QStringLiteral("PctProfit"), 0.0);
+    }
+    item.setAsInteger(QStringLiteral("ItemFrom"), 2);
+    if (const IVYNRecordPtr element = defaultPricingElementOf(itemType))
+        item.setAsInteger(QStringLiteral("PricingElementID"), element->id());
+    return item;
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::createPricingItem(int itemType, int pricingElementId, int index,
+                                                        IVYNRecordPtr parent, IVYNRecordPtr referencedItem,
+                                                        QString code, bool generateCode)
+{
+    VYNRecordListItem item = newItemDefaults(itemType);
+    if (pricingElementId != -1 && pricingElementId != 0) {
+        item.setAsInteger(QStringLiteral("PricingElementID"), pricingElementId);
+        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        const IVYNRecordPtr divider = elements ? elements->dividerItem(pricingElementId) : IVYNRecordPtr();
+        if (divider && findItemById(divider->id()))
+            item.setAsInteger(QStringLiteral("ItemPID"), divider->id());
+    }
+    const QString prefix = pricingitem::getDefaultCodePrefix(pricingitem::VYNItemType(itemType));
+    bool mayGenerate = !prefix.isEmpty();
+    if (parent)
+        item.setAsInteger(QStringLiteral("ItemPID"), parent->id());
+    if (referencedItem) {
+        item.setAsInteger(QStringLiteral("RefPricingItemID"), referencedItem->id());
+        mayGenerate = false;
+    }
+    const IVYNRecordPtr created = insertRecordItem(index, item);
+    if (!created || !created->table() || !created->table()->findByID(created->id()))
+        return IVYNRecordPtr();
+    if (mayGenerate && generateCode) {
+        QString generated = code;
+        if (generated.isEmpty())
+            generated = prefix + QString::number(created->id());
+        created->setAsString(QStringLiteral("Code"), generateResourceCode(generated));
+    }
+    return created;
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::createFromBasePricingItem(IVYNRecordPtr baseItem)
+{
+    if (!baseItem)
+        return IVYNRecordPtr();
+    int type = itemTypeOf(baseItem);
+    if (type == 13) {
+        const IVYNRecordList members = baseItem->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
+        if (!members.isEmpty() && members.first()) {
+            baseItem = members.first();
+            type = itemTypeOf(baseItem);
+        }
+    }
+    const int pricingType = projectdbconsts::toPricingItemType(basepricingitem::VYNItemType(type));
+    if (pricingType == pricingitem::piNone)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr source = isPricingItemRecord(baseItem) ? sourceRecord(baseItem) : baseItem;
+    if (!source)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr created =
+        createPricingItem(pricingType, -1, -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), true);
+    if (!created)
+        return created;
+    created->setAsInteger(QStringLiteral("RefBasePricingItemID"), source->id());
+    created->setIsNull(QStringLiteral("Code"));
+    return created;
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRecordPtr billItem, IVYNRecordPtr parent,
+                                                            int pricingElementId, int index, QString code,
+                                                            bool generateCode)
+{
+    if (!billItem)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr item =
+        createPricingItem(itemType, pricingElementId, index, IVYNRecordPtr(), IVYNRecordPtr(), code, generateCode);
+    if (!item)
+        return IVYNRecordPtr();
+    item->setAsInteger(QStringLiteral("ItemFrom"), 0);
+    item->setIsNull(QStringLiteral("PricingElementID"));
+    IVYNRecordPtr target = resolvedPricingItem(parent);
+    if (!target)
+        target = obtainPricingListOfBillItem(billItem);
+    return insertReferenceItem(target, item, index, 7);
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)
+{
+    VYNRecordListItem item = newItemDefaults(0);
+    item.setAsInteger(QStringLiteral("ItemFrom"), 0);
+    item.setAsInteger(QStringLiteral("BillItemID"), billItemId);
+    return insertRecordItem(-1, item);
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::insertReferenceItem(IVYNRecordPtr parent, IVYNRecordPtr referencedItem, int index,
+                                                          int itemType)
+{
+    if (!parent)
+        return IVYNRecordPtr();
+    VYNRecordListItem item(kPricingItem);
+    item.setAsInteger(QStringLiteral("ItemFrom"), intOf(parent, QStringLiteral("ItemFrom")));
+    item.setAsInteger(QStringLiteral("ItemPID"), parent->id());
+    if (referencedItem) {
+        item.setAsInteger(QStringLiteral("ItemType"), itemTypeOf(referencedItem));
+        item.setAsInteger(QStringLiteral("RefPricingItemID"), referencedItem->id());
+    } else {
+        item.setAsInteger(QStringLiteral("ItemType"), itemType);
+    }
+    item.setAsFloat(QStringLiteral("Qty"), 1.0);
+    item.setAsFloat(QStringLiteral("Wastage"), 0.0);
+    item.setAsFloat(QStringLiteral("PctProfit"), 0.0);
+    const IVYNRecordPtr created = insertRecordItem(index, item);
+    return created && created->table() && created->table()->findByID(created->id()) ? created : IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::insertNewItem(int itemType, int index, int pricingElementId, int parentId)
+{
+    VYNRecordListItem item = newItemDefaults(itemType);
+    if (parentId > 0)
+        item.setAsInteger(QStringLiteral("ItemPID"), parentId);
+    if (pricingElementId > 0)
+        item.setAsInteger(QStringLiteral("PricingElementID"), pricingElementId);
+    return insertRecordItem(index, item);
+}
+
+bool VYNPricingItemDelegate::applyLibraryItemToBillItem(IVYNRecordPtr billItem, const QString &code,
+                                                        IVYNRecordPtr libraryItem)
+{
+    const IVYNRecordPtr top = pricingItemOfBillItem(billItem);
+    bool found = false;
+    if (top) {
+        for (const IVYNRecordPtr &line : top->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true)) {
+            const IVYNRecordPtr used = line->masterRecord(QStringLiteral("RefPricingItemID"));
+            if (!used || intOf(used, QStringLiteral("ItemFrom")) != 2)
+                continue;
+            IVYNRecordPtr library = used;
+            if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemTypeOf(used))))
+                library = used->masterRecord(QStringLiteral("RefBasePricingItemID"));
+            if (library && libraryItem && library->id() == libraryItem->id() && !found) {
+                found = true;
+                continue;
+            }
+            deleteItem(line);
+        }
+    }
+    if (found)
+        return true;
+    const IVYNRecordPtr line =
+        createItemForBillItem(itemTypeOf(libraryItem), billItem, IVYNRecordPtr(), -1, -1, QString(), true);
+    IVYNRecordPtr replacing;
+    return enterCode(line, code, replacing, libraryItem);
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::addRecordAsOthersResource(const VYNOthersResourceRequest &request)
+{
+    Q_UNUSED(request)
+    // The base pricing item delegate's creation request is not defined yet.
+    notBuiltYet("addRecordAsOthersResource");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
+{
+    const int kind = elementKindOfItemType(itemType);
+    if (kind != 1 && kind != 3 && kind != 16)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr info = projectInfoRecord();
+    IVYNTable *elements = findTable(QStringLiteral("PricingElement"));
+    if (!info || !elements)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr root =
+        elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemType"), QVariant(0))
+                                  & VYNSqlCondition(QStringLiteral("ProjectID"), QVariant(info->id())));
+    if (!root)
+        return IVYNRecordPtr();
+    const auto childOfKind = [elements](const IVYNRecordPtr &parent, int childKind) {
+        return elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(parent->id()))
+                                         & VYNSqlCondition(QStringLiteral("ItemKind"), QVariant(childKind)));
+    };
+    if (kind == 1)
+        return childOfKind(root, 1);
+    const IVYNRecordPtr group = childOfKind(root, 0);
+    return group ? childOfKind(group, kind) : IVYNRecordPtr();
+}
+
+int VYNPricingItemDelegate::elementKindOfItemType(int itemType) const
+{
+    switch (itemType) {
+    case 1:
+        return 1;
+    case 3:
+        return 3;
+    case 14:
+        return 16;
+    default:
+        return -1;
+    }
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
+                                                       std::initializer_list<int> leftOut)
+{
+    if (!pricingItemTable)
+        return IVYNRecordList();
+    VYNSqlCondition condition =
+        pricingElement ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
+                       : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
+    condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(11))
+                & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2))
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(10))
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(9));
+    for (int type : leftOut)
+        condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(type));
+    condition = condition & VYNSqlCondition(QStringLiteral("RefBasePricingItemID"), QVariant())
+                & VYNSqlCondition(QStringLiteral("RefPricingItemID"), QVariant());
+    return pricingItemTable->createRecordList(condition, sorted);
+}
+
+bool VYNPricingItemDelegate::hasLibraryRateItems()
+{
+    return !libraryRateItems(false, IVYNRecordPtr()).isEmpty();
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryRateItems(bool sorted, IVYNRecordPtr pricingElement)
+{
+    return libraryRateRows(sorted, pricingElement, {});
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryUnitRates(bool sorted, IVYNRecordPtr pricingElement)
+{
+    return libraryRateRows(sorted, pricingElement, {3, 14});
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryCompositeMaterials(bool sorted, IVYNRecordPtr pricingElement)
+{
+    return libraryRateRows(sorted, pricingElement, {1, 14});
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryCompositeLabours(bool sorted, IVYNRecordPtr pricingElement)
+{
+    return libraryRateRows(sorted, pricingElement, {1, 3});
+}
+
+IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int itemType)
+{
+    IVYNRecordList result;
+    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    if (!elements)
+        return result;
+    IVYNRecordPtr top;
+    if (itemType == 1)
+        top = elements->findElement(1, 1);
+    else if (itemType == 3)
+        top = elements->findElement(2, 3);
+    else if (itemType == 14)
+        top = elements->findElement(2, 16);
+    if (!top)
+        return result;
+    for (const IVYNRecordPtr &leaf : elements->leafElements(top)) {
+        if (itemType == 1)
+            result.append(libraryUnitRates(sorted, leaf));
+        else if (itemType == 3)
+            result.append(libraryCompositeMaterials(sorted, leaf));
+        else
+            result.append(libraryCompositeLabours(sorted, leaf));
+    }
+    return result;
+}
+
+IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingElement, bool flag)
+{
+    Q_UNUSED(flag)
+    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    if (!pricingElement || !elements)
+        return IVYNRecordList();
+    const IVYNRecordPtr divider = elements->dividerItem(pricingElement->id());
+    if (!divider)
+        return IVYNRecordList();
+    if (tableNameOf(divider) == QLatin1String("BasePricingItem")) {
+        return divider->table()->createRecordList(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
+                                                      & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(13)),
+                                                  true);
+    }
+    return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
+}
+
+// ---------------------------------------------------------------- linking lines to resources
+
+void VYNPricingItemDelegate::linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource)
+{
+    if (!line)
+        return;
+    const IVYNRecordPtr parent = line->masterRecord(QStringLiteral("ItemPID"));
+    if (!parent)
+        return;
+    line->setAsInteger(QStringLiteral("ItemFrom"), intOf(parent, QStringLiteral("ItemFrom")));
+    line->setAsInteger(QStringLiteral("ItemPID"), parent->id());
+    if (resource) {
+        line->setAsInteger(QStringLiteral("ItemType"), itemTypeOf(resource));
+        line->setAsInteger(QStringLiteral("RefPricingItemID"), resource->id());
+    } else {
+        line->setAsInteger(QStringLiteral("ItemType"), 7);
+    }
+}
+
+void VYNPricingItemDelegate::copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
+{
+    if (!source || !target)
+        return;
+    const bool fromLibrary = tableNameOf(source) == QLatin1String("BasePricingItem");
+    IVYNRecordPtr described = source;
+    if (fromLibrary && source->hasField(QStringLiteral("GroupID")) && !source->isNull(QStringLiteral("GroupID"))) {
+        // A group member is described by its group; a missing group leaves the member's own text.
+        if (const IVYNRecordPtr group = source->masterRecord(QStringLiteral("GroupID")))
+            described = group;
+    }
+    const auto copy = [&](const char *name, const IVYNRecordPtr &from) {
+        const QString field = QLatin1String(name);
+        if (from->hasField(field) && !from->isNull(field))
+            target->setAsVariant(field, from->asVariant(field));
+    };
+    copy("Unit", source);
+    copy("Description", described);
+    for (const char *name :
+         {"Rate", "RateExpr", "RateDecimal", "RateFormulaMode", "Brand", "Supplier", "State", "Remark"})
+        copy(name, source);
+    if (fromLibrary) {
+        for (const char *name : {"Factor", "FactorExpr", "FactorDecimal", "FactorFormulaMode"})
+            copy(name, source);
+    }
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::addBaseItemLine(IVYNRecordPtr parent, IVYNRecordPtr baseItem)
+{
+    const IVYNRecordPtr resource = createFromBasePricingItem(baseItem);
+    if (!resource)
+        return IVYNRecordPtr();
+    const IVYNRecordPtr line = insertReferenceItem(parent, resource, -1, 7);
+    stampCreated(line, QString(), 1, QString());
+    return line;
+}
+
+bool VYNPricingItemDelegate::enterCode(IVYNRecordPtr line, const QString &code, IVYNRecordPtr &replacingLine,
+                                       IVYNRecordPtr resource)
+{
+    if (!isOwnField(line, QStringLiteral("Code")))
+        return false;
+    return setCode(line, code, replacingLine, resource);
+}
+
+bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr resource, const QString &code)
+{
+    if (!isOwnField(line, QStringLiteral("Code")))
+        return false;
+    const auto relink = [&](const IVYNRecordPtr &target) {
+        linkLineToResource(line, target);
+        stampModified(line, QString());
+        beginRateRefreshBatch();
+        line->setIsNull(QStringLiteral("Rate"));
+        endRateRefreshBatch();
+        return true;
+    };
+    if (isBuildUpLine(line)) {
+        if (resource && !isBuildUpLine(resource)) {
+            IVYNRecordPtr target = resource;
+            if (!isPricingItemRecord(target))
+                target = createFromBasePricingItem(target);
+            if (itemTypeOf(target) == 12)
+                target->setAsInteger(QStringLiteral("ItemFrom"), 2);
+            return relink(target);
+        }
+        if (!resource && itemTypeOf(line) != 12) {
+            const IVYNRecordPtr current = sourceRecord(line);
+            if (!current)
+                return false;
+            QString currentCode = current->asString(QStringLiteral("Code"));
+            if (current->hasField(QStringLiteral("GroupID")) && !current->isNull(QStringLiteral("GroupID"))) {
+                if (const IVYNRecordPtr group = current->masterRecord(QStringLiteral("GroupID")))
+                    currentCode = group->asString(QStringLiteral("Code"));
+            }
+            if (!currentCode.isEmpty() && !code.isEmpty() && !isSameName(currentCode, code)) {
+                const int type = itemTypeOf(current);
+                IVYNPricingElementDelegate *elements = pricingElementDelegate();
+                const IVYNRecordPtr element =
+                    elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
+                if (!element)
+                    return false;
+                IVYNRecordPtr created;
+                if (isPricingItemRecord(current)) {
+                    created =
+                        createPricingItem(type, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), true);
+                    if (!created)
+                        return false;
+                    created->setAsString(QStringLiteral("Code"), code);
+                    stampCreated(created, QString(), 1, QString());
+                    copyResourceFields(current, created);
+                } else {
+                    IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+                    const IVYNRecordPtr library = base ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(
+                                                                                    pricingitem::VYNItemType(type)),
+                                                                                element->id(), -1, false, -1, -1)
+                                                       : IVYNRecordPtr();
+                    if (!library)
+                        return false;
+                    library->setAsString(QStringLiteral("Code"), code);
+                    created = createFromBasePricingItem(library);
+                    stampCreated(library, QString(), 1, QString());
+                    copyResourceFields(current, library);
+                }
+                return relink(created);
+            }
+        }
+    }
+    const IVYNRecordPtr current = sourceRecord(line);
+    if (current && isSameName(tableNameOf(current), QStringLiteral("BasePricingItem"))) {
+        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        const bool written = base && base->setFieldTextByName(current, QStringLiteral("Code"), code);
+        stampModified(line, QString());
+        return written;
+    }
+    const IVYNRecordPtr used = resolvedPricingItem(line);
+    used->setAsString(QStringLiteral("Code"), code);
+    stampModified(line, QString());
+    stampModified(used, QString());
+    return true;
+}
+
+bool VYNPricingItemDelegate::linkToBaseItem(IVYNRecordPtr line, IVYNRecordPtr baseItem)
+{
+    if (!isOwnField(line, QStringLiteral("Code")) || !line || !baseItem)
+        return false;
+    const IVYNRecordPtr resource = createFromBasePricingItem(baseItem);
+    if (!resource)
+        return false;
+    resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
+    linkLineToResource(line, resource);
+    stampModified(line, QString());
+    beginRateRefreshBatch();
+    line->setIsNull(QStringLiteral("Rate"));
+    endRateRefreshBatch();
+    return true;
+}
+
+bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
+{
+    if (!isBuildUpLine(line))
+        return false;
+    IVYNRecordPtr created;
+    const IVYNRecordPtr used = referencedItem(line);
+    if (!used || used.get() == line.get()) {
+        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        const IVYNRecordPtr element =
+            elements ? elements->defaultSubcategory(pricingitem::VYNItemType(itemType), true) : IVYNRecordPtr();
+        if (!element)
+            return false;
+        if (isBaseResourceType(itemType)) {
+            IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+            created =
+                base
+                    ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
+                                             element->id(), -1, false, -1, -1)
+                    : IVYNRecordPtr();
+        } else if (isRateItemType(itemType)) {
+            created =
+                createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), false);
+        } else {
+            return false;
+        }
+        stampCreated(created, QString(), 1, QString());
+    }
+    if (!created)
+        return false;
+    const IVYNRecordPtr resource = isPricingItemRecord(created) ? created : createFromBasePricingItem(created);
+    linkLineToResource(line, resource);
+    stampCreated(line, QString(), 1, QString());
+    if (!line->isNull(QStringLiteral("Code"))) {
+        created->setAsString(QStringLiteral("Code"), line->asString(QStringLiteral("Code")));
+        line->setIsNull(QStringLiteral("Code"));
+    }
+    propagateRateChange(line);
+    return true;
+}
+
+bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int itemType)
+{
+    if (!isOwnField(line, QStringLiteral("ItemType")))
+        return false;
+    const IVYNRecordPtr used = line->masterRecord(QStringLiteral("RefPricingItemID"));
+    if (!used)
+        return false;
+    const int oldType = intOf(used, QStringLiteral("ItemType"));
+    used->setAsInteger(QStringLiteral("ItemType"), itemType);
+    line->setAsInteger(QStringLiteral("ItemType"), itemType);
+    if (oldType == 1)
+        line->setIsNull(QStringLiteral("AdjustQty"));
+    if ((isBaseResourceType(itemType) && isRateItemType(oldType))
+        || (isBaseResourceType(oldType) && isRateItemType(itemType))) {
+        used->setIsNull(QStringLiteral("Rate"));
+        used->setIsNull(QStringLiteral("RateExpr"));
+        removeRateDetails(line);
+    }
+    propagateRateChange(line);
+    return true;
+}
+
+// ---------------------------------------------------------------- type names and library resources
+
+QString VYNPricingItemDelegate::itemTypeName(int itemType, IVYNRecordPtr item)
+{
+    switch (itemType) {
+    case 0:
+    case 1:
+        return QCoreApplication::translate(kContext, "组价清单");
+    case 2:
+        return QCoreApplication::translate(kContext, "计价材料");
+    case 3:
+        return QCoreApplication::translate(kContext, "配比材料");
+    case 4:
+        return QCoreApplication::translate(kContext, "人工");
+    case 5:
+        return QCoreApplication::translate(kContext, "机械");
+    case 6:
+        return QCoreApplication::translate(kContext, "其它");
+    case 8:
+        return QCoreApplication::translate(kContext, "Heading %1").arg(headingLevel(item) + 1);
+    case 11:
+        return QCoreApplication::translate("VYNBasePricingItemDelegate", "Subcategory");
+    case 14:
+        return QCoreApplication::translate(kContext, "Composite Labor");
+    default:
+        return QString();
+    }
+}
+
+void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &codeChanged, const bool &includeLinked)
+{
+    const IVYNRecordPtr used = resolvedPricingItem(item);
+    if (!used)
+        return;
+    const int from = intOf(used, QStringLiteral("ItemFrom"));
+    if (from == 2 || (from == 1 && !includeLinked))
+        return;
+    item->setAsInteger(QStringLiteral("ItemFrom"), 2);
+    used->setAsInteger(QStringLiteral("ItemFrom"), 2);
+    QString code = used->asString(QStringLiteral("Code"));
+    const int type = intOf(used, QStringLiteral("ItemType"));
+    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNRecordPtr library;
+    if (isBaseResourceType(type)) {
+        const IVYNRecordPtr element =
+            elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
+        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        if (!element || !base)
+            return;
+        library = base->insertItemOfType(type, element->id(), -1, false, -1, -1);
+        if (!library)
+            return;
+        stampCreated(library, QString(), 2, QString());
+        library->setAsDouble(QStringLiteral("Rate"), used->asDouble(QStringLiteral("Rate")));
+        library->setAsString(QStringLiteral("Description"), used->asString(QStringLiteral("Description")));
+        library->setAsString(QStringLiteral("Unit"), used->asString(QStringLiteral("Unit")));
+        library->setAsString(QStringLiteral("RateExpr"), used->asString(QStringLiteral("RateExpr")));
+        used->setAsInteger(QStringLiteral("RefBasePricingItemID"), library->id());
+        used->setIsNull(QStringLiteral("RateExpr"));
+    } else if (isRateItemType(type)) {
+        library = used;
+        const IVYNRecordPtr element =
+            elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
+        if (!element)
+            return;
+        if (const IVYNRecordPtr divider = elements->dividerItem(element->id())) {
+            const IVYNRecordList rows = divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
+            if (!rows.isEmpty() && library->recno() < rows.last()->recno() && library->table())
+                library->table()->move(library->recno(), rows.last()->recno());
+            library->setAsInteger(QStringLiteral("ItemPID"), divider->id());
+        }
+        library->setAsInteger(QStringLiteral("PricingElementID"), element->id());
+        stampCreated(library, QString(), 2, QString());
+        stampCreatedItems(library->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true), QString(), 2,
+                          QString());
+    } else {
+        // Other rows have no library record to take the code.
+        return;
+    }
+    if (code.isEmpty())
+        code = pricingitem::getDefaultCodePrefix(pricingitem::VYNItemType(itemTypeOf(library)))
+               + QString::number(library->id());
+    used->setIsNull(QStringLiteral("Code"));
+    codeChanged = isResourceCodeUsed(code, true);
+    if (codeChanged)
+        code = uniqueResourceCode(code);
+    library->setAsString(QStringLiteral("Code"), code);
+}
+
+bool VYNPricingItemDelegate::isResourceCodeUsed(const QString &code, bool libraryOnly)
+{
+    return !code.isEmpty() && findResourceByCode(code, libraryOnly);
+}
+
+bool VYNPricingItemDelegate::addResourceItem(int itemType, IVYNRecordPtr billItem, IVYNRecordPtr parent,
+                                             IVYNRecordPtr source, bool useParentDirectly, int position)
+{
+    IVYNRecordPtr target = parent;
+    if (!useParentDirectly) {
+        target = resolvedPricingItem(parent);
+        if (!target)
+            target = obtainPricingListOfBillItem(billItem);
+    }
+    if (source && !isPricingItemRecord(source)) {
+        const IVYNRecordPtr resource =
+            createPricingItem(itemType, -1, position, IVYNRecordPtr(), IVYNRecordPtr(), QString(), true);
+        if (!resource)
+            return false;
+        resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
+        insertReferenceItem(target, resource, position, 7);
+        resource->setAsInteger(QStringLiteral("RefBasePricingItemID"), source->id());
+        resource->setIsNull(QStringLiteral("Rate"));
+    } else {
+        insertReferenceItem(target, source, position, 7);
+    }
+    return false;
+}
+
+bool VYNPricingItemDelegate::isSameResource(IVYNRecordPtr first, IVYNRecordPtr second, const int &level)
+{
+    if (!first || !second)
+        return false;
+    const QString code = first->asString(QStringLiteral("Code"));
+    const bool sameCode = !code.isEmpty() && code == second->asString(QStringLiteral("Code"));
+    const bool sameType = intOf(first, QStringLiteral("ItemType")) == intOf(second, QStringLiteral("ItemType"));
+    switch (level) {
+    case 0:
+        return sameCode;
+    case 1:
+        return sameCode && sameType;
+    case 2:
+        return sameCode && sameType
+               && compareValue(first->asDouble(QStringLiteral("Rate")), second->asDouble(QStringLiteral("Rate")), 1e-12)
+                      == EqualsValue;
+    default:
+        return false;
+    }
+}
+
+QString VYNPricingItemDelegate::uniqueResourceCode(const QString &code)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = code + QStringLiteral("_%1").arg(n);
+        if (!findResourceByCode(candidate, true))
+            return candidate;
+    }
+}
+
+// ---------------------------------------------------------------- detail rows
+
+void VYNPricingItemDelegate::copyDetailRows(const QString &tableName, const IVYNRecordPtr &source,
+                                            const IVYNRecordPtr &target)
+{
+    if (!source || !target)
+        return;
+    IVYNTable *destination = findTable(tableName);
+    IVYNSQLiteModel *sourceModel = source->table() ? source->table()->model() : nullptr;
+    IVYNTable *origin = sourceModel ? sourceModel->findTable(tableName) : nullptr;
+    if (!destination || !origin)
+        return;
+    const IVYNRecordList rows =
+        origin->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(source->id())), true);
+    for (const IVYNRecordPtr &row : rows) {
+        const IVYNRecordPtr copy = destination->newRecord();
+        copy->assign(row, false);
+        copy->setAsInteger(QStringLiteral("PricingItemID"), target->id());
+        destination->appendRecord(copy);
+    }
+}
+
+void VYNPricingItemDelegate::clearDetailRows(const QString &tableName, const IVYNRecordPtr &item)
+{
+    IVYNTable *table = item ? findTable(tableName) : nullptr;
+    if (!table)
+        return;
+    const IVYNRecordList rows =
+        table->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())), false);
+    if (!rows.isEmpty())
+        table->removeRecords(rows);
+}
+
+void VYNPricingItemDelegate::copyQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
+{
+    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+}
+
+void VYNPricingItemDelegate::copyRateDetails(IVYNRecordPtr source, IVYNRecordPtr target)
+{
+    copyDetailRows(QStringLiteral("PricingItemRateDetail"), source, target);
+}
+
+void VYNPricingItemDelegate::removeQtyDetails(IVYNRecordPtr item)
+{
+    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), item);
+}
+
+void VYNPricingItemDelegate::removeRateDetails(IVYNRecordPtr item)
+{
+    clearDetailRows(QStringLiteral("PricingItemRateDetail"), item);
+}
+
+void VYNPricingItemDelegate::replaceQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
+{
+    // Replacing an item's rows by themselves would only lose them.
+    if (!source || !target || (source->id() == target->id() && source->table() == target->table()))
+        return;
+    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), target);
+    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+}
