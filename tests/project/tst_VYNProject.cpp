@@ -1,5 +1,7 @@
 #include "projectfixture.h"
 
+#include "IVYNBillElementDelegate.h"
+#include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "VYNCWProjectList.h"
@@ -394,4 +396,64 @@ TEST_F(Project, AddendaAndInternalVersionsComeFromTheProjectList)
     EXPECT_EQ(name, QStringLiteral("Tower A1"));
     EXPECT_EQ(previous, QStringLiteral("{a1}"));
     EXPECT_FALSE(project->isInternalVersionProject());
+}
+
+namespace {
+
+// A post-contract project with a bill, an element and a page.
+class ContractProject : public ProjectFixture
+{
+protected:
+    QByteArray extraSql() const override { return "UPDATE ProjectInfo SET ProjectType = 5;"; }
+};
+
+} // namespace
+
+TEST_F(ContractProject, ContractColumnsAreTypedCopiedAndKept)
+{
+    ASSERT_TRUE(project->isContractProject());
+    IVYNBillElementDelegate *elements = project->projectDelegates()->billElementDelegate();
+    IVYNBillItemDelegate *items = project->projectDelegates()->billItemDelegate();
+    ASSERT_TRUE(elements && items);
+    const IVYNRecordPtr bill = elements->insertBillElement(0, 1, -1, -1);
+    const IVYNRecordPtr element = elements->insertBillElement(0, 2, bill->id(), -1);
+    const IVYNRecordPtr page = elements->insertBillElement(0, 3, element->id(), -1);
+    const IVYNRecordPtr pageRow = elements->getHeadBillItem(page);
+    ASSERT_TRUE(pageRow);
+    const IVYNRecordPtr item = items->createBillItem(page->id(), pageRow->id(), 1, -1);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(items->setFieldValue(item->findField(QStringLiteral("Qty")), QStringLiteral("4")));
+    IVYNBillItemDelegate::VYNBillItemFieldData rateCell;
+    rateCell.record = item;
+    rateCell.fieldName = QStringLiteral("ContractRate");
+    ASSERT_TRUE(items->setCellValue(rateCell, QStringLiteral("2.5")));
+    project->logCommand(QStringLiteral("contract rate"), nullptr);
+    EXPECT_DOUBLE_EQ(items->getContractBillItem(item->id())->asDouble(QStringLiteral("ContractAmount")), 10);
+
+    // A user who may edit amounts copies them along.
+    logIn(true);
+    IVYNBillItemDelegate::VYNCopyItemRequest request;
+    request.source = item;
+    request.parent = pageRow;
+    request.billElementID = page->id();
+    const IVYNRecordPtr copy = items->copyItem(request);
+    ASSERT_TRUE(copy);
+    const IVYNRecordPtr copyRow = items->getContractBillItem(copy->id());
+    ASSERT_TRUE(copyRow);
+    EXPECT_DOUBLE_EQ(copyRow->asDouble(QStringLiteral("ContractRate")), 2.5);
+    EXPECT_EQ(copyRow->asString(QStringLiteral("ContractRateExpr")), QStringLiteral("2.5"));
+    project->logCommand(QStringLiteral("copy"), nullptr);
+
+    project->undo(1);
+    EXPECT_FALSE(items->getContractBillItem(copy->id()));
+    project->redo(1);
+    ASSERT_TRUE(project->save());
+    const int itemId = item->id();
+    project.reset();
+    project = open();
+    IVYNBillItemDelegate *reopened = project->projectDelegates()->billItemDelegate();
+    const IVYNRecordPtr kept = reopened->getContractBillItem(itemId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->asString(QStringLiteral("ContractRateExpr")), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(kept->asDouble(QStringLiteral("ContractAmount")), 10);
 }

@@ -277,4 +277,12 @@ public:
     virtual int headingLevel(IVYNRecordPtr item) = 0;
     virtual bool isHeadingItem(IVYNRecordPtr item) = 0;
     virtual bool isDefaultFieldValue(const QString &field, const double &value) = 0;
+    // The calculations behind the calculated fields of "PricingItem", for a record
+    // to which the field applies; operands are read rounded by their precision.
+    virtual double calcAdjustQty(const IVYNRecordPtr &record) = 0;
+    virtual double calcRate(const IVYNRecordPtr &record) = 0;
+    virtual double calcAdjustAmount(const IVYNRecordPtr &record) = 0;
+    virtual double calcPctProfit(const IVYNRecordPtr &record) = 0;
+    virtual double calcFixProfit(const IVYNRecordPtr &record) = 0;
+    virtual double calcMarkupAmount(const IVYNRecordPtr &record) = 0;
 };
