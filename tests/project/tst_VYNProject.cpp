@@ -4,6 +4,7 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModelCommandCenter.h"
+#include "IVYNTableSchema.h"
 #include "VYNCWProjectList.h"
 #include "VYNCheckInOutDelegate.h"
 #include "VYNCollector.h"
@@ -456,4 +457,33 @@ TEST_F(ContractProject, ContractColumnsAreTypedCopiedAndKept)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->asString(QStringLiteral("ContractRateExpr")), QStringLiteral("2.5"));
     EXPECT_DOUBLE_EQ(kept->asDouble(QStringLiteral("ContractAmount")), 10);
+}
+
+TEST_F(Project, DuplicatedResourceCodesAreRenamedOrTheUploadIsDeclined)
+{
+    IVYNTable *base = table("BasePricingItem");
+    IVYNTable *pricing = table("PricingItem");
+    if (!base || !pricing || !pricing->getTableSchema()->findFieldSchema(QStringLiteral("RefBasePricingItemID")))
+        GTEST_SKIP() << "the project database has no resource library";
+    const IVYNRecordPtr first = addRow("BasePricingItem", {{"Code", "A"}});
+    const IVYNRecordPtr second = addRow("PricingItem", {{"ItemFrom", 2}, {"RefBasePricingItemID", 0},
+                                                        {"RefPricingItemID", 0}, {"Code", "A"}});
+    const IVYNRecordPtr other = addRow("BasePricingItem", {{"Code", "B"}});
+    // A_1 is taken already: the suffixes go on past it.
+    addRow("BasePricingItem", {{"Code", "A_1"}});
+    project->logCommand(QStringLiteral("codes"), nullptr);
+
+    BoxAnswerer boxes(QStringLiteral("否"));
+    EXPECT_FALSE(project->saveAndUpload());
+    ASSERT_EQ(boxes.shown.size(), 1) << "the question only: a declined upload shows nothing more";
+    EXPECT_TRUE(boxes.shown.first().contains(QStringLiteral("检测到含有代码重复条目，是否自动添加后缀以示区分？")));
+    EXPECT_EQ(server.calls("projectUploaded"), 0);
+    EXPECT_EQ(first->asString(QStringLiteral("Code")), QStringLiteral("A"));
+
+    boxes.setPress(QStringLiteral("是"));
+    ASSERT_TRUE(project->saveAndUpload());
+    EXPECT_EQ(first->asString(QStringLiteral("Code")), QStringLiteral("A_2"));
+    EXPECT_EQ(second->asString(QStringLiteral("Code")), QStringLiteral("A_3"));
+    EXPECT_EQ(other->asString(QStringLiteral("Code")), QStringLiteral("B"));
+    EXPECT_EQ(server.calls("projectUploaded"), 1);
 }
