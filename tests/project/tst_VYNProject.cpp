@@ -487,3 +487,23 @@ TEST_F(Project, DuplicatedResourceCodesAreRenamedOrTheUploadIsDeclined)
     EXPECT_EQ(other->asString(QStringLiteral("Code")), QStringLiteral("B"));
     EXPECT_EQ(server.calls("projectUploaded"), 1);
 }
+
+TEST(VYNBaseProjectPlainForm, OnlyAMemoryModelIsWrittenToAFile)
+{
+    vyntest::VYNTestProject database;
+    ASSERT_TRUE(database.isValid());
+    QTemporaryDir dir;
+    VYNBaseProject onFile(database.path(), false);
+    EXPECT_FALSE(onFile.saveToFile(dir.filePath(QStringLiteral("copy.db"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copy.db"))));
+    EXPECT_EQ(onFile.password(), QString());
+    EXPECT_FALSE(onFile.setPassword(QString(), QStringLiteral("x")));
+    EXPECT_FALSE(onFile.save());
+
+    VYNBaseProject inMemory(database.path(), true);
+    EXPECT_EQ(inMemory.logFile(), database.path() + QStringLiteral(".log"));
+    ASSERT_TRUE(inMemory.saveToFile(dir.filePath(QStringLiteral("copy.db"))));
+    EXPECT_EQ(queryText(dir.filePath(QStringLiteral("copy.db")), "SELECT DBVersion FROM DatabaseInfo"),
+              QStringLiteral("2.0.0.130"));
+    EXPECT_THROW(VYNBaseProject(dir.filePath(QStringLiteral("missing.db")), true), VYNException);
+}
