@@ -1,5 +1,5 @@
 // Contract amounts and rates: their calculation, and the resets that keep
-// them right after a change (16.102 of the contract delegate).
+// them right after a change.
 #include "VYNContractBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
