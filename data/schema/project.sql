@@ -23,7 +23,10 @@ CREATE TABLE ProjectInfo (
     ProjectAmount DOUBLE,
     ProjectArea TEXT,
     TypeDescription TEXT,
-    Flags INTEGER
+    Flags INTEGER,
+    ProjectGUIDEx TEXT,
+    ProductRuleType INTEGER,
+    OrginReportPublishVersion TEXT
 );
 
 -- Free-form information lines of the project.
@@ -42,7 +45,10 @@ CREATE TABLE TenderDocumentInfo (
 
 CREATE TABLE ContractProjectDetailInfo (
     ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
-    recno INTEGER
+    recno INTEGER,
+    Locked BOOLEAN,
+    LockedPassWord TEXT,
+    TenderProjGUID TEXT
 );
 
 -- Other projects that quantities are taken from, by their ProjectGuid.
@@ -487,6 +493,26 @@ CREATE TABLE BillItemQtyXlsDetail (
     BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
     BEExpandDetailID INTEGER,
     XlsCellItemID INTEGER REFERENCES XLSTenderCellDetail(ItemID) ON DELETE CASCADE
+);
+
+-- Contract values of the bill items of post-contract projects, one row per bill item.
+CREATE TABLE ContractBillItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ContractRate DOUBLE,
+    ContractRateExpr TEXT,
+    ContractRateDecimal INTEGER,
+    ContractRateFormulaMode INTEGER,
+    ContractAmount DOUBLE,
+    ContractAmountExpr TEXT,
+    ContractAmountDecimal INTEGER,
+    ContractAmountFormulaMode INTEGER,
+    BudgetQty DOUBLE,
+    BudgetQtyExpr TEXT,
+    BudgetQtyDecimal INTEGER,
+    BudgetQtyFormulaMode INTEGER,
+    PageNo TEXT
 );
 
 -- The newest version the upgrade steps know.

@@ -36,6 +36,11 @@ public:
     virtual bool isCheckedOut(int moduleType, int id) = 0;
     virtual bool addCheckedOutIds(int moduleType, const QList<int> &ids) = 0;
     virtual void refresh() = 0;
+    // The next record id of the project, one sequence for all its tables; -1
+    // when none can be had. Calls are serialised by the manager.
+    virtual int genID(IVYNSQLiteModel *model) = 0;
+    // Takes the id out of the module's list of records this client created.
+    virtual void removeNewItem(int moduleType, int id) = 0;
 
 signals:
     void changed();

@@ -1,5 +1,7 @@
 #include "billitemtesthelpers.h"
 
+#include "VYNContractBillItemDelegate.h"
+
 #include "IVYNTable.h"
 #include "VYNListCustomItem.h"
 
@@ -51,7 +53,7 @@ TEST_F(ProjectFixture, ContractProjectsNeedTheContractDelegate)
 {
     table("ProjectInfo")->findByID(1)->setAsInteger(QStringLiteral("ProjectType"), 5);
     std::unique_ptr<IVYNProjectDelegates> contract(CreateProjectDelegates(m_model.get(), QString(), false, true));
-    EXPECT_EQ(contract->billItemDelegate(), nullptr);
+    EXPECT_NE(dynamic_cast<VYNContractBillItemDelegate *>(contract->billItemDelegate()), nullptr);
 }
 
 TEST_F(BillItemTree, NewItemsTakeTheirDefaultsAndTheirParentsMarks)

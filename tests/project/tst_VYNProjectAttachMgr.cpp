@@ -1,5 +1,7 @@
 #include "VYNProjectAttachMgr.h"
 
+#include "projecttesthelpers.h"
+
 #include "IVYNProgressBarOpt.h"
 #include "IVYNRecord.h"
 #include "IVYNSQLiteModel.h"
@@ -24,40 +26,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray readFixture(const char *name)
-{
-    return readFile(QStringLiteral(VYN_PROJECT_TEST_DATA "/") + QLatin1String(name));
-}
-
-bool runScript(const QString &database, const QByteArray &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(database.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    const int rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
-}
+using namespace projecttest;
 
 // What the progress display was asked to do, in order.
 class RecordingProgress : public IVYNProgressBarOpt
@@ -70,45 +41,13 @@ public:
     void updatePrompt(const QString &prompt) override { calls.append(prompt); }
 };
 
-// The test back end, with its file store in a folder of the test.
-class TestServer
-{
-public:
-    TestServer()
-        : m_library(QCoreApplication::applicationDirPath() + QStringLiteral("/libVYNTestCollaboration.so"))
-    {
-        VYNCollaborator::setBackEndFileName(VYNCollaborator::NetServer, QStringLiteral("libVYNTestCollaboration.so"));
-        EXPECT_TRUE(m_library.load()) << m_library.errorString().toStdString();
-        m_calls = reinterpret_cast<int (*)(const char *)>(m_library.resolve("testBackEndCalls"));
-        m_setFolder = reinterpret_cast<void (*)(const char *)>(m_library.resolve("testBackEndSetFileFolder"));
-        EXPECT_TRUE(m_calls && m_setFolder);
-        QDir().mkpath(m_folder);
-        m_setFolder(m_folder.toUtf8().constData());
-        for (const char *name : {"download", "downloadReportFile", "upload"})
-            m_before.insert(name, m_calls(name));
-    }
-    ~TestServer() { m_setFolder(""); }
-
-    QString file(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
-    // Calls made since this server was set up.
-    int calls(const char *name) const { return m_calls(name) - m_before.value(name); }
-
-private:
-    QLibrary m_library;
-    QTemporaryDir m_dir;
-    QString m_folder = m_dir.filePath(QStringLiteral("server"));
-    int (*m_calls)(const char *) = nullptr;
-    void (*m_setFolder)(const char *) = nullptr;
-    QMap<QByteArray, int> m_before;
-};
-
 class ProjectAttachMgr : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runScript(databasePath, readFixture("attachments.sql")));
-        model.reset(CreateSQLiteModel(databasePath, false, QString(), QString()));
+        ASSERT_TRUE(project.isValid());
+        model.reset(CreateSQLiteModel(project.path(), false, QString(), QString()));
         ASSERT_NE(model, nullptr);
     }
 
@@ -140,8 +79,8 @@ protected:
     }
 
     TestServer server;
+    vyntest::VYNTestProject project;
     QTemporaryDir dir;
-    QString databasePath = dir.filePath(QStringLiteral("project.db"));
     QString attachFolder = dir.filePath(QStringLiteral("Attachments")) + QLatin1Char('/');
     std::unique_ptr<IVYNSQLiteModel> model;
 };

@@ -59,12 +59,6 @@ void VYNBillItemDelegate::clearExpandColumnValues(const IVYNRecordPtr &, const I
     notBuilt("clearExpandColumnValues");
 }
 
-IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &)
-{
-    notBuilt("copyItem");
-    return IVYNRecordPtr();
-}
-
 void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
 {
     notBuilt("copyQuantity");
@@ -321,12 +315,6 @@ void VYNBillItemDelegate::endExpandColumnCache()
 void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
 {
     notBuilt("updateItemFrom");
-}
-
-bool VYNBillItemDelegate::clearAllPricing()
-{
-    notBuilt("clearAllPricing");
-    return false;
 }
 
 QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &, const int &)

@@ -22,6 +22,7 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
+#include "VYNContractBillItemDelegate.h"
 #include "VYNJOVDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
 #include "VYNPricingItemDelegate.h"
@@ -147,11 +148,9 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillItem: {
-        if (VYNProjectDelegate::projectTypeOf(m_projectInfo) == 5) {
-            VYN_LOG_ERROR(QStringLiteral("The contract bill item delegate is not built yet"));
-            return nullptr;
-        }
-        auto *billItems = new VYNBillItemDelegate(VYNBusinessDelegates::model(), this);
+        auto *billItems = VYNProjectDelegate::projectTypeOf(m_projectInfo) == 5
+                              ? new VYNContractBillItemDelegate(VYNBusinessDelegates::model(), this)
+                              : new VYNBillItemDelegate(VYNBusinessDelegates::model(), this);
         billItems->createAmountCalculator();
         return billItems;
     }

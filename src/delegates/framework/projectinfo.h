@@ -9,19 +9,23 @@ namespace projectinfo {
 enum VYNProjectKind : int {
     pkProject = 1,
     pkRateLibrary = 2,
+    pkResourceLibrary = 3,
+    pkBQLibrary = 5,
 };
 
 // 4 is a project without a summed amount, 5 a contract project; other values
 // are stored and passed through.
 enum VYNProjectType : int {
     ptNormal = 0,
+    ptTenderSubmission = 3,
     ptNoAmount = 4,
     ptContract = 5,
 };
 
-// Stored and passed through.
+// Other values are stored and passed through.
 enum VYNProjectState : int {
     psNone = 0,
+    psPublished = 1,
 };
 
 // Projects and rate libraries.

@@ -2,7 +2,7 @@
 
 #include "VYNPricingItemDelegate.h"
 
-VYNPricingItemFieldCalculator::VYNPricingItemFieldCalculator(VYNPricingItemDelegate *delegate, const QString &fieldName)
+VYNPricingItemFieldCalculator::VYNPricingItemFieldCalculator(VYNBusinessDelegate *delegate, const QString &fieldName)
     : VYNFieldCalculator(delegate, fieldName)
 {
 }

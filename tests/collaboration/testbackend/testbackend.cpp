@@ -4,6 +4,9 @@
 #include "VYNCWCommon.h"
 #include "VYNCWFileService.h"
 #include "VYNCWFileServiceProgress.h"
+#include "IVYNCWProjectAdditionalInfo.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
 #include "VYNCWIDManager.h"
 #include "VYNCWLogin.h"
 #include "VYNCWMessage.h"
@@ -21,8 +24,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 #include <QThread>
 
 #define TEST_BACKEND_EXPORT extern "C" Q_DECL_EXPORT
@@ -165,6 +171,50 @@ public:
     bool queryProjectPermission(VYNProjectInfo *) override { return true; }
 };
 
+// Files on "the server" are the files of one folder, which the tests choose; without
+// a folder every transfer fails. A project's archive lies there as "<GUID>.VYN3".
+QMutex s_fileFolderLock;
+QString s_fileFolder;
+
+QString serverPath(const QString &serverFile)
+{
+    QMutexLocker locker(&s_fileFolderLock);
+    if (s_fileFolder.isEmpty() || serverFile.isEmpty() || serverFile.contains(QLatin1Char('/'))
+        || serverFile.contains(QLatin1Char('\\')) || serverFile == QLatin1String(".."))
+        return QString();
+    return s_fileFolder + QLatin1Char('/') + serverFile;
+}
+
+QString projectArchiveOnServer(const QString &guid)
+{
+    return guid.isEmpty() ? QString() : serverPath(guid + QStringLiteral(".VYN3"));
+}
+
+// Reports progress at the start and at the end, as a transport would.
+bool copyFile(const QString &from, const QString &to, VYNCWFileServiceProgress *progress = nullptr)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    VYNCWFileServiceProgress::progress(progress, 0, data.size());
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return false;
+    VYNCWFileServiceProgress::progress(progress, data.size(), data.size());
+    return true;
+}
+
+// What saving a project answers: 1, or the failure code the test chose (2 to 11).
+QMutex s_saveLock;
+int s_saveResult = 1;
+QMap<QString, QVariant> s_lastSaveInfo;
+QByteArray s_lastSaveInfoText;
+
+// Saves as the server back end does: codes 2 to 5 fail before the local save,
+// the others after it; the archive is uploaded as "<GUID>.VYN3".
 class TestProjectData : public VYNCWProjectData
 {
 public:
@@ -175,12 +225,62 @@ public:
     }
     void setContext(void *) override {}
     QString projectGUID() override { return m_guid; }
-    ErrorCode saveProject(IVYNCWProjectAdditionalInfo *) override { return 0; }
+    ErrorCode saveProject(IVYNCWProjectAdditionalInfo *info) override
+    {
+        countCall("saveProject");
+        int result;
+        {
+            QMutexLocker locker(&s_saveLock);
+            result = s_saveResult;
+        }
+        if (!info || (result >= 2 && result <= 5))
+            return info ? result : 10;
+        bool proceed = true;
+        emit aboutToSaveProject(proceed);
+        if (!info->saveProject())
+            return 10;
+        if (!proceed)
+            return 12;
+        if (result != 1)
+            return result;
+        QMap<QString, QVariant> values;
+        info->additionalInfo(values);
+        {
+            QMutexLocker locker(&s_saveLock);
+            s_lastSaveInfo = values;
+        }
+        if (!copyFile(values.value(QStringLiteral("ProjectFile")).toString(), projectArchiveOnServer(m_guid)))
+            return 10;
+        countCall("projectUploaded");
+        return 1;
+    }
     ErrorCode syncLogs() override { return 0; }
 
 private:
     QString m_guid;
 };
+
+// Check-out bookkeeping. By default the manager answers as the cloud and local
+// back ends do: every record is held by this client and every request succeeds.
+// With the server mode on, records are free until checked out, and the tests
+// say which records other users hold.
+struct CheckOutServer
+{
+    QMutex lock;
+    bool on = false;
+    bool refuseIds = false;
+    QHash<QPair<int, int>, QString> heldByOthers;
+};
+
+CheckOutServer &checkOutServer()
+{
+    static CheckOutServer server;
+    return server;
+}
+
+class TestIdManager;
+QMutex s_managersLock;
+QHash<QString, QPointer<TestIdManager>> s_managers;
 
 class TestIdManager : public VYNCWIDManager
 {
@@ -188,27 +288,161 @@ public:
     using VYNCWIDManager::checkIn;
     using VYNCWIDManager::checkOut;
 
+    ~TestIdManager() override
+    {
+        QMutexLocker locker(&s_managersLock);
+        if (s_managers.value(objectName()) == this)
+            s_managers.remove(objectName());
+    }
+
     void setMode(int) override {}
     void setProjectGuid(const QString &guid) override
     {
         countCall("setProjectGuid");
         setObjectName(guid);
+        QMutexLocker locker(&s_managersLock);
+        s_managers.insert(guid, this);
     }
     bool load(IVYNSQLiteModel *) override { return true; }
     bool reload(IVYNSQLiteModel *) override { return true; }
-    bool checkOut(int, const QList<int> &) override { return true; }
-    bool checkOut(int, int, QString &) override { return true; }
-    bool checkIn(int, const QList<int> &) override { return true; }
-    bool checkIn(int, int) override { return true; }
-    bool checkIn(int) override { return true; }
-    int queryCheckOutState(int, int, QString &) override { return CheckedOutBySelf; }
-    VYNCheckStateType hasCheckOut(int, int, bool) override { return CheckedOutBySelf; }
-    bool checkInAll() override { return true; }
+    bool checkOut(int module, const QList<int> &ids) override
+    {
+        countCall("checkOutList");
+        if (!serverMode())
+            return true;
+        for (int id : ids) {
+            if (!holderOf(module, id).isNull())
+                return false;
+        }
+        for (int id : ids)
+            m_held[module].insert(id);
+        return true;
+    }
+    bool checkOut(int module, int id, QString &info) override
+    {
+        countCall("checkOut");
+        if (!serverMode())
+            return true;
+        const QString holder = holderOf(module, id);
+        if (!holder.isNull()) {
+            info = holder;
+            return false;
+        }
+        m_held[module].insert(id);
+        return true;
+    }
+    bool checkIn(int module, const QList<int> &ids) override
+    {
+        countCall("checkInList");
+        for (int id : ids)
+            m_held[module].remove(id);
+        return true;
+    }
+    bool checkIn(int module, int id) override
+    {
+        countCall("checkIn");
+        m_held[module].remove(id);
+        return true;
+    }
+    bool checkIn(int module) override
+    {
+        countCall("checkInModule");
+        m_held.remove(module);
+        return true;
+    }
+    int queryCheckOutState(int module, int id, QString &info) override
+    {
+        if (!serverMode())
+            return CheckedOutBySelf;
+        const QString holder = holderOf(module, id);
+        if (!holder.isNull()) {
+            info = holder;
+            return CheckedOutByOther;
+        }
+        if (m_held.value(module).contains(id) || m_newItems.value(module).contains(id))
+            return CheckedOutBySelf;
+        // A record this client made is its own, and joins the module's new records.
+        if (m_generated.contains(id)) {
+            m_newItems[module].insert(id);
+            return CheckedOutBySelf;
+        }
+        return NotCheckedOut;
+    }
+    VYNCheckStateType hasCheckOut(int module, int id, bool) override
+    {
+        QString info;
+        return VYNCheckStateType(queryCheckOutState(module, id, info));
+    }
+    bool checkInAll() override
+    {
+        m_held.clear();
+        return true;
+    }
     bool syncCheckOutStates() override { return true; }
-    bool isCheckedOut(int, int) override { return true; }
-    bool addCheckedOutIds(int, const QList<int> &) override { return true; }
+    bool isCheckedOut(int module, int id) override { return m_held.value(module).contains(id); }
+    bool addCheckedOutIds(int module, const QList<int> &ids) override
+    {
+        for (int id : ids)
+            m_held[module].insert(id);
+        return true;
+    }
     void refresh() override {}
+    // Counts on from the largest id of any table of the model.
+    int genID(IVYNSQLiteModel *model) override
+    {
+        QMutexLocker locker(&m_idLock);
+        countCall("genID");
+        {
+            QMutexLocker serverLocker(&checkOutServer().lock);
+            if (checkOutServer().refuseIds)
+                return -1;
+        }
+        if (m_lastId < 0 && model) {
+            m_lastId = 0;
+            const QStringList names = model->getTableNames();
+            for (const QString &name : names) {
+                if (name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
+                    continue;
+                if (IVYNTable *table = model->findTable(name))
+                    m_lastId = qMax(m_lastId, table->getMaxID());
+            }
+        }
+        if (m_lastId < 0)
+            return -1;
+        ++m_lastId;
+        m_generated.insert(m_lastId);
+        return m_lastId;
+    }
+    void removeNewItem(int module, int id) override { m_newItems[module].remove(id); }
+
+    bool isNewItem(int module, int id) const { return m_newItems.value(module).contains(id); }
+    bool isHeld(int module, int id) const { return m_held.value(module).contains(id); }
+
+private:
+    static bool serverMode()
+    {
+        QMutexLocker locker(&checkOutServer().lock);
+        return checkOutServer().on;
+    }
+    // A null text when no other user holds the record.
+    static QString holderOf(int module, int id)
+    {
+        QMutexLocker locker(&checkOutServer().lock);
+        return checkOutServer().heldByOthers.value(qMakePair(module, id));
+    }
+
+    QMutex m_idLock;
+    int m_lastId = -1;
+    QSet<int> m_generated;
+    QHash<int, QSet<int>> m_held;
+    QHash<int, QSet<int>> m_newItems;
 };
+
+TestIdManager *managerOf(const char *guid)
+{
+    QMutexLocker locker(&s_managersLock);
+    return s_managers.value(QString::fromUtf8(guid)).data();
+}
 
 class TestOcr : public VYNCWOCR
 {
@@ -217,26 +451,26 @@ public:
     void stopOcr() override {}
 };
 
-// Files on "the server" are the files of one folder, which the tests choose; without
-// a folder every transfer fails.
-QMutex s_fileFolderLock;
-QString s_fileFolder;
-
 class TestFileService : public VYNCWFileService
 {
 public:
     bool download(const QString &, const QString &, const QString &, VYNCWFileServiceProgress *) override { return false; }
-    bool download(const QString &, const QString &, const QString &) override { return false; }
+    // The current archive of the project with that GUID.
+    bool download(const QString &, const QString &localFile, const QString &guid) override
+    {
+        countCall("downloadProject");
+        return copyFile(projectArchiveOnServer(guid), localFile);
+    }
     bool download(const QString &serverFile, const QString &localFile, VYNCWFileServiceProgress *progress) override
     {
         countCall("download");
-        return copy(serverPath(serverFile), localFile, progress);
+        return copyFile(serverPath(serverFile), localFile, progress);
     }
     bool downloadReportFile(const QString &serverFile, const QString &localFile,
                             VYNCWFileServiceProgress *progress) override
     {
         countCall("downloadReportFile");
-        return copy(serverPath(serverFile), localFile, progress);
+        return copyFile(serverPath(serverFile), localFile, progress);
     }
     bool upload(const QString &, const QString &, const QString &, QJsonObject &, const bool,
                 VYNCWFileServiceProgress *) override
@@ -251,40 +485,13 @@ public:
     bool upload(const QString &localFile, const QString &serverFile, VYNCWFileServiceProgress *progress) override
     {
         countCall("upload");
-        return copy(localFile, serverPath(serverFile), progress);
+        return copyFile(localFile, serverPath(serverFile), progress);
     }
     bool hasUpload(const QString &, const QString &serverFile, int) override
     {
         countCall("hasUpload");
         const QString path = serverPath(serverFile);
         return !path.isEmpty() && QFileInfo(path).isFile();
-    }
-
-private:
-    static QString serverPath(const QString &serverFile)
-    {
-        QMutexLocker locker(&s_fileFolderLock);
-        if (s_fileFolder.isEmpty() || serverFile.isEmpty() || serverFile.contains(QLatin1Char('/'))
-            || serverFile == QLatin1String(".."))
-            return QString();
-        return s_fileFolder + QLatin1Char('/') + serverFile;
-    }
-
-    // Reports progress at the start and at the end, as a transport would.
-    static bool copy(const QString &from, const QString &to, VYNCWFileServiceProgress *progress)
-    {
-        if (from.isEmpty() || to.isEmpty())
-            return false;
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray data = in.readAll();
-        VYNCWFileServiceProgress::progress(progress, 0, data.size());
-        QSaveFile out(to);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            return false;
-        VYNCWFileServiceProgress::progress(progress, data.size(), data.size());
-        return true;
     }
 };
 
@@ -360,6 +567,61 @@ TEST_BACKEND_EXPORT void testBackEndSetFileFolder(const char *folder)
 {
     QMutexLocker locker(&s_fileFolderLock);
     s_fileFolder = QString::fromUtf8(folder);
+}
+
+// The result of the next project saves: 1, or a failure code from 2 to 11.
+TEST_BACKEND_EXPORT void testBackEndSetSaveResult(int result)
+{
+    QMutexLocker locker(&s_saveLock);
+    s_saveResult = result;
+}
+
+// A value the last successful save was given ("Amount", "ProjectFile", ...), as UTF-8.
+TEST_BACKEND_EXPORT const char *testBackEndLastSaveInfo(const char *key)
+{
+    QMutexLocker locker(&s_saveLock);
+    s_lastSaveInfoText = s_lastSaveInfo.value(QString::fromUtf8(key)).toString().toUtf8();
+    return s_lastSaveInfoText.constData();
+}
+
+// Check-out as a server does it; off answers as the cloud and local back ends.
+TEST_BACKEND_EXPORT void testBackEndSetCheckOutServer(bool on)
+{
+    QMutexLocker locker(&checkOutServer().lock);
+    checkOutServer().on = on;
+    if (!on)
+        checkOutServer().heldByOthers.clear();
+}
+
+// Another user holds the record; an empty holder frees it again.
+TEST_BACKEND_EXPORT void testBackEndHoldByOther(int module, int id, const char *holder)
+{
+    QMutexLocker locker(&checkOutServer().lock);
+    const QPair<int, int> key(module, id);
+    if (!holder || !*holder)
+        checkOutServer().heldByOthers.remove(key);
+    else
+        checkOutServer().heldByOthers.insert(key, QString::fromUtf8(holder));
+}
+
+// While on, no record id can be had.
+TEST_BACKEND_EXPORT void testBackEndRefuseIds(bool refuse)
+{
+    QMutexLocker locker(&checkOutServer().lock);
+    checkOutServer().refuseIds = refuse;
+}
+
+// Whether the id manager of the project lists the record among this client's new or held records.
+TEST_BACKEND_EXPORT bool testBackEndIsNewItem(const char *guid, int module, int id)
+{
+    TestIdManager *manager = managerOf(guid);
+    return manager && manager->isNewItem(module, id);
+}
+
+TEST_BACKEND_EXPORT bool testBackEndIsHeld(const char *guid, int module, int id)
+{
+    TestIdManager *manager = managerOf(guid);
+    return manager && manager->isHeld(module, id);
 }
 
 TEST_BACKEND_EXPORT void initLoginManager(VYNCWLogin **service)

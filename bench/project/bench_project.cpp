@@ -1,0 +1,206 @@
+// Opening and saving a project archive of 100,000 bill items as the program does
+// (unpack, load the database into memory, make the delegates; write the database
+// back and pack the archive), against the plainest way to do the same: QuaZip
+// unpacking and SQLite's backup API into memory, and back out and zipped again.
+
+#include "VYNPasswordMgr.h"
+#include "VYNProject.h"
+#include "VYNZipFile.h"
+
+#include <quazip5/JlCompress.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int ItemCount = 100000;
+
+// The archive of a project with a bill, its head row and 100,000 priced bill items.
+class Archive
+{
+public:
+    Archive()
+    {
+        const QString work = m_dir.path() + QStringLiteral("/source");
+        QDir().mkpath(work);
+        const QString database = work + QStringLiteral("/project.db");
+        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/project.db"), database);
+        QFile::setPermissions(database, QFile::permissions(database) | QFileDevice::WriteOwner);
+        sqlite3 *db = nullptr;
+        sqlite3_open(database.toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "BEGIN;"
+                     "UPDATE ProjectInfo SET ProjectGuid = '{bench}', ProjectName = 'Bench';"
+                     "INSERT INTO BillElement (ItemID, recno, ItemPID, ItemType, Description) VALUES (2, 1, 1, 1, 'Bill');"
+                     "INSERT INTO BillItem (ItemID, recno, ItemType, BillElementID) VALUES (2, 0, 5, 2);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO BillItem (ItemID, recno, ItemPID, BillElementID, ItemType, RateType, "
+                           "Description, Unit, Qty, QtyExpr, Rate) VALUES (?, ?, 2, 2, 1, 0, ?, 'm2', ?, ?, ?)",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < ItemCount; ++i) {
+            const QByteArray description = "Item " + QByteArray::number(i);
+            const QByteArray qty = QByteArray::number(i % 97 + 1);
+            sqlite3_bind_int(insert, 1, i + 3);
+            sqlite3_bind_int(insert, 2, i + 1);
+            sqlite3_bind_text(insert, 3, description.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, qty.toDouble());
+            sqlite3_bind_text(insert, 5, qty.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 6, 12.5 + i % 13);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        VYNPasswordMgr::generatePasswordFile(work + QStringLiteral("/password.pwd"), QStringLiteral("{bench}"), QString());
+        m_path = m_dir.path() + QStringLiteral("/Bench.VYN3");
+        VYNZipFile::compressFiles(m_path, {{QStringLiteral("project.db"), database},
+                                           {QStringLiteral("password.pwd"), work + QStringLiteral("/password.pwd")}},
+                                  QString());
+    }
+
+    QString path() const { return m_path; }
+    QString folder(const char *name, int round) const
+    {
+        const QString path = m_dir.path() + QLatin1Char('/') + QLatin1String(name) + QString::number(round);
+        QDir().mkpath(path);
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+Archive &archive()
+{
+    static Archive instance;
+    return instance;
+}
+
+int s_round = 0;
+
+void BM_ProjectOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto project = std::make_unique<VYNProject>(archive().path(), nullptr, archive().folder("open", ++s_round),
+                                                    true, false, true);
+        benchmark::DoNotOptimize(project.get());
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The archive and its record model alone, without delegates, check-out and id handler.
+void BM_BaseProjectOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto project = std::make_unique<VYNBaseProject>(archive().path(), nullptr, archive().folder("base", ++s_round),
+                                                        true, false, true);
+        benchmark::DoNotOptimize(project.get());
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ProjectSave(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::copy(archive().path(), archive().folder("saved", ++s_round) + QStringLiteral("/Bench.VYN3"));
+        auto project = std::make_unique<VYNProject>(archive().folder("saved", s_round) + QStringLiteral("/Bench.VYN3"),
+                                                    nullptr, archive().folder("savework", s_round), true, false, true);
+        state.ResumeTiming();
+        if (!project->save())
+            state.SkipWithError("save failed");
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Unpacked with QuaZip, then copied into memory with the backup API.
+sqlite3 *backupOpen(const QString &folder)
+{
+    JlCompress::extractDir(archive().path(), folder);
+    sqlite3 *file = nullptr;
+    sqlite3 *memory = nullptr;
+    sqlite3_open((folder + QStringLiteral("/project.db")).toUtf8().constData(), &file);
+    sqlite3_open(":memory:", &memory);
+    sqlite3_backup *backup = sqlite3_backup_init(memory, "main", file, "main");
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    sqlite3_close(file);
+    return memory;
+}
+
+void BM_BackupOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        sqlite3 *memory = backupOpen(archive().folder("rawopen", ++s_round));
+        benchmark::DoNotOptimize(memory);
+        state.PauseTiming();
+        sqlite3_close(memory);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BackupSave(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = archive().folder("rawsave", ++s_round);
+        sqlite3 *memory = backupOpen(folder);
+        const QString copy = folder + QStringLiteral("/copy.db");
+        state.ResumeTiming();
+        sqlite3 *file = nullptr;
+        sqlite3_open(copy.toUtf8().constData(), &file);
+        sqlite3_backup *backup = sqlite3_backup_init(file, "main", memory, "main");
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        sqlite3_close(file);
+        if (!JlCompress::compressFiles(folder + QStringLiteral("/Bench.VYN3"),
+                                       {copy, folder + QStringLiteral("/password.pwd")}))
+            state.SkipWithError("zip failed");
+        state.PauseTiming();
+        sqlite3_close(memory);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BaseProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackupOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackupSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    // Everything the project writes beside its archive goes to a private folder, as in the tests.
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toLocal8Bit() + '/' + name);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,396 @@
+// Contract amounts and rates: their calculation, and the resets that keep
+// them right after a change.
+#include "VYNContractBillItemDelegate.h"
+
+#include "IVYNBillElementDelegate.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "VYNParseArithmetic.h"
+#include "VYNProjectDelegates.h"
+#include "billitem.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+const QString kContractAmount = QStringLiteral("ContractAmount");
+const QString kContractRate = QStringLiteral("ContractRate");
+
+bool appFlag(const char *name)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && app->property(name).toBool();
+}
+
+void setAppFlag(const char *name, bool on)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty(name, on);
+}
+
+// Contract rows whose values are being worked out or rolled up in this thread:
+// a parent link that comes round again ends the walk.
+thread_local QSet<int> t_calculating;
+thread_local QSet<int> t_rollingUp;
+
+struct Visit
+{
+    QSet<int> &set;
+    int id;
+    bool entered;
+    Visit(QSet<int> &set, int id)
+        : set(set)
+        , id(id)
+        , entered(!set.contains(id))
+    {
+        if (entered)
+            set.insert(id);
+    }
+    ~Visit()
+    {
+        if (entered)
+            set.remove(id);
+    }
+};
+
+} // namespace
+
+bool VYNContractBillItemDelegate::replaying()
+{
+    return isReplaying();
+}
+
+bool VYNContractBillItemDelegate::hasSubBillItems(const IVYNRecordPtr &billItem)
+{
+    return billItem && hasBillItemBelow(billItem, true);
+}
+
+// Calculation -----------------------------------------------------------------------------------
+
+QVariant VYNContractBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
+{
+    const IVYNRecordPtr row = field ? field->record() : IVYNRecordPtr();
+    const QString name = field ? field->getFieldName() : QString();
+    const bool amount = name.compare(kContractAmount, Qt::CaseInsensitive) == 0;
+    const bool rate = name.compare(kContractRate, Qt::CaseInsensitive) == 0;
+    if (!isContractRow(row) || (!amount && !rate))
+        return VYNBillItemDelegate::calculateFieldValue(field);
+    VYNBillItemFieldData data;
+    data.record = row->masterRecord(QStringLiteral("BillItemID"));
+    data.field = field;
+    data.fieldName = name;
+    IVYNBillItemDelegate *self = this;
+    if (!data.record || !self->isFieldApplicable(data))
+        return QVariant();
+    const Visit visit(t_calculating, row->id());
+    if (!visit.entered)
+        return QVariant();
+    return amount ? contractAmountOf(field) : contractRateOf(field);
+}
+
+double VYNContractBillItemDelegate::ownContractRate(const IVYNRecordPtr &contract)
+{
+    return contract ? roundFieldValue(floatformating::VYNItemType(2), contract->findField(kContractRate)) : 0;
+}
+
+QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr row = field->record();
+    const IVYNRecordPtr item = row->masterRecord(QStringLiteral("BillItemID"));
+    if (!item)
+        return QVariant();
+    const int type = itemType(item, false);
+    if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
+        if (childItemKind(item) == 1 || hasSubBillItems(item))
+            return sumOfChildContractAmounts(item);
+        if (rateType(item) == billitem::rtProvisionalPrice) {
+            const IVYNRecordPtr fixed = precedingFixedAmountItem(item);
+            const IVYNRecordPtr fixedRow = fixed ? getContractBillItem(fixed->id()) : IVYNRecordPtr();
+            double value = fixedRow ? roundedContractAmount(fixedRow->findField(kContractAmount)) * ownContractRate(row) : 0;
+            if (item->asString(QStringLiteral("Unit")).trimmed() == QLatin1String("%"))
+                value *= 0.01;
+            return value;
+        }
+        return roundedQty(item->findField(QStringLiteral("Qty"))) * ownContractRate(row);
+    }
+    if (type == billitem::biHeading || isElementItemType(type))
+        return sumOfChildContractAmounts(item);
+    return QVariant();
+}
+
+double VYNContractBillItemDelegate::sumOfChildContractAmounts(const IVYNRecordPtr &billItem)
+{
+    double sum = 0;
+    IVYNBillElementDelegate *elements = projectDelegates() ? projectDelegates()->billElementDelegate() : nullptr;
+    for (const IVYNRecordPtr &child : childItems(billItem)) {
+        if (!child || isNotUsed(child))
+            continue;
+        const int type = itemType(child, true);
+        if (type == 10)
+            continue;
+        if (type == billitem::biPageHead && elements
+            && elements->getItemType(child->asInteger(QStringLiteral("BillElementID"), true)) == 4)
+            continue;
+        if (const IVYNRecordPtr row = getContractBillItem(child->id()))
+            sum += roundedContractAmount(row->findField(kContractAmount));
+    }
+    return sum;
+}
+
+QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr item = field->record()->masterRecord(QStringLiteral("BillItemID"));
+    if (!item)
+        return QVariant();
+    const int type = itemType(item, false);
+    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8) && childItemKind(item) == 2)
+        return sumOfSubItemContractRates(item);
+    return QVariant();
+}
+
+double VYNContractBillItemDelegate::sumOfSubItemContractRates(const IVYNRecordPtr &billItem)
+{
+    double sum = 0;
+    for (const IVYNRecordPtr &child : childItems(billItem)) {
+        if (!child || itemType(child, false) != billitem::biUnitRateSubItem)
+            continue;
+        if (const IVYNRecordPtr row = getContractBillItem(child->id()))
+            sum += roundedRate(row->findField(kContractRate));
+    }
+    return sum;
+}
+
+// Resets ----------------------------------------------------------------------------------------
+
+void VYNContractBillItemDelegate::clearContractAmount(const IVYNRecordPtr &contract)
+{
+    if (!contract)
+        return;
+    contract->setIsNull(QStringLiteral("ContractAmountExpr"));
+    contract->setIsNull(kContractAmount);
+}
+
+void VYNContractBillItemDelegate::clearContractRate(const IVYNRecordPtr &contract)
+{
+    if (!contract)
+        return;
+    contract->setIsNull(QStringLiteral("ContractRateExpr"));
+    contract->setIsNull(kContractRate);
+}
+
+void VYNContractBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
+{
+    const IVYNRecordPtr row = field ? field->record() : IVYNRecordPtr();
+    if (!isContractRow(row)) {
+        VYNBillItemDelegate::onFieldUpdated(field);
+        return;
+    }
+    if (replaying() || appFlag("BatchExpandColumn"))
+        return;
+    const QString name = field->getFieldName();
+    if (name.compare(kContractRate, Qt::CaseInsensitive) == 0) {
+        onContractRateChanged(row);
+        invalidateDependentExpandValues(field);
+    } else if (name.compare(kContractAmount, Qt::CaseInsensitive) == 0) {
+        rollUpContractAmount(row);
+    } else {
+        VYNBillItemDelegate::onFieldUpdated(field);
+    }
+}
+
+void VYNContractBillItemDelegate::onContractRateChanged(const IVYNRecordPtr &contract)
+{
+    const IVYNRecordPtr item = contract ? contract->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
+    if (!item)
+        return;
+    if (rateType(item) != billitem::rtAmountOnly)
+        clearContractAmount(contract);
+    if (itemType(item, false) != billitem::biUnitRateSubItem)
+        return;
+    const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
+    const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
+    if (parentRow && rateType(parent) != billitem::rtAmountOnly)
+        clearContractRate(parentRow);
+}
+
+void VYNContractBillItemDelegate::rollUpContractAmount(const IVYNRecordPtr &contract)
+{
+    if (appFlag("blockUpLevelCalculate") || !contract)
+        return;
+    const Visit visit(t_rollingUp, contract->id());
+    if (!visit.entered)
+        return;
+    const IVYNRecordPtr item = contract->masterRecord(QStringLiteral("BillItemID"));
+    if (!item)
+        return;
+    if (rateType(item) == billitem::rtFixedAmount) {
+        clearDependentNetAmounts(item, true);
+        // The provisional items after a fixed total take their contract amount from it in every bill.
+        const IVYNRecordPtr owner = item->masterRecord(QStringLiteral("ItemPID"));
+        for (const IVYNRecordPtr &sibling : owner ? childItems(owner) : IVYNRecordList()) {
+            if (sibling && sibling->recno() > item->recno() && rateType(sibling) == billitem::rtProvisionalPrice)
+                clearContractAmount(getContractBillItem(sibling->id()));
+        }
+    }
+    const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
+    const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
+    if (!parentRow)
+        return;
+    // A total-only parent keeps its typed amount unless it sums bill items below it.
+    if (rateType(parent) == billitem::rtAmountOnly && !hasSubBillItems(parent))
+        return;
+    clearContractAmount(parentRow);
+}
+
+void VYNContractBillItemDelegate::resetContractAmounts(const IVYNRecordPtr &billItem)
+{
+    if (!billItem || rateType(billItem) == billitem::rtAmountOnly)
+        return;
+    clearContractAmount(getContractBillItem(billItem->id()));
+}
+
+void VYNContractBillItemDelegate::afterQtyChanged(const IVYNRecordPtr &record)
+{
+    VYNBillItemDelegate::afterQtyChanged(record);
+    if (isBillItemRecord(record))
+        resetContractAmounts(record);
+}
+
+void VYNContractBillItemDelegate::afterUnitChanged(const IVYNRecordPtr &record)
+{
+    VYNBillItemDelegate::afterUnitChanged(record);
+    if (!isBillItemRecord(record) || rateType(record) != billitem::rtProvisionalPrice)
+        return;
+    if (const IVYNRecordPtr row = getContractBillItem(record->id()))
+        onContractRateChanged(row);
+}
+
+void VYNContractBillItemDelegate::clearNetAmount(const IVYNRecordPtr &item)
+{
+    VYNBillItemDelegate::clearNetAmount(item);
+    if (item)
+        clearContractAmount(getContractBillItem(item->id()));
+}
+
+void VYNContractBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &record)
+{
+    VYNBillItemDelegate::refreshAmountOnlyNetAmount(record);
+    if (record)
+        rollUpContractAmount(getContractBillItem(record->id()));
+}
+
+// Table events ----------------------------------------------------------------------------------
+
+void VYNContractBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
+{
+    if (!isContractRow(record)) {
+        VYNBillItemDelegate::doAfterInsertRecordEvent(record);
+        return;
+    }
+    m_contractIds.insert(record->asInteger(QStringLiteral("BillItemID"), true), record->id());
+    afterContractInserted(record);
+}
+
+void VYNContractBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
+{
+    if (!isContractRow(record)) {
+        VYNBillItemDelegate::doAfterDeleteRecordEvent(record);
+        // A deleted item leaves its parent's summed contract amount behind.
+        if (isBillItemRecord(record) && !replaying() && !appFlag("blockUpLevelCalculate")) {
+            const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
+            const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
+            if (parentRow && !(rateType(parent) == billitem::rtAmountOnly && !hasSubBillItems(parent)))
+                clearContractAmount(parentRow);
+        }
+        return;
+    }
+    const int billItemId = record->asInteger(QStringLiteral("BillItemID"), true);
+    if (m_contractIds.value(billItemId, -1) == record->id())
+        m_contractIds.remove(billItemId);
+    afterContractDeleted(record);
+}
+
+void VYNContractBillItemDelegate::afterContractInserted(const IVYNRecordPtr &contract)
+{
+    if (replaying())
+        return;
+    resetParentAfterChange(contract, false);
+}
+
+void VYNContractBillItemDelegate::afterContractDeleted(const IVYNRecordPtr &contract)
+{
+    if (replaying())
+        return;
+    resetParentAfterChange(contract, true);
+}
+
+void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &contract, bool deleted)
+{
+    const IVYNRecordPtr item = contract ? contract->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
+    const IVYNRecordPtr parent = item ? item->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
+    const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
+    if (!parentRow)
+        return;
+    const int type = itemType(item, false);
+    IVYNBillItemDelegate *self = this;
+    if (type == 0 || type == 1 || type == 4 || type == 6 || (deleted && type == 7)) {
+        if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
+            self->setFieldValue(field, QString());
+    } else if (type == billitem::biUnitRateSubItem) {
+        const bool kept = appFlag("BatchExpandColumn");
+        setAppFlag("BatchExpandColumn", false);
+        if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
+            self->setFieldValue(field, QString());
+        setAppFlag("BatchExpandColumn", kept);
+    }
+    if (!deleted || !(type == 1 || type == 2 || type == 4))
+        return;
+    const int parentType = itemType(parent, false);
+    if ((parentType == billitem::biBillItem || parentType == billitem::biBillSubItem) && childItemKind(parent) != 1)
+        self->adjustFieldsToItemType(parent);
+}
+
+// Expand columns that use contract columns ---------------------------------------------------------
+
+QString VYNContractBillItemDelegate::fieldVariableName(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr row = field ? field->record() : IVYNRecordPtr();
+    if (!row || !row->table())
+        return QString();
+    const QString table = row->table()->getTableName();
+    if (isBillItemRecord(row) || isContractRow(row))
+        return field->getFieldName();
+    if (m_expandDetailTables.contains(table, Qt::CaseInsensitive))
+        return QString::number(row->asInteger(QStringLiteral("ExpandColumnID"), true));
+    return QString();
+}
+
+IVYNRecordList VYNContractBillItemDelegate::expandColumnsOfItem(const IVYNRecordPtr &billItem, int kind)
+{
+    IVYNBillElementDelegate *elements = projectDelegates() ? projectDelegates()->billElementDelegate() : nullptr;
+    IVYNTable *table = findTable(QStringLiteral("BillElement"));
+    if (!elements || !table || !billItem)
+        return IVYNRecordList();
+    const IVYNRecordPtr element = table->findByID(billItem->asInteger(QStringLiteral("BillElementID"), true));
+    const IVYNRecordPtr bill = element ? elements->getAncestorOfType(element, 1) : IVYNRecordPtr();
+    return bill ? elements->getExpandColumns(bill, kind) : IVYNRecordList();
+}
+
+void VYNContractBillItemDelegate::invalidateDependentExpandValues(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr row = field ? field->record() : IVYNRecordPtr();
+    const IVYNRecordPtr item = formatingRecordOf(row);
+    if (!isContractRow(row) || !item || rateType(item) == billitem::rtAmountOnly)
+        return;
+    const QString variable = fieldVariableName(field);
+    for (const IVYNRecordPtr &column : expandColumnsOfItem(item, 1)) {
+        if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
+            continue;
+        const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
+        if (detail && detail->asInteger(QStringLiteral("RateType"), true) != 1) {
+            detail->setIsNull(QStringLiteral("Value"));
+            detail->setIsNull(QStringLiteral("ValueExpr"));
+        }
+    }
+}
