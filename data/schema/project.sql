@@ -357,7 +357,8 @@ CREATE TABLE BEExpandColumnDetail (
     ValueExpr TEXT,
     RateType INTEGER,
     ValueDecimal INTEGER,
-    ValueFormulaMode INTEGER
+    ValueFormulaMode INTEGER,
+    Formula TEXT
 );
 
 CREATE TABLE BECustomExpandColumnDetail (

@@ -142,7 +142,8 @@ public:
     virtual QString expandValueFieldName(int kind) = 0;
     virtual IVYNRecordList expandColumnDetails(const IVYNRecordPtr &item, int kind) = 0;
     virtual IVYNRecordList billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag) = 0;
-    virtual double expandColumnFormulaTotal(const IVYNRecordPtr &element, const IVYNRecordPtr &expandColumn) = 0;
+    // An item's values over the expand columns of a kind on its bill; a column's formula stands for its detail.
+    virtual double expandColumnsTotal(const IVYNRecordPtr &item, int kind) = 0;
     virtual void copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy) = 0;
     virtual void clearQuantity(const IVYNRecordPtr &record, int expandColumnId = -1) = 0;
     virtual void clearRate(const IVYNRecordPtr &record, int expandColumnId = -1) = 0;
@@ -151,7 +152,8 @@ public:
     virtual void clearRatesOfBill(const IVYNRecordPtr &record) = 0;
     virtual void clearVirtualColumnRates(const IVYNRecordPtr &record, bool recalculate, bool alsoRate) = 0;
     virtual void clearAdjustmentRatios(const IVYNRecordPtr &record) = 0;
-    virtual void clearExpandColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) = 0;
+    // Gives an item its place in an expand column that was just added; reset empties what the column takes over.
+    virtual void moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset) = 0;
     virtual bool moveItem(const IVYNRecordPtr &record, const IVYNRecordPtr &target, bool after) = 0;
     virtual bool isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription) = 0;
     virtual int expandColumnKindById(int expandColumnId) = 0;

@@ -4,6 +4,7 @@
 
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
+#include "VYNExpandColDetailParams.h"
 #include "VYNProjectDelegate.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
@@ -23,6 +24,7 @@ class VYNBillItemData;
 class VYNDBEventHandler;
 class VYNGraph;
 class IVYNBillElementDelegate;
+class IVYNETenderDelegate;
 class IVYNPricingItemDelegate;
 
 // The bill item delegate of a project (id 2): the one door through which grids,
@@ -123,7 +125,7 @@ public:
     QString expandValueFieldName(int kind) override;
     IVYNRecordList expandColumnDetails(const IVYNRecordPtr &item, int kind) override;
     IVYNRecordList billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag) override;
-    double expandColumnFormulaTotal(const IVYNRecordPtr &element, const IVYNRecordPtr &expandColumn) override;
+    double expandColumnsTotal(const IVYNRecordPtr &item, int kind) override;
     void copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy) override;
     void clearQuantity(const IVYNRecordPtr &record, int expandColumnId = -1) override;
     void clearRate(const IVYNRecordPtr &record, int expandColumnId = -1) override;
@@ -132,7 +134,7 @@ public:
     void clearRatesOfBill(const IVYNRecordPtr &record) override;
     void clearVirtualColumnRates(const IVYNRecordPtr &record, bool recalculate, bool alsoRate) override;
     void clearAdjustmentRatios(const IVYNRecordPtr &record) override;
-    void clearExpandColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    void moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset) override;
     bool moveItem(const IVYNRecordPtr &record, const IVYNRecordPtr &target, bool after) override;
     bool isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription) override;
     int expandColumnKindById(int expandColumnId) override;
@@ -387,6 +389,44 @@ public:
     // True while the command centre replays its log or undoes: derived values then come back with the commands.
     bool isReplaying();
 
+    // Process-wide switches ("BatchExpandColumn", "blockUpLevelCalculate"): dynamic properties of the
+    // application object; one never set reads false.
+    static bool applicationFlag(const char *name);
+    static void setApplicationFlag(const char *name, bool on);
+
+    // Expand-column details.
+    IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);
+    // "ValueExpr" for kinds 0 and 1, "RateExpr" for kind 2, empty for the others.
+    QString expandExprFieldName(int kind);
+    void clearRateExpandRates(const IVYNRecordPtr &item);
+    void moveQtyIntoQtyColumn(VYNExpandColDetailParams &request, bool reset);
+    // Appends the columns of the kind on the item's bill; true when the list is then not empty.
+    bool appendBillExpandColumnsOfKind(IVYNRecordList &list, const IVYNRecordPtr &item, int kind);
+    bool isProjectLevelExpandColumn(const IVYNRecordPtr &column);
+    // The new item's details in the project's special columns of kinds 6 and 7 (older databases only).
+    void ensureItemSpecialDetails(const IVYNRecordPtr &item);
+    // The rate expand columns of an element; cached while a paste of cell details is open.
+    IVYNRecordList expandColumnsOfElement(int billElementId);
+    // The candidate described like the column (letter case ignored; exact while the paste cache is on).
+    IVYNRecordPtr matchExpandColumnByDescription(const IVYNRecordPtr &column, int billElementId,
+                                                 const IVYNRecordList &candidates);
+    void removeElementAmountExpandColCache(const IVYNRecordPtr &element);
+    void updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds);
+    VYNAmountExpandColDetailData *amountExpandColDetailData() const { return amountExpandColumnData; }
+
+    // E-tender page modify status: the columns (2 unit, 3 quantity, 4 rate, 5 and 25 amount) in which the
+    // element's page no longer shows what its items hold.
+    void updatePageModifyStatus(const IVYNRecordPtr &item, const QList<int> &kinds);
+    void updateElementPageModifyStatus(int billElementId, const QList<int> &kinds);
+    QMap<int, QString> pageRowTexts(const IVYNRecordPtr &row, int pageType, const QList<int> &kinds);
+    QMap<int, QString> billPageRowTexts(const IVYNRecordPtr &item, const QList<int> &kinds);
+    QVariant plainFieldValue(const IVYNRecordPtr &record, const QString &fieldName);
+    void compareRowTexts(const QMap<int, QString> &texts, const IVYNRecordPtr &pageRow, int &bits);
+    void compareCell(int kind, const QString &text, const IVYNRecordPtr &pageRow, int &bits);
+    QVariant pageCellValue(const IVYNRecordPtr &pageRow, int kind);
+    static int modifyStatusBit(int kind);
+    static int modifyStatusBits(const QList<int> &kinds);
+
 protected:
     // Applicability and edit rules per item type.
     virtual bool isHeadingFieldApplicable(const VYNBillItemFieldData &data);
@@ -397,10 +437,17 @@ protected:
     virtual bool canEditBillItemField(const VYNBillItemFieldData &data);
     virtual bool canEditRateSubItemField(const VYNBillItemFieldData &data);
     virtual bool isLumpSumExcludedField(const QString &fieldName);
+    // Gives a lump-sum item's amount to a new amount column, or the item an empty detail there.
+    virtual void moveAmountIntoAmountColumn(VYNExpandColDetailParams &request, bool reset);
     virtual bool isIdentityField(const VYNBillItemFieldData &data);
-    virtual QVariant plainFieldValue(const VYNBillItemFieldData &data, int valueType);
+    virtual QVariant cellValue(const VYNBillItemFieldData &data, int valueType);
     virtual void afterQtyChanged(const IVYNRecordPtr &record);
     virtual void afterUnitChanged(const IVYNRecordPtr &record);
+    // Expand-column values whose formulas name a changed field are reset, so that they are computed again.
+    virtual void recalcAmountColumnValues(const IVYNFieldPtr &field);
+    virtual void recalcSpecialRateValue(const IVYNFieldPtr &field);
+    virtual void recalcRateColumnValues(const IVYNFieldPtr &field);
+    virtual void recalcSpecialAmountValue(const IVYNFieldPtr &field);
     virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
 
     // The display step of Rate, AdjRate and MarkupRate cells.
@@ -414,20 +461,16 @@ private:
     IVYNTable *billItemTable();
     static QString tableNameOf(const IVYNRecordPtr &record);
     static bool sameName(const QString &a, const QString &b);
-    static bool applicationFlag(const char *name);
-    static void setApplicationFlag(const char *name, bool on);
-
     // Construction steps.
     void loadProjectSettings();
     void readDatabaseVersionFlag();
-    void createCaches();
-    void releaseCaches();
+    void createCalcCaches();
+    void destroyCalcCaches();
 
     // Creation.
     VYNRecordListItem newBillItemValues(int itemType);
     int defaultParentId(int billElementId, int itemType);
     int defaultSummaryParentId(int billElementId, int itemType);
-    void addProjectExpandDetails(const IVYNRecordPtr &item);
     void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
     void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
 
@@ -450,7 +493,7 @@ private:
     bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
     bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
                              const IVYNRecordPtr &detail);
-    void refreshFlag(const IVYNRecordPtr &item);
+    void inheritParentFlag(const IVYNRecordPtr &item);
     void inheritElementCode(const IVYNRecordPtr &item);
     void onRatioFieldUpdated(const VYNBillItemFieldData &data);
 
@@ -469,7 +512,7 @@ private:
                            const QString &idField, const QString &customField);
     bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
     bool keepsTypedRate(const IVYNRecordPtr &record);
-    static void prepareManualQtyCheck(QString &text, const QString &word);
+    static void removeDivisionBy(QString &text, const QString &word);
 
     // Calculated fields.
     IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
@@ -525,17 +568,22 @@ private:
     void afterExpandValueChanged(const IVYNRecordPtr &detail);
     void afterNotUsedChanged(const IVYNRecordPtr &record);
     void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
-    void recalcPendingAmounts(const IVYNRecordList &records, const QString &fieldName);
+    void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
     void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
+    void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
+                                     const IVYNRecordList &columns, QSet<int> &visited);
+    // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.
+    IVYNRecordPtr expandChangeTarget(const IVYNFieldPtr &field, QString &variable);
+    IVYNRecordList expandColumnsForRecalc(const IVYNRecordPtr &item, int kind);
     void onQtyDetailChanged(const IVYNRecordPtr &detail);
     void onItemBreakdownChanged(const IVYNRecordPtr &line);
     void onItemBreakdownInserted(const IVYNRecordPtr &line);
     void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
     void applySplitItemUnit(const IVYNRecordPtr &item);
-    void onBillItemInserted(const IVYNRecordPtr &item);
-    void onBillItemDeleted(const IVYNRecordPtr &item);
+    void afterBillItemInserted(const IVYNRecordPtr &item);
+    void afterBillItemDeleted(const IVYNRecordPtr &item);
     static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
 
     // Sources of quantities.
@@ -543,6 +591,9 @@ private:
     QString virtualRateColumnName(const int &resourceType);
     int pricingItemTypeOfResourceType(const int &resourceType);
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
+    // Resets a field unless the same reset is already under way further up: formulas that name each other end.
+    bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
+    IVYNETenderDelegate *eTenders();
 
     IVYNRecordList elementExpandColumnsA;
     IVYNRecordList elementExpandColumnsB;
@@ -564,14 +615,17 @@ private:
     bool newDatabaseLayout = false;
     bool consultantMode = false;
     int batchDepth = 0;
-    bool amountCascadeEnabled = true;
+    bool rollUpEnabled = true;
     int m_projectKind = 0;
     bool pasteCacheActive = false;
-    QHash<QString, IVYNRecordList> pasteLookupCacheA;
-    QHash<QString, IVYNRecordPtr> pasteLookupCacheB;
-    QString applyUnitText;
+    // While a paste of cell details is open: the rate expand columns per bill element, and per
+    // bill element the columns by Description.
+    QHash<int, IVYNRecordList> pasteLookupCacheA;
+    QHash<int, QHash<QString, IVYNRecordPtr>> pasteLookupCacheB;
+    QString applyUnit;
     bool ignoreNotUsed = false;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
     IVYNTable *eTenderPageTable = nullptr;
+    QSet<QString> resetsInProgress;
 };

@@ -8,6 +8,8 @@
 #include "IVYNTable.h"
 #include "VYNJOVDelegate.h"
 #include "IVYNManualDelegate.h"
+#include "VYNAmountExpandColDetailData.h"
+#include "VYNExpandColDetailData.h"
 #include "VYNJovLinkKey.h"
 #include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
@@ -85,6 +87,8 @@ IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item,
 {
     if (!item)
         return IVYNRecordPtr();
+    if (expandColumnData)
+        return expandColumnData->getExpandColDetail(item->id(), expandColumnId);
     const int kind = expandColumnKindById(expandColumnId);
     IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
     if (!table)
@@ -523,19 +527,12 @@ IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
     return IVYNRecordPtr();
 }
 
-void VYNBillItemDelegate::refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind)
-{
-    // Only items on e-tender pages have cells to refresh.
-    if (!item || !eTenderPageTable || eTenderPageTable->recordsCount() == 0)
-        return;
-    VYN_LOG_ERROR(QStringLiteral("Refreshing e-tender page cells (kind %1) of bill item %2 is not built yet")
-                      .arg(cellKind)
-                      .arg(item->id()));
-}
-
 void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
 {
-    // The amount expand-column cache belongs to the event service; without it nothing is cached.
-    Q_UNUSED(expandColumnId)
-    Q_UNUSED(billItemId)
+    if (!amountExpandColumnData)
+        return;
+    if (expandColumnId == -1)
+        amountExpandColumnData->clear();
+    else
+        amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
 }

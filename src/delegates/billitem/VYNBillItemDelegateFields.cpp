@@ -467,7 +467,7 @@ bool VYNBillItemDelegate::canInputExpandValue(const IVYNRecordPtr &billItem, con
 
 // Adjustment to the item type ------------------------------------------------------------------
 
-void VYNBillItemDelegate::refreshFlag(const IVYNRecordPtr &item)
+void VYNBillItemDelegate::inheritParentFlag(const IVYNRecordPtr &item)
 {
     if (!item || isElementItemType(itemType(item, false)))
         return;
@@ -545,7 +545,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
         if (isIdentityField(data) || isOneOf(name, {"PageBreakFlag", "ReferenceStatus", "IsNotUsed", "PrintToReport"}))
             continue;
         if (is(name, "Flag")) {
-            refreshFlag(data.record);
+            inheritParentFlag(data.record);
             continue;
         }
         if (canEditField(data)) {
@@ -611,7 +611,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
 
 // Checking typed texts -------------------------------------------------------------------------
 
-void VYNBillItemDelegate::prepareManualQtyCheck(QString &text, const QString &word)
+void VYNBillItemDelegate::removeDivisionBy(QString &text, const QString &word)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     const QRegularExpression division(QStringLiteral("/%1").arg(QRegularExpression::escape(word)),
@@ -658,7 +658,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
             if (!namesWord(working, word))
                 return false;
             if (word == QLatin1String("ManualQTY"))
-                prepareManualQtyCheck(working, word);
+                removeDivisionBy(working, word);
             working = replaceWord(working, word, QStringLiteral("0"));
         }
         return VYNParseArithmetic::check(working, false);
@@ -858,11 +858,11 @@ QString VYNBillItemDelegate::substituteQtySources(const IVYNRecordPtr &item, con
                 value = floatToStr(sheet.toDouble());
         }
         if (value == QLatin1String("0"))
-            prepareManualQtyCheck(working, manualWord);
+            removeDivisionBy(working, manualWord);
         if (manual && manual->isSheetReferenced(item->id(), columnId)) {
             working = replaceWord(working, manualWord, value);
         } else {
-            prepareManualQtyCheck(working, manualWord);
+            removeDivisionBy(working, manualWord);
             working = replaceWord(working, manualWord, QStringLiteral("0"));
         }
     }

@@ -14,12 +14,6 @@ void notBuilt(const char *operation)
 
 } // namespace
 
-IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &)
-{
-    notBuilt("eTenderPageOf");
-    return IVYNRecordPtr();
-}
-
 bool VYNBillItemDelegate::setItemType(IVYNRecordPtr, int)
 {
     notBuilt("setItemType");
@@ -37,26 +31,9 @@ void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString 
     notBuilt("setRateType");
 }
 
-IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &)
-{
-    notBuilt("ensureExpandDetail");
-    return IVYNRecordPtr();
-}
-
-double VYNBillItemDelegate::expandColumnFormulaTotal(const IVYNRecordPtr &, const IVYNRecordPtr &)
-{
-    notBuilt("expandColumnFormulaTotal");
-    return 0;
-}
-
 void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
 {
     notBuilt("copyTextExpandColumnValues");
-}
-
-void VYNBillItemDelegate::clearExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &)
-{
-    notBuilt("clearExpandColumnValues");
 }
 
 IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &)
@@ -306,16 +283,6 @@ bool VYNBillItemDelegate::isQtyExpandDetail(const IVYNRecordPtr &)
 {
     notBuilt("isQtyExpandDetail");
     return false;
-}
-
-void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &)
-{
-    notBuilt("beginExpandColumnCache");
-}
-
-void VYNBillItemDelegate::endExpandColumnCache()
-{
-    notBuilt("endExpandColumnCache");
 }
 
 void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
@@ -664,16 +631,6 @@ bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &, int, int, con
 void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
 {
     notBuilt("pasteCellDetail");
-}
-
-void VYNBillItemDelegate::beginPasteCellDetails()
-{
-    notBuilt("beginPasteCellDetails");
-}
-
-void VYNBillItemDelegate::endPasteCellDetails()
-{
-    notBuilt("endPasteCellDetails");
 }
 
 int VYNBillItemDelegate::styleType(const IVYNRecordPtr &, int)

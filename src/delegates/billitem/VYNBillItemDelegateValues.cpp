@@ -554,7 +554,7 @@ QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int v
         return QVariant();
     if (data.isExpandColumn)
         return expandCellDisplayValue(data, valueType);
-    return plainFieldValue(data, valueType);
+    return cellValue(data, valueType);
 }
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)
@@ -592,7 +592,7 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
     return self->displayNumber(data);
 }
 
-QVariant VYNBillItemDelegate::plainFieldValue(const VYNBillItemFieldData &data, int valueType)
+QVariant VYNBillItemDelegate::cellValue(const VYNBillItemFieldData &data, int valueType)
 {
     const QString &name = data.fieldName;
     if (is(name, "Qty"))
