@@ -25,6 +25,7 @@ class VYNDBEventHandler;
 class VYNGraph;
 class IVYNBillElementDelegate;
 class IVYNETenderDelegate;
+class IVYNSubConDelegate;
 class IVYNPricingItemDelegate;
 
 // The bill item delegate of a project (id 2): the one door through which grids,
@@ -427,6 +428,74 @@ public:
     static int modifyStatusBit(int kind);
     static int modifyStatusBits(const QList<int> &kinds);
 
+    // Cell texts.
+    static bool isNotUsedTextField(const QString &fieldName);
+    // "(Not used)" or the item's NotUsedDes for an item marked not used, the element's for element rows.
+    QString descriptionText(const IVYNRecordPtr &record);
+    // "Total Cost per <unit>" for the total line of a split item.
+    QString breakdownDescriptionText(const IVYNRecordPtr &record);
+    // A free-decimal value that comes from a division keeps the given decimals.
+    QVariant limitFreeDecimals(const IVYNFieldPtr &field, const QVariant &value, int valueType, int decimals);
+    // A cleared ratio of a bill item becomes 1 again, a cleared amount 0.
+    void restoreClearedValue(const VYNBillItemFieldData &data);
+
+    // Values taken from elsewhere.
+    // The total of the item's quantity details; no value when none holds one, "#REF!" for a broken one.
+    QVariant qtyExpandTotal(const IVYNRecordPtr &item, bool raw);
+    void addColumnFormulaRates(const IVYNRecordList &columns, const IVYNRecordPtr &item, bool &flag, double &total);
+    QVariant expandColumnFormulaValue(const IVYNFieldPtr &field);
+    QVariant rateColumnFormulaValue(const IVYNFieldPtr &field);
+    // The value of an "=" expression over quantity codes; no value for any other expression.
+    QVariant referenceQtyValue(const IVYNFieldPtr &field);
+    QMap<QString, QString> breakdownRateVariables(int billItemId);
+    bool isExprOnlyBreakdownRate(const IVYNRecordPtr &line);
+    QString expandRateVariables(const QString &text, const QMap<QString, QString> &variables);
+    double amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item);
+    double amountExpandTotalBeforeAdjustment(const IVYNRecordPtr &item);
+    QVariant compositeRateValue(const IVYNRecordPtr &item);
+
+    // Pricing codes: each code a build-up line of the item that refers to the resource of that code.
+    bool addPricingItemByCode(const IVYNRecordPtr &item, const QString &code, IVYNRecordPtr resource);
+    bool addPricingItemsByCodes(const IVYNRecordPtr &item, const QStringList &codes);
+    bool keepOnlyCodeReference(const IVYNRecordPtr &item, const QString &code);
+    bool removeCodeReferences(const IVYNRecordPtr &item, const QStringList &codes);
+    QString pricingCodesDescription(const IVYNRecordPtr &item);
+    QString pricingCodesUnit(const IVYNRecordPtr &item);
+    bool canFillItemTexts(const IVYNRecordPtr &item);
+
+    // Merging bill items: the rules the merge of the bill item frame applies.
+    void mergeItemFields(const IVYNRecordPtr &kept, const IVYNRecordList &selection);
+    bool isMergeableField(const VYNBillItemFieldData &data);
+    void fillFieldFromList(const IVYNRecordPtr &kept, const IVYNRecordList &selection, const QString &fieldName);
+    void copyFieldWithSettings(const IVYNRecordPtr &target, const IVYNRecordPtr &source, const QString &fieldName);
+    // A line break before a part that starts a list entry (capital, hyphen, "a)", "iv."), else a blank.
+    static QString descriptionJoinSeparator(const QString &text);
+    void mergeExpandColumnValues(const IVYNRecordPtr &kept, const QString &valueField, const QString &secondField,
+                                 int kind, const IVYNRecordList &selection);
+    void reparentChildrenOfMerged(const IVYNRecordList &selection, const IVYNRecordPtr &kept, int keptType);
+    // -1 when no ancestor lies outside the selection.
+    int nearestParentIdOutside(const IVYNRecordPtr &item, const IVYNRecordList &selection);
+    // The item's own quantity details, or those of a quantity expand detail.
+    bool hasQtyDetails(const IVYNRecordPtr &record);
+
+    // Copies between bill items (mode: VYNCopyMode).
+    void copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
+    void copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    void copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
+    using IVYNBillItemDelegate::copyQuantity;
+    // overwrite: also over a target quantity that is already set.
+    void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode, bool overwrite);
+    void copyQtyToExpandDetail(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    // columnId -1: every custom text detail of the item.
+    void clearCustomExpandDescriptions(const IVYNRecordPtr &record, int columnId);
+
+    // Clean-up: pricing rows other than those of types 9 to 11, custom pricing categories, and the
+    // quantity links of an item copied in from another project.
+    void removeUnkeptPricingItems();
+    void removeUnkeptBasePricingItems();
+    void removeCustomPricingCategories();
+    void unlinkQuantitySources(const IVYNRecordPtr &item);
+
 protected:
     // Applicability and edit rules per item type.
     virtual bool isHeadingFieldApplicable(const VYNBillItemFieldData &data);
@@ -517,7 +586,6 @@ private:
     // Calculated fields.
     IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
     QVariant calcRate(const IVYNFieldPtr &field);
-    QVariant calcExpandRate(const IVYNFieldPtr &field);
     QVariant calcQty(const IVYNFieldPtr &field);
     QVariant calcNetAmount(const IVYNFieldPtr &field);
     QVariant calcAdjRatio(const IVYNFieldPtr &field);
@@ -550,6 +618,11 @@ private:
     QVariant virtualRateCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType);
+    QString itemTypeCellText(const IVYNRecordPtr &record);
+    QVariant tradeFactorText(const VYNBillItemFieldData &data);
+    QVariant tradeQtyText(const VYNBillItemFieldData &data);
+    QString amountCellText(IVYNFieldPtr field, int valueType, const bool &useThousandsSeparator);
+    QString remarkCellText(IVYNFieldPtr field);
     QString elementCodeText(const IVYNRecordPtr &item);
     QString tradeCodeText(const IVYNRecordPtr &item);
     bool isUnroundedCalcMode(int type);
@@ -594,6 +667,10 @@ private:
     // Resets a field unless the same reset is already under way further up: formulas that name each other end.
     bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
     IVYNETenderDelegate *eTenders();
+    IVYNSubConDelegate *subcontracts();
+    void removeUnkeptRows(const QString &tableName);
+    double subcontractRate(const IVYNRecordPtr &item);
+    double subcontractAmount(const IVYNRecordPtr &item);
 
     IVYNRecordList elementExpandColumnsA;
     IVYNRecordList elementExpandColumnsB;

@@ -402,8 +402,14 @@ void VYNBillItemDelegate::endAmountBatch()
     if (amountGraph && amountGraph->count() > 0) {
         IVYNTable *table = billItemTable();
         amountGraph->calc([&](VYNGraph::Vertex *vertex) {
-            if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
-                self->adjustFieldsToItemType(row);
+            const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
+            if (!row)
+                return;
+            self->adjustFieldsToItemType(row);
+            // A copy made in the batch takes over the reference status of the row it was made from.
+            const IVYNRecordPtr origin = pendingReferenceUpdates.value(row->id());
+            if (origin && !origin->isNull(QStringLiteral("ReferenceStatus")))
+                row->setAsVariant(QStringLiteral("ReferenceStatus"), origin->asVariant(QStringLiteral("ReferenceStatus")));
         });
         amountGraph->calc([&](VYNGraph::Vertex *vertex) {
             if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())

@@ -509,16 +509,8 @@ void VYNBillItemDelegate::inheritElementCode(const IVYNRecordPtr &item)
 void VYNBillItemDelegate::onRatioFieldUpdated(const VYNBillItemFieldData &data)
 {
     const int type = itemType(data.record, false);
-    if ((type != billitem::biBillItem && type != billitem::biBillSubItem) || !data.field || !data.field->dataIsNull())
-        return;
-    const QString &name = data.fieldName;
-    if (isOneOf(name, {"NetAmount", "NetAmountExpr", "AdjAmount", "Amount"})) {
-        setFieldValue(data.field, QStringLiteral("0"));
-    } else if (is(name, "AdjRatio")) {
-        setAdjRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
-    } else if (is(name, "MarkupRatio")) {
-        setMarkupRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
-    }
+    if (type == billitem::biBillItem || type == billitem::biBillSubItem)
+        restoreClearedValue(data);
 }
 
 void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
@@ -1112,13 +1104,4 @@ bool VYNBillItemDelegate::setCodeIdFromText(const IVYNFieldPtr &field, const QSt
         }
     }
     return true;
-}
-
-bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
-{
-    if (!field || !field->record())
-        return false;
-    Q_UNUSED(text)
-    VYN_LOG_ERROR(QStringLiteral("Schedule-of-rates codes of bill items are not built yet"));
-    return false;
 }

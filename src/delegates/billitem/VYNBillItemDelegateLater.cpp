@@ -31,11 +31,6 @@ void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString 
     notBuilt("setRateType");
 }
 
-void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
-{
-    notBuilt("copyTextExpandColumnValues");
-}
-
 IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &)
 {
     notBuilt("copyItem");
@@ -44,12 +39,12 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &)
 
 void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
 {
-    notBuilt("copyQuantity");
+    notBuilt("copyQuantity (the quantity copier of the calculators)");
 }
 
 void VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
 {
-    notBuilt("copyAmountExpandColumnValues");
+    notBuilt("copyAmountExpandColumnValues (the amount expand-column copier of the calculators)");
 }
 
 void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
@@ -61,12 +56,6 @@ QPair<int, int> VYNBillItemDelegate::applyBreakdownFormulas(const IVYNRecordPtr 
 {
     notBuilt("applyBreakdownFormulas");
     return QPair<int, int>();
-}
-
-bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &)
-{
-    notBuilt("hasSinglePlainPricingLine");
-    return false;
 }
 
 bool VYNBillItemDelegate::recalcForFloatFormatingType(floatformating::VYNItemType)
@@ -296,18 +285,6 @@ bool VYNBillItemDelegate::clearAllPricing()
     return false;
 }
 
-QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &, const int &)
-{
-    notBuilt("itemTypeName");
-    return QString();
-}
-
-int VYNBillItemDelegate::itemTypeFromName(const QString &)
-{
-    notBuilt("itemTypeFromName");
-    return -1;
-}
-
 void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &, const IVYNRecordPtr &)
 {
     notBuilt("updateSubcontractRateColumn");
@@ -451,30 +428,6 @@ bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &)
     return false;
 }
 
-bool VYNBillItemDelegate::isValidPricingCodeText(const QString &)
-{
-    notBuilt("isValidPricingCodeText");
-    return false;
-}
-
-QStringList VYNBillItemDelegate::sorCodesOfText(const QString &)
-{
-    notBuilt("sorCodesOfText");
-    return QStringList();
-}
-
-QString VYNBillItemDelegate::joinPricingCodes(const QStringList &)
-{
-    notBuilt("joinPricingCodes");
-    return QString();
-}
-
-double VYNBillItemDelegate::calcFormula(const QString &, const IVYNRecordPtr &)
-{
-    notBuilt("calcFormula");
-    return 0;
-}
-
 bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
 {
     notBuilt("sameExpandColumnsOfKind");
@@ -490,11 +443,6 @@ bool VYNBillItemDelegate::sameExpandColumns(const IVYNRecordPtr &, const IVYNRec
 void VYNBillItemDelegate::copyRateBuildUp(const IVYNRecordPtr &, const IVYNRecordPtr &)
 {
     notBuilt("copyRateBuildUp");
-}
-
-void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
-{
-    notBuilt("fillTextsFromPricingCodes");
 }
 
 bool VYNBillItemDelegate::hasReferenceError()
@@ -518,11 +466,6 @@ IVYNRecordList VYNBillItemDelegate::eTenderPageRows(const IVYNRecordPtr &)
 void VYNBillItemDelegate::updateETenderPageCellBounds(const IVYNRecordPtr &)
 {
     notBuilt("updateETenderPageCellBounds");
-}
-
-void VYNBillItemDelegate::joinIntoDescription(const QString &, const IVYNRecordPtr &, const IVYNRecordList &)
-{
-    notBuilt("joinIntoDescription");
 }
 
 IVYNRecordPtr VYNBillItemDelegate::eTenderPageCell(const IVYNRecordPtr &, int)
@@ -599,44 +542,9 @@ void VYNBillItemDelegate::applyUnitRules(IVYNFieldPtr, const QString &)
     notBuilt("applyUnitRules");
 }
 
-bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &, int)
-{
-    notBuilt("isExprDetailOfColumn");
-    return false;
-}
-
-bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &, bool)
-{
-    notBuilt("hasExprDetail");
-    return false;
-}
-
-void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &)
-{
-    notBuilt("leaveBillItemType");
-}
-
-bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &, int, const QString &)
-{
-    notBuilt("setValueRowRateType");
-    return false;
-}
-
-bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &, int, int, const QString &)
-{
-    notBuilt("setColumnRateType");
-    return false;
-}
-
 void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
 {
     notBuilt("pasteCellDetail");
-}
-
-int VYNBillItemDelegate::styleType(const IVYNRecordPtr &, int)
-{
-    notBuilt("styleType");
-    return -1;
 }
 
 void VYNBillItemDelegate::setPrintToReport(const IVYNRecordList &, bool, bool)
