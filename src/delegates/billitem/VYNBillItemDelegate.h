@@ -669,6 +669,7 @@ private:
     IVYNETenderDelegate *eTenders();
     IVYNSubConDelegate *subcontracts();
     void removeUnkeptRows(const QString &tableName);
+    static void clearIfSet(const IVYNRecordPtr &record, const QStringList &fields);
     double subcontractRate(const IVYNRecordPtr &item);
     double subcontractAmount(const IVYNRecordPtr &item);
 

@@ -164,6 +164,15 @@ double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int ki
     return total;
 }
 
+// A new row holds nothing yet: resetting it would only set off the reactions to a change.
+void VYNBillItemDelegate::clearIfSet(const IVYNRecordPtr &record, const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        if (!record->isNull(field))
+            record->setIsNull(field);
+    }
+}
+
 // Giving an item its place in a new column ------------------------------------------------------------
 
 void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset)
@@ -180,10 +189,8 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
         IVYNRecordPtr detail = expandColumnDetailOf(item, column);
         if (!detail) {
             detail = createExpandDetailOfKind(2, item->id(), column->id());
-            if (detail && reset) {
-                detail->setIsNull(QStringLiteral("Rate"));
-                detail->setIsNull(QStringLiteral("RateExpr"));
-            }
+            if (detail && reset)
+                clearIfSet(detail, {QStringLiteral("Rate"), QStringLiteral("RateExpr")});
         }
         // A provisional item keeps its typed rate; every other rate now comes from the columns.
         if (reset && rateType(item) != billitem::rtProvisionalPrice)
@@ -199,10 +206,8 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
     case 8:
     case 9:
         if (const IVYNRecordPtr detail = createExpandDetailOfKind(kind, item->id(), column->id())) {
-            if (reset) {
-                detail->setIsNull(QStringLiteral("Value"));
-                detail->setIsNull(QStringLiteral("ValueExpr"));
-            }
+            if (reset)
+                clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
         }
         break;
     default:
@@ -260,13 +265,21 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
     if (!item)
         return;
     if (rateType(item) == billitem::rtAmountOnly) {
-        VYNBillItemFieldData data;
-        data.record = item;
-        data.fieldName = QStringLiteral("Amount");
-        data.field = item->findField(data.fieldName);
         IVYNBillItemDelegate *self = this;
-        const QVariant amount = self->plainValue(data);
-        request.value = amount.isNull() ? QString() : floatToStr(amount.toDouble());
+        QString amount;
+        if (!item->isNull(QStringLiteral("NetAmount"))) {
+            // The typed lump sum as it stood before the column: the column itself would give 0 now.
+            const double adjusted = rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
+            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * rounded(item, QStringLiteral("MarkupRatio"), 5)));
+        } else {
+            VYNBillItemFieldData data;
+            data.record = item;
+            data.fieldName = QStringLiteral("Amount");
+            data.field = item->findField(data.fieldName);
+            const QString shown = self->plainValue(data).toString();
+            amount = shown.isEmpty() ? QString() : floatToStr(strToFloatDef(shown, 0.0));
+        }
+        request.value = amount;
         request.text = request.value;
         if (ensureExpandDetail(request))
             self->setFieldValue(item->findField(QStringLiteral("NetAmount")), QString());
@@ -274,10 +287,8 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
     }
     const IVYNRecordPtr detail =
         createExpandDetailOfKind(1, item->id(), request.expandColumn ? request.expandColumn->id() : -1);
-    if (detail && reset) {
-        detail->setIsNull(QStringLiteral("Value"));
-        detail->setIsNull(QStringLiteral("ValueExpr"));
-    }
+    if (detail && reset)
+        clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
 }
 
 // Look-up caches of a batch ---------------------------------------------------------------------------
