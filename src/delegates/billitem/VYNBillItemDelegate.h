@@ -495,6 +495,10 @@ public:
     void removeUnkeptBasePricingItems();
     void removeCustomPricingCategories();
     void unlinkQuantitySources(const IVYNRecordPtr &item);
+    // Every term divided by the word becomes 0 (the word in any letter case); blanks are dropped.
+    static void removeDivisionBy(QString &text, const QString &word);
+    // Only records of other tables and provisional bill items keep a typed rate.
+    bool keepsTypedRate(const IVYNRecordPtr &record);
 
 protected:
     // Applicability and edit rules per item type.
@@ -580,8 +584,6 @@ private:
     bool setCodeIdFromText(const IVYNFieldPtr &field, const QString &text, const QString &codeTable,
                            const QString &idField, const QString &customField);
     bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
-    bool keepsTypedRate(const IVYNRecordPtr &record);
-    static void removeDivisionBy(QString &text, const QString &word);
 
     // Calculated fields.
     IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
