@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using billitemtest::RulesFixture;
 
 namespace {
@@ -380,4 +382,20 @@ TEST_F(ItemRules, BreakdownRateVariablesAndRatioBases)
     EXPECT_TRUE(type(lump, "MarkupRatio", "0"));
     EXPECT_DOUBLE_EQ(delegate->amountExpandTotalBeforeMarkup(lump), 0.0);
     EXPECT_DOUBLE_EQ(delegate->amountExpandTotalBeforeAdjustment(lump), 0.0);
+}
+
+TEST_F(ItemRules, ClearingPricesKeepsOnlyTheKeptPricingTypes)
+{
+    for (int itemType : {1, 9, 10, 11, 13})
+        addRow("PricingItem", {{"ItemType", itemType}});
+    delegate->removeUnkeptPricingItems();
+    QList<int> kept;
+    IVYNTable *pricing = table("PricingItem");
+    for (int i = 0; i < pricing->recordsCount(); ++i)
+        kept.append(pricing->getRecord(i)->asInteger(QStringLiteral("ItemType"), true));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (QList<int>{9, 10, 11}));
+    // Projects without the other pricing tables are left as they are.
+    delegate->removeUnkeptBasePricingItems();
+    delegate->removeCustomPricingCategories();
 }

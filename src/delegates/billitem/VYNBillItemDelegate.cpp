@@ -39,6 +39,7 @@ VYNBillItemDelegate::VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDele
     m_projectKind = projectKind();
     // Looked up once: the question comes with every changed quantity, rate and amount.
     eTenderPageTable = findTable(QStringLiteral("ETenderPage"));
+    expandColumnTable = findTable(QStringLiteral("BEExpandColumn"));
     loadProjectSettings();
     registerEventHandler();
     createCalcCaches();
@@ -425,6 +426,9 @@ void VYNBillItemDelegate::afterBillItemDeleted(const IVYNRecordPtr &item)
         return;
     if (item->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(item, false);
+    // Amount values cached for the row go with it, whether or not it had a parent.
+    if (amountExpandColumnData)
+        amountExpandColumnData->removeAmountExpandColCache(item);
     // The deleted row still names its parent.
     const IVYNRecordPtr parent = findBillItemById(item->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)

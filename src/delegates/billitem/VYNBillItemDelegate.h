@@ -664,7 +664,7 @@ private:
     // Sources of quantities.
     QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
     QString virtualRateColumnName(const int &resourceType);
-    int pricingItemTypeOfResourceType(const int &resourceType);
+    int pricingItemTypeOfCostKind(const int &resourceType);
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
     // Resets a field unless the same reset is already under way further up: formulas that name each other end.
     bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
@@ -707,5 +707,13 @@ private:
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
     IVYNTable *eTenderPageTable = nullptr;
+    IVYNTable *expandColumnTable = nullptr;
     QSet<QString> resetsInProgress;
+    // The change that the expand-column recalculation is working on.
+    struct ExpandChange {
+        IVYNFieldPtr field;
+        IVYNRecordPtr item;
+        QString variable;
+    };
+    ExpandChange currentExpandChange;
 };

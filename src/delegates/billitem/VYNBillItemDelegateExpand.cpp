@@ -399,6 +399,11 @@ bool VYNBillItemDelegate::resetOnce(const IVYNRecordPtr &record, const QString &
 
 IVYNRecordPtr VYNBillItemDelegate::expandChangeTarget(const IVYNFieldPtr &field, QString &variable)
 {
+    // The four recalculations of one change share the answer.
+    if (field && field == currentExpandChange.field) {
+        variable = currentExpandChange.variable;
+        return currentExpandChange.item;
+    }
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
     if (!record)
         return IVYNRecordPtr();
@@ -417,6 +422,9 @@ IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &
 {
     if (expandColumnCacheActive)
         return kind == 1 ? elementExpandColumnsA : elementExpandColumnsB;
+    // Asked after every field change: a project without expand columns answers at once.
+    if (expandColumnTable && expandColumnTable->recordsCount() == 0)
+        return IVYNRecordList();
     IVYNBillElementDelegate *elements = billElements();
     return elements && item ? elements->getExpandColumns(item->asInteger(QStringLiteral("BillElementID"), true), kind)
                             : IVYNRecordList();
@@ -424,19 +432,28 @@ IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &
 
 void VYNBillItemDelegate::recalcExpandColumnValues(const IVYNFieldPtr &field)
 {
+    // Resets below raise nested changes; each restores the change it interrupted.
+    const ExpandChange outer = currentExpandChange;
+    ExpandChange change;
+    change.item = expandChangeTarget(field, change.variable);
+    change.field = field;
+    currentExpandChange = change;
     recalcAmountColumnValues(field);
     recalcSpecialRateValue(field);
     recalcSpecialAmountValue(field);
     recalcRateColumnValues(field);
+    currentExpandChange = outer;
 }
 
 void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
 {
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    if (!item || rateType(item) == billitem::rtAmountOnly)
+    if (!item)
         return;
     const IVYNRecordList columns = expandColumnsForRecalc(item, 1);
+    if (columns.isEmpty() || rateType(item) == billitem::rtAmountOnly)
+        return;
     for (const IVYNRecordPtr &column : columns) {
         const QString formula = column->asString(QStringLiteral("Formula"));
         const bool hit = VYNParseArithmetic::containsFieldVar(formula, variable)
@@ -478,11 +495,13 @@ void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item,
 
 void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 {
+    const IVYNRecordPtr column = specialColumnOfKind6();
+    if (!column || newDatabaseLayout)
+        return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr column = specialColumnOfKind6();
     const IVYNRecordPtr detail = item ? rootKind6ValueRow(item) : IVYNRecordPtr();
-    if (!column || !detail)
+    if (!detail)
         return;
     QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
     if (formula.isEmpty())
@@ -493,11 +512,13 @@ void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 
 void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 {
+    const IVYNRecordPtr column = specialColumnOfKind7();
+    if (!column || newDatabaseLayout)
+        return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr column = specialColumnOfKind7();
     const IVYNRecordPtr detail = item ? rootKind7ValueRow(item) : IVYNRecordPtr();
-    if (!column || !detail)
+    if (!detail)
         return;
     QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
     if (formula.isEmpty())

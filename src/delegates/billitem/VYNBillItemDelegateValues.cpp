@@ -891,7 +891,7 @@ QString VYNBillItemDelegate::virtualRateColumnName(const int &resourceType)
     return QLatin1String(kCostSplit[resourceType].rate);
 }
 
-int VYNBillItemDelegate::pricingItemTypeOfResourceType(const int &resourceType)
+int VYNBillItemDelegate::pricingItemTypeOfCostKind(const int &resourceType)
 {
     if (resourceType < 0 || resourceType > 4)
         return -1;
@@ -902,10 +902,10 @@ int VYNBillItemDelegate::pricingTypeOfRateColumn(const QString &fieldName)
 {
     for (int kind = 0; kind < 5; ++kind) {
         if (is(fieldName, kCostSplit[kind].rate))
-            return pricingItemTypeOfResourceType(kind);
+            return pricingItemTypeOfCostKind(kind);
     }
     if (is(fieldName, "Rate"))
-        return pricingItemTypeOfResourceType(4);
+        return pricingItemTypeOfCostKind(4);
     return -1;
 }
 
