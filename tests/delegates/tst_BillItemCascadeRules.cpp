@@ -206,3 +206,24 @@ TEST_F(PageStatusRules, SummaryAndOtherPages)
     delegate->updateChildElementsPageStatus(element, {4});
     EXPECT_EQ(status(coverPage), 0);
 }
+
+TEST_F(CascadeRules, SubcontractValuesPassToTheColumnsThatFollowThem)
+{
+    const IVYNRecordPtr row = newItem(1, pageRow);
+    // Subcontract columns belong to the project's root element.
+    const IVYNRecordPtr rateColumn = addRow("BEExpandColumn", {{"BillElementID", 1}, {"ItemType", 4}});
+    const IVYNRecordPtr amountColumn = addRow("BEExpandColumn", {{"BillElementID", 1}, {"ItemType", 5}});
+    const IVYNRecordPtr custom = column(3);
+    const IVYNRecordPtr amount = detail(amountColumn, row);
+    amount->setAsDouble(QStringLiteral("Value"), 9.0);
+    detail(custom, row)->setAsString(QStringLiteral("Description"), QStringLiteral("kept"));
+    // A changed subcontract rate resets the subcontract amount.
+    detail(rateColumn, row)->setAsDouble(QStringLiteral("Value"), 3.0);
+    EXPECT_TRUE(amount->isNull(QStringLiteral("Value")));
+    amount->setAsDouble(QStringLiteral("Value"), 9.0);
+    items->clearDetailValuesOfKind(row, 5);
+    EXPECT_TRUE(amount->isNull(QStringLiteral("Value")));
+    // Custom text details live in their own table and are never reset this way.
+    items->clearDetailValuesOfKind(row, 3);
+    EXPECT_EQ(items->expandColumnDetailOf(row, custom)->asString(QStringLiteral("Description")), QStringLiteral("kept"));
+}

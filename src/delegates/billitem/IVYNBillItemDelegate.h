@@ -289,7 +289,8 @@ public:
     virtual QString subcontractProjectsText(const IVYNRecordPtr &item) = 0;
     virtual void updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject) = 0;
     virtual void onSubcontractItemDeleted(const IVYNRecordPtr &scItem) = 0;
-    virtual void clearExpandValuesOfKind(const IVYNRecordPtr &item, int kind) = 0;
+    // Resets the values of the item's details in its bill's columns of a kind (BEExpandColumnDetail only).
+    virtual void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind) = 0;
     virtual IVYNRecordList summaryChildrenOfElement(const IVYNRecordPtr &element) = 0;
     virtual void copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr &record, const QString &fieldName) = 0;
     virtual QString itemCodeText(const IVYNRecordPtr &record) = 0;

@@ -266,7 +266,7 @@ public:
     QString subcontractProjectsText(const IVYNRecordPtr &item) override;
     void updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject) override;
     void onSubcontractItemDeleted(const IVYNRecordPtr &scItem) override;
-    void clearExpandValuesOfKind(const IVYNRecordPtr &item, int kind) override;
+    void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind) override;
     IVYNRecordList summaryChildrenOfElement(const IVYNRecordPtr &element) override;
     void copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr &record, const QString &fieldName) override;
     QString itemCodeText(const IVYNRecordPtr &record) override;
@@ -645,7 +645,6 @@ private:
     void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
     void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
-    void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
     void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
                                      const IVYNRecordList &columns, QSet<int> &visited);

@@ -295,11 +295,6 @@ void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &)
     notBuilt("onSubcontractItemDeleted");
 }
 
-void VYNBillItemDelegate::clearExpandValuesOfKind(const IVYNRecordPtr &, int)
-{
-    notBuilt("clearExpandValuesOfKind");
-}
-
 void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
 {
     notBuilt("createPCSupplyRateBreakdown");
