@@ -279,12 +279,12 @@ TEST_F(ItemRules, RatesAndQuantitiesCopyInTheirModes)
 
     // Custom text columns are matched by description; unmatched ones end empty.
     const IVYNRecordPtr notes = column(3, QString(), QStringLiteral("Notes"));
-    const IVYNRecordPtr spec = column(3, QString(), QStringLiteral("Spec"));
+    const IVYNRecordPtr finish = column(3, QString(), QStringLiteral("Finish"));
     detail(notes, from)->setAsString(QStringLiteral("Description"), QStringLiteral("see drawing"));
-    detail(spec, to)->setAsString(QStringLiteral("Description"), QStringLiteral("old"));
+    detail(finish, to)->setAsString(QStringLiteral("Description"), QStringLiteral("old"));
     items->copyTextExpandColumnValues(from, to, true);
     EXPECT_EQ(items->expandColumnDetailOf(to, notes)->asString(QStringLiteral("Description")), QStringLiteral("see drawing"));
-    EXPECT_TRUE(items->expandColumnDetailOf(to, spec)->isNull(QStringLiteral("Description")));
+    EXPECT_TRUE(items->expandColumnDetailOf(to, finish)->isNull(QStringLiteral("Description")));
 }
 
 TEST_F(ItemRules, ExpandDetailsTypedAsExpressions)
