@@ -350,7 +350,8 @@ CREATE TABLE BEExpandColumnDetail (
     ValueExpr TEXT,
     RateType INTEGER,
     ValueDecimal INTEGER,
-    ValueFormulaMode INTEGER
+    ValueFormulaMode INTEGER,
+    Formula TEXT
 );
 
 CREATE TABLE BECustomExpandColumnDetail (

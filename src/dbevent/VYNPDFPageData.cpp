@@ -154,7 +154,9 @@ void VYNPDFPageData::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRecord> 
 {
     Q_UNUSED(newValue)
     Q_UNUSED(accept)
-    if (isTable(record, "BillItemSummary") && fieldName == QLatin1String("LinkPageID"))
+    // The row's element decides the page its link starts from, so a change of either moves the edge.
+    if (isTable(record, "BillItemSummary")
+        && (fieldName == QLatin1String("LinkPageID") || fieldName == QLatin1String("BillElementID")))
         removeGraphNode(record);
     else if (isTable(record, "ETenderPageEntifySchema") && fieldName == QLatin1String("ItemType"))
         removeBFCache(record);
@@ -162,7 +164,8 @@ void VYNPDFPageData::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRecord> 
 
 void VYNPDFPageData::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName)
 {
-    if (isTable(record, "BillItemSummary") && fieldName == QLatin1String("LinkPageID"))
+    if (isTable(record, "BillItemSummary")
+        && (fieldName == QLatin1String("LinkPageID") || fieldName == QLatin1String("BillElementID")))
         addGraphNode(record);
     else if (isTable(record, "ETenderPageEntifySchema") && fieldName == QLatin1String("ItemType"))
         addBFCache(record);

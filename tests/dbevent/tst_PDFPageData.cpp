@@ -85,3 +85,16 @@ TEST_F(PDFPageDataTest, BroughtForwardEntitiesMarkTheirElements)
     entity->setAsInteger("ItemType", 9);
     EXPECT_EQ(data.BFData()->size(), 1);
 }
+
+TEST_F(PDFPageDataTest, MovingASummaryRowToAnotherElementMovesItsEdge)
+{
+    VYNPDFPageData data(m_model.get());
+    VYNGraph *graph = data.pageGraph();
+    // Rows written field by field: the link first, the element afterwards.
+    const IVYNRecordPtr row = addRow("BillItemSummary", {{"ItemType", 104}, {"LinkPageID", pages.at(1)->id()}});
+    EXPECT_TRUE(graph->getIncomingVertex(name(1)).isEmpty());
+    row->setAsInteger("BillElementID", elements.at(0)->id());
+    EXPECT_EQ(graph->getIncomingVertex(name(1)), QStringList{name(0)});
+    row->setAsInteger("BillElementID", elements.at(2)->id());
+    EXPECT_EQ(graph->getIncomingVertex(name(1)), QStringList{name(2)});
+}

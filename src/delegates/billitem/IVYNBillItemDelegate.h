@@ -142,7 +142,8 @@ public:
     virtual QString expandValueFieldName(int kind) = 0;
     virtual IVYNRecordList expandColumnDetails(const IVYNRecordPtr &item, int kind) = 0;
     virtual IVYNRecordList billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag) = 0;
-    virtual double expandColumnFormulaTotal(const IVYNRecordPtr &element, const IVYNRecordPtr &expandColumn) = 0;
+    // An item's values over the expand columns of a kind on its bill; a column's formula stands for its detail.
+    virtual double expandColumnsTotal(const IVYNRecordPtr &item, int kind) = 0;
     virtual void copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy) = 0;
     virtual void clearQuantity(const IVYNRecordPtr &record, int expandColumnId = -1) = 0;
     virtual void clearRate(const IVYNRecordPtr &record, int expandColumnId = -1) = 0;
@@ -151,7 +152,8 @@ public:
     virtual void clearRatesOfBill(const IVYNRecordPtr &record) = 0;
     virtual void clearVirtualColumnRates(const IVYNRecordPtr &record, bool recalculate, bool alsoRate) = 0;
     virtual void clearAdjustmentRatios(const IVYNRecordPtr &record) = 0;
-    virtual void clearExpandColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) = 0;
+    // Gives an item its place in an expand column that was just added; reset empties what the column takes over.
+    virtual void moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset) = 0;
     virtual bool moveItem(const IVYNRecordPtr &record, const IVYNRecordPtr &target, bool after) = 0;
     virtual bool isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription) = 0;
     virtual int expandColumnKindById(int expandColumnId) = 0;
@@ -287,7 +289,8 @@ public:
     virtual QString subcontractProjectsText(const IVYNRecordPtr &item) = 0;
     virtual void updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject) = 0;
     virtual void onSubcontractItemDeleted(const IVYNRecordPtr &scItem) = 0;
-    virtual void clearExpandValuesOfKind(const IVYNRecordPtr &item, int kind) = 0;
+    // Resets the values of the item's details in its bill's columns of a kind (BEExpandColumnDetail only).
+    virtual void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind) = 0;
     virtual IVYNRecordList summaryChildrenOfElement(const IVYNRecordPtr &element) = 0;
     virtual void copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr &record, const QString &fieldName) = 0;
     virtual QString itemCodeText(const IVYNRecordPtr &record) = 0;

@@ -5,7 +5,11 @@
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
+#include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemData.h"
+#include "VYNBillItemEmptyPriceData.h"
+#include "VYNExpandColDetailData.h"
+#include "VYNPDFPageData.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNGraph.h"
@@ -35,15 +39,16 @@ VYNBillItemDelegate::VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDele
     m_projectKind = projectKind();
     // Looked up once: the question comes with every changed quantity, rate and amount.
     eTenderPageTable = findTable(QStringLiteral("ETenderPage"));
+    expandColumnTable = findTable(QStringLiteral("BEExpandColumn"));
     loadProjectSettings();
     registerEventHandler();
-    createCaches();
+    createCalcCaches();
 }
 
 VYNBillItemDelegate::~VYNBillItemDelegate()
 {
     unRegisterEventHandler();
-    releaseCaches();
+    destroyCalcCaches();
 }
 
 void VYNBillItemDelegate::createAmountCalculator()
@@ -155,19 +160,35 @@ void VYNBillItemDelegate::unRegisterEventHandler()
     pricingItemEventHandler = nullptr;
 }
 
-void VYNBillItemDelegate::createCaches()
+void VYNBillItemDelegate::createCalcCaches()
 {
     IVYNBillElementDelegate *elements = billElements();
     billItemData = new VYNBillItemData(model(), elements ? elements->deletingElementIds() : nullptr);
-    // The PDF page, empty-price and expand-column caches of the event service are made by their own
-    // library; until then the delegate works without them.
+    m_pdfPageData = new VYNPDFPageData(model());
+    m_emptyPriceData = new VYNBillItemEmptyPriceData(model(), m_pdfPageData);
+    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), DisplayText);
+    expandColumnData = new VYNExpandColDetailData(model(), billItemData);
+    expandColumnData->initGetExpandTypeFunction([this](int expandColumnId) { return expandColumnKindById(expandColumnId); });
+    expandColumnData->initCanInputValueFunction(
+        [this](const IVYNRecordPtr &item, const IVYNRecordPtr &column, const IVYNRecordPtr &detail) {
+            return canInputExpandValue(item, column, detail);
+        });
     amountGraph = new VYNGraph;
 }
 
-void VYNBillItemDelegate::releaseCaches()
+void VYNBillItemDelegate::destroyCalcCaches()
 {
+    // A cache that points at another goes first.
+    delete expandColumnData;
+    expandColumnData = nullptr;
     delete billItemData;
     billItemData = nullptr;
+    delete m_emptyPriceData;
+    m_emptyPriceData = nullptr;
+    delete m_pdfPageData;
+    m_pdfPageData = nullptr;
+    delete amountExpandColumnData;
+    amountExpandColumnData = nullptr;
     delete amountGraph;
     amountGraph = nullptr;
 }
@@ -222,7 +243,7 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
 {
     const QString table = tableNameOf(record);
     if (sameName(table, QStringLiteral("BillItem")))
-        onBillItemInserted(record);
+        afterBillItemInserted(record);
     else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
     else if (sameName(table, QStringLiteral("ItemBreakdown")))
@@ -248,7 +269,7 @@ void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 void VYNBillItemDelegate::recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent)
 {
     for (const IVYNRecordPtr &child : childItems(parent)) {
-        if (child->asString(QStringLiteral("Unit")) == applyUnitText)
+        if (child->asString(QStringLiteral("Unit")) == applyUnit)
             recalcItemRate(child);
     }
 }
@@ -264,7 +285,7 @@ void VYNBillItemDelegate::applySplitItemUnit(const IVYNRecordPtr &item)
     if (splits.size() != 1)
         return;
     if (const IVYNRecordPtr total = itemBreakdownOfType2(splits.first()->id())) {
-        applyUnitText = total->asString(QStringLiteral("ApplyUnit"));
+        applyUnit = total->asString(QStringLiteral("ApplyUnit"));
         recalcChildrenWithApplyUnit(parent);
     }
 }
@@ -273,7 +294,7 @@ void VYNBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRec
 {
     const QString table = tableNameOf(record);
     if (sameName(table, QStringLiteral("BillItem")))
-        onBillItemDeleted(record);
+        afterBillItemDeleted(record);
     else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
     else if (sameName(table, QStringLiteral("ItemBreakdown")))
@@ -352,7 +373,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
         ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
     } restore{kept};
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
-        applyUnitText = line->asString(QStringLiteral("ApplyUnit"));
+        applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     const int type = parent ? itemType(parent, false) : -1;
@@ -363,7 +384,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
         removePricingItemRelations(parent);
 }
 
-void VYNBillItemDelegate::onBillItemInserted(const IVYNRecordPtr &item)
+void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
 {
     if (m_projectKind == 3 || m_projectKind == 5 || isReplaying() || !item)
         return;
@@ -399,12 +420,15 @@ void VYNBillItemDelegate::onBillItemInserted(const IVYNRecordPtr &item)
     }
 }
 
-void VYNBillItemDelegate::onBillItemDeleted(const IVYNRecordPtr &item)
+void VYNBillItemDelegate::afterBillItemDeleted(const IVYNRecordPtr &item)
 {
     if (m_projectKind == 3 || m_projectKind == 5 || isReplaying() || !item)
         return;
     if (item->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(item, false);
+    // Amount values cached for the row go with it, whether or not it had a parent.
+    if (amountExpandColumnData)
+        amountExpandColumnData->removeAmountExpandColCache(item);
     // The deleted row still names its parent.
     const IVYNRecordPtr parent = findBillItemById(item->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)

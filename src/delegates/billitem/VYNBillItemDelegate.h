@@ -4,6 +4,7 @@
 
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
+#include "VYNExpandColDetailParams.h"
 #include "VYNProjectDelegate.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
@@ -23,6 +24,8 @@ class VYNBillItemData;
 class VYNDBEventHandler;
 class VYNGraph;
 class IVYNBillElementDelegate;
+class IVYNETenderDelegate;
+class IVYNSubConDelegate;
 class IVYNPricingItemDelegate;
 
 // The bill item delegate of a project (id 2): the one door through which grids,
@@ -123,7 +126,7 @@ public:
     QString expandValueFieldName(int kind) override;
     IVYNRecordList expandColumnDetails(const IVYNRecordPtr &item, int kind) override;
     IVYNRecordList billExpandColumnDetails(const IVYNRecordPtr &item, int kind, bool flag) override;
-    double expandColumnFormulaTotal(const IVYNRecordPtr &element, const IVYNRecordPtr &expandColumn) override;
+    double expandColumnsTotal(const IVYNRecordPtr &item, int kind) override;
     void copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy) override;
     void clearQuantity(const IVYNRecordPtr &record, int expandColumnId = -1) override;
     void clearRate(const IVYNRecordPtr &record, int expandColumnId = -1) override;
@@ -132,7 +135,7 @@ public:
     void clearRatesOfBill(const IVYNRecordPtr &record) override;
     void clearVirtualColumnRates(const IVYNRecordPtr &record, bool recalculate, bool alsoRate) override;
     void clearAdjustmentRatios(const IVYNRecordPtr &record) override;
-    void clearExpandColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &expandColumn) override;
+    void moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset) override;
     bool moveItem(const IVYNRecordPtr &record, const IVYNRecordPtr &target, bool after) override;
     bool isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription) override;
     int expandColumnKindById(int expandColumnId) override;
@@ -263,7 +266,7 @@ public:
     QString subcontractProjectsText(const IVYNRecordPtr &item) override;
     void updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject) override;
     void onSubcontractItemDeleted(const IVYNRecordPtr &scItem) override;
-    void clearExpandValuesOfKind(const IVYNRecordPtr &item, int kind) override;
+    void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind) override;
     IVYNRecordList summaryChildrenOfElement(const IVYNRecordPtr &element) override;
     void copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr &record, const QString &fieldName) override;
     QString itemCodeText(const IVYNRecordPtr &record) override;
@@ -387,6 +390,116 @@ public:
     // True while the command centre replays its log or undoes: derived values then come back with the commands.
     bool isReplaying();
 
+    // Process-wide switches ("BatchExpandColumn", "blockUpLevelCalculate"): dynamic properties of the
+    // application object; one never set reads false.
+    static bool applicationFlag(const char *name);
+    static void setApplicationFlag(const char *name, bool on);
+
+    // Expand-column details.
+    IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);
+    // "ValueExpr" for kinds 0 and 1, "RateExpr" for kind 2, empty for the others.
+    QString expandExprFieldName(int kind);
+    void clearRateExpandRates(const IVYNRecordPtr &item);
+    void moveQtyIntoQtyColumn(VYNExpandColDetailParams &request, bool reset);
+    // Appends the columns of the kind on the item's bill; true when the list is then not empty.
+    bool appendBillExpandColumnsOfKind(IVYNRecordList &list, const IVYNRecordPtr &item, int kind);
+    bool isProjectLevelExpandColumn(const IVYNRecordPtr &column);
+    // The new item's details in the project's special columns of kinds 6 and 7 (older databases only).
+    void ensureItemSpecialDetails(const IVYNRecordPtr &item);
+    // The rate expand columns of an element; cached while a paste of cell details is open.
+    IVYNRecordList expandColumnsOfElement(int billElementId);
+    // The candidate described like the column (letter case ignored; exact while the paste cache is on).
+    IVYNRecordPtr matchExpandColumnByDescription(const IVYNRecordPtr &column, int billElementId,
+                                                 const IVYNRecordList &candidates);
+    void removeElementAmountExpandColCache(const IVYNRecordPtr &element);
+    void updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds);
+    VYNAmountExpandColDetailData *amountExpandColDetailData() const { return amountExpandColumnData; }
+
+    // E-tender page modify status: the columns (2 unit, 3 quantity, 4 rate, 5 and 25 amount) in which the
+    // element's page no longer shows what its items hold.
+    void updatePageModifyStatus(const IVYNRecordPtr &item, const QList<int> &kinds);
+    void updateElementPageModifyStatus(int billElementId, const QList<int> &kinds);
+    QMap<int, QString> pageRowTexts(const IVYNRecordPtr &row, int pageType, const QList<int> &kinds);
+    QMap<int, QString> billPageRowTexts(const IVYNRecordPtr &item, const QList<int> &kinds);
+    QVariant plainFieldValue(const IVYNRecordPtr &record, const QString &fieldName);
+    void compareRowTexts(const QMap<int, QString> &texts, const IVYNRecordPtr &pageRow, int &bits);
+    void compareCell(int kind, const QString &text, const IVYNRecordPtr &pageRow, int &bits);
+    QVariant pageCellValue(const IVYNRecordPtr &pageRow, int kind);
+    static int modifyStatusBit(int kind);
+    static int modifyStatusBits(const QList<int> &kinds);
+
+    // Cell texts.
+    static bool isNotUsedTextField(const QString &fieldName);
+    // "(Not used)" or the item's NotUsedDes for an item marked not used, the element's for element rows.
+    QString descriptionText(const IVYNRecordPtr &record);
+    // "Total Cost per <unit>" for the total line of a split item.
+    QString breakdownDescriptionText(const IVYNRecordPtr &record);
+    // A free-decimal value that comes from a division keeps the given decimals.
+    QVariant limitFreeDecimals(const IVYNFieldPtr &field, const QVariant &value, int valueType, int decimals);
+    // A cleared ratio of a bill item becomes 1 again, a cleared amount 0.
+    void restoreClearedValue(const VYNBillItemFieldData &data);
+
+    // Values taken from elsewhere.
+    // The total of the item's quantity details; no value when none holds one, "#REF!" for a broken one.
+    QVariant qtyExpandTotal(const IVYNRecordPtr &item, bool raw);
+    void addColumnFormulaRates(const IVYNRecordList &columns, const IVYNRecordPtr &item, bool &flag, double &total);
+    QVariant expandColumnFormulaValue(const IVYNFieldPtr &field);
+    QVariant rateColumnFormulaValue(const IVYNFieldPtr &field);
+    // The value of an "=" expression over quantity codes; no value for any other expression.
+    QVariant referenceQtyValue(const IVYNFieldPtr &field);
+    QMap<QString, QString> breakdownRateVariables(int billItemId);
+    bool isExprOnlyBreakdownRate(const IVYNRecordPtr &line);
+    QString expandRateVariables(const QString &text, const QMap<QString, QString> &variables);
+    double amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item);
+    double amountExpandTotalBeforeAdjustment(const IVYNRecordPtr &item);
+    QVariant compositeRateValue(const IVYNRecordPtr &item);
+
+    // Pricing codes: each code a build-up line of the item that refers to the resource of that code.
+    bool addPricingItemByCode(const IVYNRecordPtr &item, const QString &code, IVYNRecordPtr resource);
+    bool addPricingItemsByCodes(const IVYNRecordPtr &item, const QStringList &codes);
+    bool keepOnlyCodeReference(const IVYNRecordPtr &item, const QString &code);
+    bool removeCodeReferences(const IVYNRecordPtr &item, const QStringList &codes);
+    QString pricingCodesDescription(const IVYNRecordPtr &item);
+    QString pricingCodesUnit(const IVYNRecordPtr &item);
+    bool canFillItemTexts(const IVYNRecordPtr &item);
+
+    // Merging bill items: the rules the merge of the bill item frame applies.
+    void mergeItemFields(const IVYNRecordPtr &kept, const IVYNRecordList &selection);
+    bool isMergeableField(const VYNBillItemFieldData &data);
+    void fillFieldFromList(const IVYNRecordPtr &kept, const IVYNRecordList &selection, const QString &fieldName);
+    void copyFieldWithSettings(const IVYNRecordPtr &target, const IVYNRecordPtr &source, const QString &fieldName);
+    // A line break before a part that starts a list entry (capital, hyphen, "a)", "iv."), else a blank.
+    static QString descriptionJoinSeparator(const QString &text);
+    void mergeExpandColumnValues(const IVYNRecordPtr &kept, const QString &valueField, const QString &secondField,
+                                 int kind, const IVYNRecordList &selection);
+    void reparentChildrenOfMerged(const IVYNRecordList &selection, const IVYNRecordPtr &kept, int keptType);
+    // -1 when no ancestor lies outside the selection.
+    int nearestParentIdOutside(const IVYNRecordPtr &item, const IVYNRecordList &selection);
+    // The item's own quantity details, or those of a quantity expand detail.
+    bool hasQtyDetails(const IVYNRecordPtr &record);
+
+    // Copies between bill items (mode: VYNCopyMode).
+    void copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
+    void copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    void copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
+    using IVYNBillItemDelegate::copyQuantity;
+    // overwrite: also over a target quantity that is already set.
+    void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode, bool overwrite);
+    void copyQtyToExpandDetail(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    // columnId -1: every custom text detail of the item.
+    void clearCustomExpandDescriptions(const IVYNRecordPtr &record, int columnId);
+
+    // Clean-up: pricing rows other than those of types 9 to 11, custom pricing categories, and the
+    // quantity links of an item copied in from another project.
+    void removeUnkeptPricingItems();
+    void removeUnkeptBasePricingItems();
+    void removeCustomPricingCategories();
+    void unlinkQuantitySources(const IVYNRecordPtr &item);
+    // Every term divided by the word becomes 0 (the word in any letter case); blanks are dropped.
+    static void removeDivisionBy(QString &text, const QString &word);
+    // Only records of other tables and provisional bill items keep a typed rate.
+    bool keepsTypedRate(const IVYNRecordPtr &record);
+
 protected:
     // Applicability and edit rules per item type.
     virtual bool isHeadingFieldApplicable(const VYNBillItemFieldData &data);
@@ -397,10 +510,17 @@ protected:
     virtual bool canEditBillItemField(const VYNBillItemFieldData &data);
     virtual bool canEditRateSubItemField(const VYNBillItemFieldData &data);
     virtual bool isLumpSumExcludedField(const QString &fieldName);
+    // Gives a lump-sum item's amount to a new amount column, or the item an empty detail there.
+    virtual void moveAmountIntoAmountColumn(VYNExpandColDetailParams &request, bool reset);
     virtual bool isIdentityField(const VYNBillItemFieldData &data);
-    virtual QVariant plainFieldValue(const VYNBillItemFieldData &data, int valueType);
+    virtual QVariant cellValue(const VYNBillItemFieldData &data, int valueType);
     virtual void afterQtyChanged(const IVYNRecordPtr &record);
     virtual void afterUnitChanged(const IVYNRecordPtr &record);
+    // Expand-column values whose formulas name a changed field are reset, so that they are computed again.
+    virtual void recalcAmountColumnValues(const IVYNFieldPtr &field);
+    virtual void recalcSpecialRateValue(const IVYNFieldPtr &field);
+    virtual void recalcRateColumnValues(const IVYNFieldPtr &field);
+    virtual void recalcSpecialAmountValue(const IVYNFieldPtr &field);
     virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
 
     // The display step of Rate, AdjRate and MarkupRate cells.
@@ -414,20 +534,16 @@ private:
     IVYNTable *billItemTable();
     static QString tableNameOf(const IVYNRecordPtr &record);
     static bool sameName(const QString &a, const QString &b);
-    static bool applicationFlag(const char *name);
-    static void setApplicationFlag(const char *name, bool on);
-
     // Construction steps.
     void loadProjectSettings();
     void readDatabaseVersionFlag();
-    void createCaches();
-    void releaseCaches();
+    void createCalcCaches();
+    void destroyCalcCaches();
 
     // Creation.
     VYNRecordListItem newBillItemValues(int itemType);
     int defaultParentId(int billElementId, int itemType);
     int defaultSummaryParentId(int billElementId, int itemType);
-    void addProjectExpandDetails(const IVYNRecordPtr &item);
     void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
     void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
 
@@ -450,7 +566,7 @@ private:
     bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
     bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
                              const IVYNRecordPtr &detail);
-    void refreshFlag(const IVYNRecordPtr &item);
+    void inheritParentFlag(const IVYNRecordPtr &item);
     void inheritElementCode(const IVYNRecordPtr &item);
     void onRatioFieldUpdated(const VYNBillItemFieldData &data);
 
@@ -468,13 +584,10 @@ private:
     bool setCodeIdFromText(const IVYNFieldPtr &field, const QString &text, const QString &codeTable,
                            const QString &idField, const QString &customField);
     bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
-    bool keepsTypedRate(const IVYNRecordPtr &record);
-    static void prepareManualQtyCheck(QString &text, const QString &word);
 
     // Calculated fields.
     IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
     QVariant calcRate(const IVYNFieldPtr &field);
-    QVariant calcExpandRate(const IVYNFieldPtr &field);
     QVariant calcQty(const IVYNFieldPtr &field);
     QVariant calcNetAmount(const IVYNFieldPtr &field);
     QVariant calcAdjRatio(const IVYNFieldPtr &field);
@@ -507,6 +620,11 @@ private:
     QVariant virtualRateCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType);
+    QString itemTypeCellText(const IVYNRecordPtr &record);
+    QVariant tradeFactorText(const VYNBillItemFieldData &data);
+    QVariant tradeQtyText(const VYNBillItemFieldData &data);
+    QString amountCellText(IVYNFieldPtr field, int valueType, const bool &useThousandsSeparator);
+    QString remarkCellText(IVYNFieldPtr field);
     QString elementCodeText(const IVYNRecordPtr &item);
     QString tradeCodeText(const IVYNRecordPtr &item);
     bool isUnroundedCalcMode(int type);
@@ -525,24 +643,36 @@ private:
     void afterExpandValueChanged(const IVYNRecordPtr &detail);
     void afterNotUsedChanged(const IVYNRecordPtr &record);
     void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
-    void recalcPendingAmounts(const IVYNRecordList &records, const QString &fieldName);
+    void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
-    void clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
+    void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
+                                     const IVYNRecordList &columns, QSet<int> &visited);
+    // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.
+    IVYNRecordPtr expandChangeTarget(const IVYNFieldPtr &field, QString &variable);
+    IVYNRecordList expandColumnsForRecalc(const IVYNRecordPtr &item, int kind);
     void onQtyDetailChanged(const IVYNRecordPtr &detail);
     void onItemBreakdownChanged(const IVYNRecordPtr &line);
     void onItemBreakdownInserted(const IVYNRecordPtr &line);
     void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
     void applySplitItemUnit(const IVYNRecordPtr &item);
-    void onBillItemInserted(const IVYNRecordPtr &item);
-    void onBillItemDeleted(const IVYNRecordPtr &item);
+    void afterBillItemInserted(const IVYNRecordPtr &item);
+    void afterBillItemDeleted(const IVYNRecordPtr &item);
     static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
 
     // Sources of quantities.
     QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
     QString virtualRateColumnName(const int &resourceType);
-    int pricingItemTypeOfResourceType(const int &resourceType);
+    int pricingItemTypeOfCostKind(const int &resourceType);
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
+    // Resets a field unless the same reset is already under way further up: formulas that name each other end.
+    bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
+    IVYNETenderDelegate *eTenders();
+    IVYNSubConDelegate *subcontracts();
+    void removeUnkeptRows(const QString &tableName);
+    static void clearIfSet(const IVYNRecordPtr &record, const QStringList &fields);
+    double subcontractRate(const IVYNRecordPtr &item);
+    double subcontractAmount(const IVYNRecordPtr &item);
 
     IVYNRecordList elementExpandColumnsA;
     IVYNRecordList elementExpandColumnsB;
@@ -564,14 +694,25 @@ private:
     bool newDatabaseLayout = false;
     bool consultantMode = false;
     int batchDepth = 0;
-    bool amountCascadeEnabled = true;
+    bool rollUpEnabled = true;
     int m_projectKind = 0;
     bool pasteCacheActive = false;
-    QHash<QString, IVYNRecordList> pasteLookupCacheA;
-    QHash<QString, IVYNRecordPtr> pasteLookupCacheB;
-    QString applyUnitText;
+    // While a paste of cell details is open: the rate expand columns per bill element, and per
+    // bill element the columns by Description.
+    QHash<int, IVYNRecordList> pasteLookupCacheA;
+    QHash<int, QHash<QString, IVYNRecordPtr>> pasteLookupCacheB;
+    QString applyUnit;
     bool ignoreNotUsed = false;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
     IVYNTable *eTenderPageTable = nullptr;
+    IVYNTable *expandColumnTable = nullptr;
+    QSet<QString> resetsInProgress;
+    // The change that the expand-column recalculation is working on.
+    struct ExpandChange {
+        IVYNFieldPtr field;
+        IVYNRecordPtr item;
+        QString variable;
+    };
+    ExpandChange currentExpandChange;
 };

@@ -68,12 +68,6 @@ void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
     recalcExpandColumnValues(field);
 }
 
-void VYNBillItemDelegate::recalcExpandColumnValues(const IVYNFieldPtr &field)
-{
-    // The expand-column values that follow a field live in the event service's expand-column cache.
-    Q_UNUSED(field)
-}
-
 void VYNBillItemDelegate::clearVirtualRateAmounts(const IVYNRecordPtr &record)
 {
     for (const char *name : {"VirtualColumnLaborRateAmount", "VirtualColumnEquipRateAmount",
@@ -244,7 +238,7 @@ void VYNBillItemDelegate::afterAmountChanged(const IVYNRecordPtr &record)
         return;
     if (rateType(record) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, true);
-    if (amountCascadeEnabled)
+    if (rollUpEnabled)
         rollUp(record, QStringLiteral("Amount"), pendingAmountParents);
 }
 
@@ -256,7 +250,7 @@ void VYNBillItemDelegate::afterAdjAmountChanged(const IVYNRecordPtr &record)
     if ((rate == billitem::rtAmountOnly && !(hasExpandColumns(record, 1) && !isSubconReferenced(record)))
         || rate == billitem::rtProvisionalPrice)
         resetField(record, QStringLiteral("Amount"));
-    if (amountCascadeEnabled && !applicationFlag("blockUpLevelCalculate"))
+    if (rollUpEnabled && !applicationFlag("blockUpLevelCalculate"))
         rollUp(record, QStringLiteral("AdjAmount"), pendingAdjAmountParents);
 }
 
@@ -271,19 +265,13 @@ void VYNBillItemDelegate::afterNetAmountChanged(const IVYNRecordPtr &record)
     } else if (rate == billitem::rtProvisionalPrice) {
         resetField(record, QStringLiteral("AdjAmount"));
     }
-    if (amountCascadeEnabled && !applicationFlag("blockUpLevelCalculate")) {
+    if (rollUpEnabled && !applicationFlag("blockUpLevelCalculate")) {
         const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
         // A typed lump sum of the parent is not overwritten by its children.
         if (parent && !(rateType(parent) == billitem::rtAmountOnly && !parent->isNull(QStringLiteral("NetAmount"))))
             rollUp(record, QStringLiteral("NetAmount"), pendingNetAmountParents);
     }
     refreshETenderPageCells(record, 5);
-}
-
-void VYNBillItemDelegate::resetSpecialAmountValue(const IVYNRecordPtr &record)
-{
-    if (const IVYNRecordPtr special = rootKind7ValueRow(record))
-        resetField(special, QStringLiteral("Value"));
 }
 
 void VYNBillItemDelegate::afterReferenceStatusChanged(const IVYNRecordPtr &record)
@@ -414,8 +402,14 @@ void VYNBillItemDelegate::endAmountBatch()
     if (amountGraph && amountGraph->count() > 0) {
         IVYNTable *table = billItemTable();
         amountGraph->calc([&](VYNGraph::Vertex *vertex) {
-            if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
-                self->adjustFieldsToItemType(row);
+            const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
+            if (!row)
+                return;
+            self->adjustFieldsToItemType(row);
+            // A copy made in the batch takes over the reference status of the row it was made from.
+            const IVYNRecordPtr origin = pendingReferenceUpdates.value(row->id());
+            if (origin && !origin->isNull(QStringLiteral("ReferenceStatus")))
+                row->setAsVariant(QStringLiteral("ReferenceStatus"), origin->asVariant(QStringLiteral("ReferenceStatus")));
         });
         amountGraph->calc([&](VYNGraph::Vertex *vertex) {
             if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
@@ -428,8 +422,8 @@ void VYNBillItemDelegate::endAmountBatch()
     struct Enable {
         bool &flag;
         ~Enable() { flag = true; }
-    } enable{amountCascadeEnabled};
-    amountCascadeEnabled = false;
+    } enable{rollUpEnabled};
+    rollUpEnabled = false;
     const QList<QPair<IVYNRecordList *, QString>> lists{
         {&pendingNetAmountParents, QStringLiteral("NetAmount")},
         {&pendingAdjAmountParents, QStringLiteral("AdjAmount")},
@@ -438,7 +432,7 @@ void VYNBillItemDelegate::endAmountBatch()
         const IVYNRecordList pending = *entry.first;
         entry.first->clear();
         if (!pending.isEmpty())
-            recalcPendingAmounts(pending, entry.second);
+            resetDeferredAmounts(pending, entry.second);
     }
 }
 
@@ -454,7 +448,7 @@ void VYNBillItemDelegate::addAmountDependency(const IVYNRecordPtr &from, const I
         amountGraph->setEdge(QString::number(from->id()), QString::number(to->id()));
 }
 
-void VYNBillItemDelegate::recalcPendingAmounts(const IVYNRecordList &records, const QString &fieldName)
+void VYNBillItemDelegate::resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName)
 {
     VYNGraph graph;
     for (const IVYNRecordPtr &record : records) {

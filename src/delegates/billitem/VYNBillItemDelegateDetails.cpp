@@ -8,6 +8,8 @@
 #include "IVYNTable.h"
 #include "VYNJOVDelegate.h"
 #include "IVYNManualDelegate.h"
+#include "VYNAmountExpandColDetailData.h"
+#include "VYNExpandColDetailData.h"
 #include "VYNJovLinkKey.h"
 #include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
@@ -85,6 +87,8 @@ IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item,
 {
     if (!item)
         return IVYNRecordPtr();
+    if (expandColumnData)
+        return expandColumnData->getExpandColDetail(item->id(), expandColumnId);
     const int kind = expandColumnKindById(expandColumnId);
     IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
     if (!table)
@@ -180,19 +184,6 @@ bool VYNBillItemDelegate::hasExpandColumnInput(const IVYNRecordPtr &item, int ki
             return true;
     }
     return false;
-}
-
-QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
-{
-    bool any = false;
-    double total = 0;
-    for (const IVYNRecordPtr &detail : expandColumnDetails(item, 2)) {
-        if (detail->dataIsNull(QStringLiteral("Rate")))
-            continue;
-        any = true;
-        total += roundValue(7, item, detail->asDouble(QStringLiteral("Rate")));
-    }
-    return any ? QVariant(total) : QVariant();
 }
 
 void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
@@ -411,43 +402,8 @@ IVYNRecordList VYNBillItemDelegate::qtySourceRecords(const IVYNRecordPtr &record
 
 void VYNBillItemDelegate::fillDefaultDescriptionAndUnit(const IVYNRecordPtr &item, bool force)
 {
-    if (!item)
-        return;
-    const bool allowed = projectType() == 3 ? isFlagged(item) : projectState() != 1;
-    if (!allowed)
-        return;
-    IVYNPricingItemDelegate *pricing = pricingItems();
-    const bool write = force || itemType(item, false) == billitem::biBillSubItem;
-    if (item->hasField(QStringLiteral("Description")) && item->asString(QStringLiteral("Description")).isEmpty()) {
-        QStringList descriptions;
-        if (pricing) {
-            for (const QString &code : pricing->resourceCodesOfBillItem(item)) {
-                if (const IVYNRecordPtr resource = findResourceByCode(code, false))
-                    descriptions.append(resource->asString(QStringLiteral("Description")));
-            }
-        }
-        if (write)
-            item->setAsString(QStringLiteral("Description"), descriptions.join(QLatin1Char('\n')));
-    }
-    if (item->hasField(QStringLiteral("Unit")) && item->asString(QStringLiteral("Unit")).isEmpty()) {
-        QString unit;
-        if (pricing) {
-            if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(item)) {
-                for (const IVYNRecordPtr &child : pricing->ownChildItems(pricingItem, true, true)) {
-                    const IVYNRecordPtr referenced = pricing->referencedItem(child);
-                    if (!referenced || pricing->itemFromOf(referenced) != 2)
-                        continue;
-                    const int type = pricing->itemTypeOf(referenced);
-                    const IVYNRecordPtr base = pricing->basePricingItemOf(referenced);
-                    unit = (type == 1 || !base) ? referenced->asString(QStringLiteral("Unit"))
-                                                : base->asString(QStringLiteral("Unit"));
-                    break;
-                }
-            }
-        }
-        if (write)
-            item->setAsString(QStringLiteral("Unit"), unit);
-    }
+    IVYNBillItemDelegate *self = this;
+    self->fillTextsFromPricingCodes(item, item, force);
 }
 
 void VYNBillItemDelegate::fillDefaultTradeCode(const IVYNRecordPtr &item)
@@ -523,19 +479,12 @@ IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
     return IVYNRecordPtr();
 }
 
-void VYNBillItemDelegate::refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind)
-{
-    // Only items on e-tender pages have cells to refresh.
-    if (!item || !eTenderPageTable || eTenderPageTable->recordsCount() == 0)
-        return;
-    VYN_LOG_ERROR(QStringLiteral("Refreshing e-tender page cells (kind %1) of bill item %2 is not built yet")
-                      .arg(cellKind)
-                      .arg(item->id()));
-}
-
 void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
 {
-    // The amount expand-column cache belongs to the event service; without it nothing is cached.
-    Q_UNUSED(expandColumnId)
-    Q_UNUSED(billItemId)
+    if (!amountExpandColumnData)
+        return;
+    if (expandColumnId == -1)
+        amountExpandColumnData->clear();
+    else
+        amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
 }

@@ -467,7 +467,7 @@ bool VYNBillItemDelegate::canInputExpandValue(const IVYNRecordPtr &billItem, con
 
 // Adjustment to the item type ------------------------------------------------------------------
 
-void VYNBillItemDelegate::refreshFlag(const IVYNRecordPtr &item)
+void VYNBillItemDelegate::inheritParentFlag(const IVYNRecordPtr &item)
 {
     if (!item || isElementItemType(itemType(item, false)))
         return;
@@ -509,16 +509,8 @@ void VYNBillItemDelegate::inheritElementCode(const IVYNRecordPtr &item)
 void VYNBillItemDelegate::onRatioFieldUpdated(const VYNBillItemFieldData &data)
 {
     const int type = itemType(data.record, false);
-    if ((type != billitem::biBillItem && type != billitem::biBillSubItem) || !data.field || !data.field->dataIsNull())
-        return;
-    const QString &name = data.fieldName;
-    if (isOneOf(name, {"NetAmount", "NetAmountExpr", "AdjAmount", "Amount"})) {
-        setFieldValue(data.field, QStringLiteral("0"));
-    } else if (is(name, "AdjRatio")) {
-        setAdjRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
-    } else if (is(name, "MarkupRatio")) {
-        setMarkupRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
-    }
+    if (type == billitem::biBillItem || type == billitem::biBillSubItem)
+        restoreClearedValue(data);
 }
 
 void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
@@ -545,7 +537,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
         if (isIdentityField(data) || isOneOf(name, {"PageBreakFlag", "ReferenceStatus", "IsNotUsed", "PrintToReport"}))
             continue;
         if (is(name, "Flag")) {
-            refreshFlag(data.record);
+            inheritParentFlag(data.record);
             continue;
         }
         if (canEditField(data)) {
@@ -611,7 +603,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
 
 // Checking typed texts -------------------------------------------------------------------------
 
-void VYNBillItemDelegate::prepareManualQtyCheck(QString &text, const QString &word)
+void VYNBillItemDelegate::removeDivisionBy(QString &text, const QString &word)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     const QRegularExpression division(QStringLiteral("/%1").arg(QRegularExpression::escape(word)),
@@ -658,7 +650,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
             if (!namesWord(working, word))
                 return false;
             if (word == QLatin1String("ManualQTY"))
-                prepareManualQtyCheck(working, word);
+                removeDivisionBy(working, word);
             working = replaceWord(working, word, QStringLiteral("0"));
         }
         return VYNParseArithmetic::check(working, false);
@@ -858,11 +850,11 @@ QString VYNBillItemDelegate::substituteQtySources(const IVYNRecordPtr &item, con
                 value = floatToStr(sheet.toDouble());
         }
         if (value == QLatin1String("0"))
-            prepareManualQtyCheck(working, manualWord);
+            removeDivisionBy(working, manualWord);
         if (manual && manual->isSheetReferenced(item->id(), columnId)) {
             working = replaceWord(working, manualWord, value);
         } else {
-            prepareManualQtyCheck(working, manualWord);
+            removeDivisionBy(working, manualWord);
             working = replaceWord(working, manualWord, QStringLiteral("0"));
         }
     }
@@ -1112,13 +1104,4 @@ bool VYNBillItemDelegate::setCodeIdFromText(const IVYNFieldPtr &field, const QSt
         }
     }
     return true;
-}
-
-bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
-{
-    if (!field || !field->record())
-        return false;
-    Q_UNUSED(text)
-    VYN_LOG_ERROR(QStringLiteral("Schedule-of-rates codes of bill items are not built yet"));
-    return false;
 }

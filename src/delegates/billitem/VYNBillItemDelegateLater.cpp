@@ -14,12 +14,6 @@ void notBuilt(const char *operation)
 
 } // namespace
 
-IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &)
-{
-    notBuilt("eTenderPageOf");
-    return IVYNRecordPtr();
-}
-
 bool VYNBillItemDelegate::setItemType(IVYNRecordPtr, int)
 {
     notBuilt("setItemType");
@@ -37,36 +31,14 @@ void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString 
     notBuilt("setRateType");
 }
 
-IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &)
-{
-    notBuilt("ensureExpandDetail");
-    return IVYNRecordPtr();
-}
-
-double VYNBillItemDelegate::expandColumnFormulaTotal(const IVYNRecordPtr &, const IVYNRecordPtr &)
-{
-    notBuilt("expandColumnFormulaTotal");
-    return 0;
-}
-
-void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
-{
-    notBuilt("copyTextExpandColumnValues");
-}
-
-void VYNBillItemDelegate::clearExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &)
-{
-    notBuilt("clearExpandColumnValues");
-}
-
 void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
 {
-    notBuilt("copyQuantity");
+    notBuilt("copyQuantity (the quantity copier of the calculators)");
 }
 
 void VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
 {
-    notBuilt("copyAmountExpandColumnValues");
+    notBuilt("copyAmountExpandColumnValues (the amount expand-column copier of the calculators)");
 }
 
 void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
@@ -78,12 +50,6 @@ QPair<int, int> VYNBillItemDelegate::applyBreakdownFormulas(const IVYNRecordPtr 
 {
     notBuilt("applyBreakdownFormulas");
     return QPair<int, int>();
-}
-
-bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &)
-{
-    notBuilt("hasSinglePlainPricingLine");
-    return false;
 }
 
 bool VYNBillItemDelegate::recalcForFloatFormatingType(floatformating::VYNItemType)
@@ -302,31 +268,9 @@ bool VYNBillItemDelegate::isQtyExpandDetail(const IVYNRecordPtr &)
     return false;
 }
 
-void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &)
-{
-    notBuilt("beginExpandColumnCache");
-}
-
-void VYNBillItemDelegate::endExpandColumnCache()
-{
-    notBuilt("endExpandColumnCache");
-}
-
 void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
 {
     notBuilt("updateItemFrom");
-}
-
-QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &, const int &)
-{
-    notBuilt("itemTypeName");
-    return QString();
-}
-
-int VYNBillItemDelegate::itemTypeFromName(const QString &)
-{
-    notBuilt("itemTypeFromName");
-    return -1;
 }
 
 void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &, const IVYNRecordPtr &)
@@ -337,11 +281,6 @@ void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &, con
 void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &)
 {
     notBuilt("onSubcontractItemDeleted");
-}
-
-void VYNBillItemDelegate::clearExpandValuesOfKind(const IVYNRecordPtr &, int)
-{
-    notBuilt("clearExpandValuesOfKind");
 }
 
 void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
@@ -472,30 +411,6 @@ bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &)
     return false;
 }
 
-bool VYNBillItemDelegate::isValidPricingCodeText(const QString &)
-{
-    notBuilt("isValidPricingCodeText");
-    return false;
-}
-
-QStringList VYNBillItemDelegate::sorCodesOfText(const QString &)
-{
-    notBuilt("sorCodesOfText");
-    return QStringList();
-}
-
-QString VYNBillItemDelegate::joinPricingCodes(const QStringList &)
-{
-    notBuilt("joinPricingCodes");
-    return QString();
-}
-
-double VYNBillItemDelegate::calcFormula(const QString &, const IVYNRecordPtr &)
-{
-    notBuilt("calcFormula");
-    return 0;
-}
-
 bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
 {
     notBuilt("sameExpandColumnsOfKind");
@@ -511,11 +426,6 @@ bool VYNBillItemDelegate::sameExpandColumns(const IVYNRecordPtr &, const IVYNRec
 void VYNBillItemDelegate::copyRateBuildUp(const IVYNRecordPtr &, const IVYNRecordPtr &)
 {
     notBuilt("copyRateBuildUp");
-}
-
-void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
-{
-    notBuilt("fillTextsFromPricingCodes");
 }
 
 bool VYNBillItemDelegate::hasReferenceError()
@@ -539,11 +449,6 @@ IVYNRecordList VYNBillItemDelegate::eTenderPageRows(const IVYNRecordPtr &)
 void VYNBillItemDelegate::updateETenderPageCellBounds(const IVYNRecordPtr &)
 {
     notBuilt("updateETenderPageCellBounds");
-}
-
-void VYNBillItemDelegate::joinIntoDescription(const QString &, const IVYNRecordPtr &, const IVYNRecordList &)
-{
-    notBuilt("joinIntoDescription");
 }
 
 IVYNRecordPtr VYNBillItemDelegate::eTenderPageCell(const IVYNRecordPtr &, int)
@@ -620,54 +525,9 @@ void VYNBillItemDelegate::applyUnitRules(IVYNFieldPtr, const QString &)
     notBuilt("applyUnitRules");
 }
 
-bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &, int)
-{
-    notBuilt("isExprDetailOfColumn");
-    return false;
-}
-
-bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &, bool)
-{
-    notBuilt("hasExprDetail");
-    return false;
-}
-
-void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &)
-{
-    notBuilt("leaveBillItemType");
-}
-
-bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &, int, const QString &)
-{
-    notBuilt("setValueRowRateType");
-    return false;
-}
-
-bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &, int, int, const QString &)
-{
-    notBuilt("setColumnRateType");
-    return false;
-}
-
 void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
 {
     notBuilt("pasteCellDetail");
-}
-
-void VYNBillItemDelegate::beginPasteCellDetails()
-{
-    notBuilt("beginPasteCellDetails");
-}
-
-void VYNBillItemDelegate::endPasteCellDetails()
-{
-    notBuilt("endPasteCellDetails");
-}
-
-int VYNBillItemDelegate::styleType(const IVYNRecordPtr &, int)
-{
-    notBuilt("styleType");
-    return -1;
 }
 
 void VYNBillItemDelegate::setPrintToReport(const IVYNRecordList &, bool, bool)

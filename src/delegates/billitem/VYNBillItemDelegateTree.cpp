@@ -83,17 +83,6 @@ int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
     return summary ? summary->id() : -1;
 }
 
-void VYNBillItemDelegate::addProjectExpandDetails(const IVYNRecordPtr &item)
-{
-    if (newDatabaseLayout || !item)
-        return;
-    for (int kind : {6, 7}) {
-        const IVYNRecordPtr column = projectExpandColumns.value(kind);
-        if (column)
-            obtainExpandValueRow(item, column);
-    }
-}
-
 IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentId, int itemType, int position)
 {
     VYNRecordListItem values = newBillItemValues(itemType);
@@ -106,7 +95,7 @@ IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentI
         return IVYNRecordPtr();
     if (m_projectKind == 5)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
-    addProjectExpandDetails(row);
+    ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
         if (isFlagged(parentRow))
             row->setAsInteger(QStringLiteral("Flag"), 31);
@@ -142,7 +131,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
         return IVYNRecordPtr();
     if (m_projectKind == 5)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
-    addProjectExpandDetails(row);
+    ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
         if (isFlagged(parentRow))
             row->setAsInteger(QStringLiteral("Flag"), 31);

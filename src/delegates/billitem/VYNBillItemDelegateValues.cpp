@@ -271,7 +271,7 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
     if (is(name, "ItemID"))
         return field->asString();
     if (is(name, "Rate"))
-        return valueRow ? calcExpandRate(field) : calcRate(field);
+        return valueRow ? rateColumnFormulaValue(field) : calcRate(field);
     if (is(name, "Qty"))
         return calcQty(field);
     if (is(name, "NetAmount"))
@@ -329,22 +329,34 @@ double VYNBillItemDelegate::rateSubItemsTotal(const IVYNRecordPtr &item)
 
 QVariant VYNBillItemDelegate::costSplitRateTotal(const IVYNRecordPtr &item)
 {
-    if (!item || !pricingItems())
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!item || !pricing)
         return QVariant();
-    double total = 0;
     bool any = false;
+    QList<double> parts;
     for (const CostSplitColumn &column : kCostSplit) {
         const QVariant value = resourceRateDisplayValue(item, int(&column - kCostSplit));
+        any = any || !value.toString().isEmpty();
         double number = 0;
-        if (!toDouble(value, number))
-            continue;
-        any = true;
-        if (!isUnroundedCalcMode(1))
+        toDouble(value, number);
+        parts.append(number);
+    }
+    if (!any)
+        return QVariant();
+    parts.append(pricing->compositeMarkupOfBillItem(item));
+    const IVYNRecordPtr rateRow = floatFormatingRecord(floatformating::ffRate);
+    const bool rounds = rateRow && rateRow->asInteger(QStringLiteral("CalcMode"), true) == 0;
+    // A single hand-entered line keeps its all-in rate as typed.
+    const bool keepAllIn = hasSinglePlainPricingLine(item);
+    double total = 0;
+    for (int i = 0; i < parts.size(); ++i) {
+        double number = parts.at(i);
+        if (rounds && !(i == 4 && keepAllIn))
             number = strToFloat(vynmathutils::formatPriceSimple(
                 formatFloatValue(floatformating::ffRate, number, item, false, false)));
         total += number;
     }
-    return any ? QVariant(total) : QVariant();
+    return total;
 }
 
 QVariant VYNBillItemDelegate::calcRate(const IVYNFieldPtr &field)
@@ -356,11 +368,24 @@ QVariant VYNBillItemDelegate::calcRate(const IVYNFieldPtr &field)
         if (childKind == 2)
             return rateSubItemsTotal(item);
         if (isSubconReferenced(item))
-            return QVariant();
+            return subcontractRate(item);
         if (childKind == 0 && hasOnlySplitChild(item)) {
-            const IVYNRecordPtr total = itemBreakdownOfType2(childItems(item).first()->id());
-            if (total)
-                return total->asString(QStringLiteral("Rate"));
+            const IVYNRecordList children = childItems(item);
+            if (!children.isEmpty()) {
+                const IVYNRecordPtr total = itemBreakdownOfType2(children.first()->id());
+                return total ? total->asString(QStringLiteral("Rate")) : QString();
+            }
+        }
+        if (childKind == 0 && sharesSplitApplyUnit(item)) {
+            const int rate = rateType(item);
+            // A fixed price keeps its stored rate; the rate has none while it is being worked out here.
+            if (projectType() == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+                return QVariant();
+            const IVYNRecordList splits = splitItemsIn(childItems(parentItem(item)));
+            if (!splits.isEmpty()) {
+                const IVYNRecordPtr total = itemBreakdownOfType2(splits.first()->id());
+                return total ? total->asString(QStringLiteral("Rate")) : QString();
+            }
         }
         const QVariant base = costSplitRateTotal(item);
         const QVariant extra = hasExpandColumns(item, 2) ? rateFromExpandDetails(item) : QVariant();
@@ -369,27 +394,16 @@ QVariant VYNBillItemDelegate::calcRate(const IVYNFieldPtr &field)
         return QVariant();
     }
     if (type == billitem::biUnitRateSubItem)
-        return isSubconReferenced(item) ? QVariant() : costSplitRateTotal(item);
-    return QVariant();
-}
-
-QVariant VYNBillItemDelegate::calcExpandRate(const IVYNFieldPtr &field)
-{
-    Q_UNUSED(field)
-    // A rate expand value is typed; a formula column works it out.
+        return isSubconReferenced(item) ? QVariant(subcontractRate(item)) : costSplitRateTotal(item);
     return QVariant();
 }
 
 QVariant VYNBillItemDelegate::calcQty(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr item = field->record();
-    if (isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0)) {
-        double total = 0;
-        for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0))
-            total += roundValue(6, item, detail->asDouble(QStringLiteral("Value")));
-        return total;
-    }
-    return QVariant();
+    if (isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0))
+        return qtyExpandTotal(item, false);
+    return referenceQtyValue(field);
 }
 
 QVariant VYNBillItemDelegate::calcNetAmount(const IVYNFieldPtr &field)
@@ -403,14 +417,9 @@ QVariant VYNBillItemDelegate::calcNetAmount(const IVYNFieldPtr &field)
         return childTotal(item, QStringLiteral("NetAmount"));
     if (rate == billitem::rtAmountOnly) {
         if (isSubconReferenced(item))
-            return QVariant();
-        if (hasExpandColumns(item, 1)) {
-            const double markup = rounded(item, QStringLiteral("MarkupRatio"), 5);
-            const double adjust = rounded(item, QStringLiteral("AdjRatio"), 5);
-            if (isZero(markup) || isZero(adjust))
-                return 0.0;
-            return amountExpandTotal(item) / markup / adjust;
-        }
+            return subcontractAmount(item);
+        if (hasExpandColumns(item, 1))
+            return amountExpandTotalBeforeAdjustment(item);
     } else if (rate == billitem::rtProvisionalPrice) {
         const IVYNRecordPtr base = precedingFixedAmountItem(item);
         // Without a base item a provisional item is priced like any other: quantity times rate.
@@ -454,10 +463,8 @@ QVariant VYNBillItemDelegate::calcAdjAmount(const IVYNFieldPtr &field)
     if (isElementItemType(type))
         return childTotal(item, QStringLiteral("AdjAmount"));
     if (rate == billitem::rtAmountOnly) {
-        if (hasExpandColumns(item, 1) && !isSubconReferenced(item)) {
-            const double markup = rounded(item, QStringLiteral("MarkupRatio"), 5);
-            return isZero(markup) ? 0.0 : amountExpandTotal(item) / markup;
-        }
+        if (hasExpandColumns(item, 1) && !isSubconReferenced(item))
+            return amountExpandTotalBeforeMarkup(item);
         return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
     }
     if (rate == billitem::rtProvisionalPrice)
@@ -524,13 +531,6 @@ double VYNBillItemDelegate::amountExpandTotal(const IVYNRecordPtr &item)
     return total;
 }
 
-QVariant VYNBillItemDelegate::calcExpandValue(const IVYNFieldPtr &field)
-{
-    Q_UNUSED(field)
-    // Values of special and formula columns come from the expand-column caches of the event service.
-    return QVariant();
-}
-
 QVariant VYNBillItemDelegate::calcTradeQty(const VYNBillItemFieldData &data)
 {
     if (!data.record)
@@ -540,9 +540,16 @@ QVariant VYNBillItemDelegate::calcTradeQty(const VYNBillItemFieldData &data)
 
 QVariant VYNBillItemDelegate::sorCodeText(const VYNBillItemFieldData &data)
 {
-    Q_UNUSED(data)
-    // Schedule-of-rates codes come from the pricing of the item; without pricing there is no code.
-    return QVariant();
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!data.record || !pricing)
+        return QVariant();
+    bool handEntered = false;
+    const QStringList codes = pricing->resourceCodesOfBillItem(data.record, handEntered);
+    IVYNBillItemDelegate *self = this;
+    QString text = self->joinPricingCodes(codes);
+    if (!text.isEmpty() && handEntered)
+        text += QStringLiteral("(+MI)");
+    return text;
 }
 
 // Shown, plain and copied values ----------------------------------------------------------------
@@ -554,7 +561,7 @@ QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int v
         return QVariant();
     if (data.isExpandColumn)
         return expandCellDisplayValue(data, valueType);
-    return plainFieldValue(data, valueType);
+    return cellValue(data, valueType);
 }
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)
@@ -590,41 +597,6 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
     data.useThousandsSeparator = false;
     IVYNBillItemDelegate *self = this;
     return self->displayNumber(data);
-}
-
-QVariant VYNBillItemDelegate::plainFieldValue(const VYNBillItemFieldData &data, int valueType)
-{
-    const QString &name = data.fieldName;
-    if (is(name, "Qty"))
-        return qtyCellValue(data, valueType);
-    if (is(name, "Rate"))
-        return rateCellValue(data, valueType);
-    if (is(name, "AdjRate"))
-        return adjRateCellValue(data, valueType);
-    if (is(name, "NetAmount"))
-        return netAmountCellValue(data, valueType);
-    if (is(name, "AdjAmount"))
-        return adjAmountCellValue(data, valueType);
-    if (is(name, "MarkupRate"))
-        return markupRateCellValue(data, valueType);
-    if (is(name, "AdjRatio") || is(name, "MarkupRatio"))
-        return ratioCellValue(data, valueType);
-    if (isVirtualRateColumn(name))
-        return virtualRateCellValue(data, valueType);
-    if (isVirtualAmountColumn(name))
-        return virtualAmountCellValue(data, valueType);
-    if (is(name, "Amount")) {
-        QVariant result = numericCellValue(data, valueType, QString());
-        double number = 0;
-        if (valueType != StoredValue && toDouble(result, number))
-            generalDisplayStep(data, valueType, result, false);
-        return result;
-    }
-    if (is(name, "ElementCodeID"))
-        return elementCodeText(data.record);
-    if (is(name, "TradeCodeID"))
-        return tradeCodeText(data.record);
-    return data.field ? data.field->asVariant() : QVariant();
 }
 
 QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType)
@@ -732,8 +704,7 @@ QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, in
 {
     QVariant result;
     if (data.record && isSubconReferenced(data.record)) {
-        // The subcontract rate details are not readable here yet: the referenced rate shows 0.
-        result = 0.0;
+        result = subcontractRate(data.record);
     } else {
         result = numericCellValue(data, valueType, QString());
     }
@@ -857,7 +828,7 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
     }
     if (is(name, "Rate") && isBillItemRecord(record) && rateType(record) != billitem::rtProvisionalPrice) {
         if (hasRateBuildUp(record))
-            return QVariant();
+            return compositeRateValue(record);
         return field->isNull() ? QVariant() : QVariant(field->asDouble());
     }
     if (is(name, "ElementCodeID"))
@@ -920,7 +891,7 @@ QString VYNBillItemDelegate::virtualRateColumnName(const int &resourceType)
     return QLatin1String(kCostSplit[resourceType].rate);
 }
 
-int VYNBillItemDelegate::pricingItemTypeOfResourceType(const int &resourceType)
+int VYNBillItemDelegate::pricingItemTypeOfCostKind(const int &resourceType)
 {
     if (resourceType < 0 || resourceType > 4)
         return -1;
@@ -931,10 +902,10 @@ int VYNBillItemDelegate::pricingTypeOfRateColumn(const QString &fieldName)
 {
     for (int kind = 0; kind < 5; ++kind) {
         if (is(fieldName, kCostSplit[kind].rate))
-            return pricingItemTypeOfResourceType(kind);
+            return pricingItemTypeOfCostKind(kind);
     }
     if (is(fieldName, "Rate"))
-        return pricingItemTypeOfResourceType(4);
+        return pricingItemTypeOfCostKind(4);
     return -1;
 }
 

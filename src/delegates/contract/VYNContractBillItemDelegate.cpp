@@ -286,11 +286,11 @@ QVariant VYNContractBillItemDelegate::contractCellNumber(const VYNBillItemFieldD
     return QVariant();
 }
 
-QVariant VYNContractBillItemDelegate::plainFieldValue(const VYNBillItemFieldData &data, int valueType)
+QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data, int valueType)
 {
     const QString column = valueColumnOf(data.fieldName);
     if (column.isEmpty() || column.compare(data.fieldName, Qt::CaseInsensitive) != 0)
-        return VYNBillItemDelegate::plainFieldValue(data, valueType);
+        return VYNBillItemDelegate::cellValue(data, valueType);
     if (!data.record || (isNotUsed(data.record) && !isIgnoringNotUsed()))
         return QVariant();
     const IVYNRecordPtr row = contractRecordOf(data);

@@ -64,7 +64,7 @@ protected:
     bool canEditBillItemField(const VYNBillItemFieldData &data) override;
     bool isLumpSumExcludedField(const QString &fieldName) override;
     bool isIdentityField(const VYNBillItemFieldData &data) override;
-    QVariant plainFieldValue(const VYNBillItemFieldData &data, int valueType) override;
+    QVariant cellValue(const VYNBillItemFieldData &data, int valueType) override;
     // A changed quantity resets the contract amount too.
     void afterQtyChanged(const IVYNRecordPtr &record) override;
     // The unit decides whether a provisional item's contract rate is a percentage.

@@ -1,0 +1,166 @@
+// Pricing codes typed into a bill item: splitting, checking and joining code texts, the build-up lines
+// they stand for, and the description and unit that a new item takes from them.
+#include "VYNBillItemDelegate.h"
+
+#include "IVYNPricingItemDelegate.h"
+#include "VYNProjectDelegates.h"
+#include "pricingitem.h"
+
+#include "vynstringutils.h"
+
+QStringList VYNBillItemDelegate::sorCodesOfText(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringList();
+    return trimmed(text.split(QLatin1Char('+')));
+}
+
+QString VYNBillItemDelegate::joinPricingCodes(const QStringList &codes)
+{
+    return codes.join(QLatin1Char('+'));
+}
+
+bool VYNBillItemDelegate::isValidPricingCodeText(const QString &text)
+{
+    const QString code = text.trimmed();
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (code.isEmpty() || !pricing)
+        return true;
+    IVYNBillItemDelegate *self = this;
+    for (const QString &part : self->sorCodesOfText(code)) {
+        const QString one = part.trimmed();
+        if (one.isEmpty() || !pricing->isValidCode(one))
+            return false;
+    }
+    return true;
+}
+
+bool VYNBillItemDelegate::addPricingItemByCode(const IVYNRecordPtr &item, const QString &code, IVYNRecordPtr resource)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!item || !pricing)
+        return false;
+    const QString trimmedCode = code.trimmed();
+    const IVYNRecordPtr found = findResourceByCode(trimmedCode, true);
+    int type = pricing->itemTypeOf(found);
+    // A group stands for its members: the line is made for the first of them.
+    if (found && type == 13) {
+        const IVYNRecordList members = found->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
+        if (!members.isEmpty()) {
+            resource = members.first();
+            type = pricing->itemTypeOf(resource);
+        }
+    }
+    const IVYNRecordPtr line = pricing->createItemForBillItem(type, item, IVYNRecordPtr(), -1, -1, QString(), true);
+    if (!line)
+        return false;
+    IVYNRecordPtr replacing;
+    return pricing->enterCode(line, trimmedCode, replacing, resource);
+}
+
+bool VYNBillItemDelegate::addPricingItemsByCodes(const IVYNRecordPtr &item, const QStringList &codes)
+{
+    for (const QString &code : codes) {
+        const QString one = code.trimmed();
+        if (one.isEmpty())
+            continue;
+        if (!addPricingItemByCode(item, one, IVYNRecordPtr()))
+            return false;
+    }
+    return true;
+}
+
+bool VYNBillItemDelegate::keepOnlyCodeReference(const IVYNRecordPtr &item, const QString &code)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    return pricing && pricing->keepOnlyResourceCode(item, code);
+}
+
+bool VYNBillItemDelegate::removeCodeReferences(const IVYNRecordPtr &item, const QStringList &codes)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    return pricing && pricing->removeResourceLinesByCode(item, codes);
+}
+
+bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
+{
+    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!record || !pricing)
+        return false;
+    IVYNBillItemDelegate *self = this;
+    const QStringList codes = self->sorCodesOfText(text);
+    const QStringList current = pricing->resourceCodesOfBillItem(record);
+    if (codes.size() == 1) {
+        const QString code = codes.first().trimmed();
+        if (!code.isEmpty() && !current.contains(code) && !addPricingItemByCode(record, code, IVYNRecordPtr()))
+            return false;
+        return keepOnlyCodeReference(record, code);
+    }
+    const QStringList added = notInclude(codes, current, true);
+    const QStringList removed = notInclude(current, codes, true);
+    if (!addPricingItemsByCodes(record, added))
+        return false;
+    return removeCodeReferences(record, removed);
+}
+
+QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    if (!item || !pricing)
+        return QString();
+    QStringList codes = pricing->resourceCodesOfBillItem(item);
+    codes.removeDuplicates();
+    QStringList descriptions;
+    for (const QString &code : qAsConst(codes)) {
+        if (const IVYNRecordPtr resource = findResourceByCode(code, true))
+            descriptions.append(resource->asString(QStringLiteral("Description")));
+    }
+    return descriptions.join(QLatin1Char('\n'));
+}
+
+QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
+{
+    IVYNPricingItemDelegate *pricing = pricingItems();
+    const IVYNRecordPtr relation = item ? pricingItemRelation(item->id()) : IVYNRecordPtr();
+    const IVYNRecordPtr top =
+        pricing && relation ? pricing->findItemById(relation->asInteger(QStringLiteral("PricingItemID"), true))
+                            : IVYNRecordPtr();
+    if (!top)
+        return QString();
+    for (const IVYNRecordPtr &child : top->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, false)) {
+        const IVYNRecordPtr referenced = pricing->referencedItem(child);
+        if (!referenced || pricing->itemFromOf(referenced) != 2)
+            continue;
+        const int type = pricing->itemTypeOf(referenced);
+        if (type == 1 || pricingitem::isComposite(static_cast<pricingitem::VYNItemType>(type)))
+            return referenced->asString(QStringLiteral("Unit"));
+        if (const IVYNRecordPtr base = pricing->basePricingItemOf(referenced))
+            return base->asString(QStringLiteral("Unit"));
+    }
+    return QString();
+}
+
+bool VYNBillItemDelegate::canFillItemTexts(const IVYNRecordPtr &item)
+{
+    if (projectType() == 3)
+        return isFlagged(item);
+    return projectState() != 1;
+}
+
+void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool force)
+{
+    if (!source || !target || !canFillItemTexts(target))
+        return;
+    const bool write = force || itemType(target, false) == billitem::biBillSubItem;
+    if (target->asString(QStringLiteral("Description")).isEmpty()) {
+        const QString description = pricingCodesDescription(source);
+        if (write)
+            target->setAsString(QStringLiteral("Description"), description);
+    }
+    if (target->asString(QStringLiteral("Unit")).isEmpty()) {
+        const QString unit = pricingCodesUnit(source);
+        if (write)
+            target->setAsString(QStringLiteral("Unit"), unit);
+    }
+}

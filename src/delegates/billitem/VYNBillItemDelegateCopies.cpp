@@ -1,0 +1,367 @@
+// Copying rates, quantities and expand-column values from one bill item to another, the typed
+// expression state of expand details, and the clean-up of quantity sources and pricing.
+#include "VYNBillItemDelegate.h"
+
+#include "IVYNBillElementDelegate.h"
+#include "IVYNManualDelegate.h"
+#include "IVYNPricingElementDelegate.h"
+#include "IVYNPricingItemDelegate.h"
+#include "IVYNSubConDelegate.h"
+#include "IVYNTable.h"
+#include "VYNProjectDelegates.h"
+#include "VYNSqlCondition.h"
+#include "pricintElement.h"
+
+#include "kvdcommon.h"
+
+namespace {
+
+const QString kRate = QStringLiteral("Rate");
+const QString kValue = QStringLiteral("Value");
+const QString kValueExpr = QStringLiteral("ValueExpr");
+
+} // namespace
+
+// Rates ------------------------------------------------------------------------------------------------
+
+void VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
+                                        bool overwrite)
+{
+    if (!source || !target)
+        return;
+    IVYNBillItemDelegate *self = this;
+    if (mode == CopyClear) {
+        self->clearRate(target, -1);
+        return;
+    }
+    QString text;
+    if (!source->dataIsNull(kRate))
+        text = floatToStr(source->asDouble(kRate));
+    const QString expr = source->hasField(QStringLiteral("RateExpr")) ? source->asString(QStringLiteral("RateExpr")) : QString();
+    if (mode == CopyValueAndExpression && !expr.isEmpty())
+        text = expr;
+    if (overwrite || target->isNull(kRate))
+        setRateFromText(target->findField(kRate), text);
+}
+
+void VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
+{
+    if (!source || !target)
+        return;
+    const int targetType = itemType(target, false);
+    const int targetRate = rateType(target);
+    if ((targetType != 1 && targetType != 2 && targetType != 4 && targetType != 8)
+        || targetRate == billitem::rtAmountOnly || targetRate == billitem::rtNotPriced)
+        return;
+    if (!isBillItemRecord(source)) {
+        copyRateValue(source, target, mode, true);
+        return;
+    }
+    IVYNBillItemDelegate *self = this;
+    self->clearRate(target, -1);
+    if (mode == CopyClear)
+        return;
+    const bool buildUp = hasRateBuildUp(source);
+    if (buildUp) {
+        if (IVYNPricingItemDelegate *pricing = pricingItems())
+            pricing->copyBillItemPricing(source, target);
+    }
+    if (IVYNSubConDelegate *subcons = subcontracts())
+        subcons->copySubconRateDetails(source, target, true);
+    IVYNBillElementDelegate *elements = billElements();
+    const bool sourceColumns = hasExpandColumns(source, 2);
+    const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
+    const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
+    const bool sameBill = sourceBill && targetBill && sourceBill->id() == targetBill->id();
+    const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, 2);
+    if (itemType(source, false) == billitem::biUnitRateSubItem)
+        return;
+    if (targetColumns && sourceColumns && elements) {
+        const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, 2);
+        for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 2)) {
+            IVYNRecordPtr match;
+            for (const IVYNRecordPtr &candidate : sourceList) {
+                if (sameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
+                    match = candidate;
+            }
+            const IVYNRecordPtr sourceDetail = match ? expandColumnDetailOf(source, match) : IVYNRecordPtr();
+            // A column with a formula keeps its computed rate.
+            if (!sourceDetail || !column->asString(QStringLiteral("Formula")).isEmpty())
+                continue;
+            const IVYNRecordPtr targetDetail = self->obtainExpandColumnDetail(target, column);
+            if (!targetDetail)
+                continue;
+            for (const char *setting : {"RateDecimal", "RateFormulaMode"}) {
+                if (!sourceDetail->isNull(QLatin1String(setting)))
+                    targetDetail->setAsVariant(QLatin1String(setting), sourceDetail->asVariant(QLatin1String(setting)));
+            }
+            copyRateValue(sourceDetail, targetDetail, mode, true);
+        }
+        return;
+    }
+    if (!buildUp)
+        copyRateValue(source, target, mode, true);
+}
+
+void VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
+{
+    if (rateType(source) != billitem::rtAmountOnly)
+        return;
+    if (IVYNSubConDelegate *subcons = subcontracts())
+        subcons->copySubconRateDetails(source, target, true);
+}
+
+// Quantities ---------------------------------------------------------------------------------------------
+
+void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode,
+                                       bool overwrite)
+{
+    if (!source || !target)
+        return;
+    IVYNBillItemDelegate *self = this;
+    if (mode == CopyClear) {
+        self->clearQuantity(target, -1);
+        return;
+    }
+    const QString valueText =
+        source->dataIsNull(QStringLiteral("Qty")) ? QString() : floatToStr(source->asDouble(QStringLiteral("Qty")));
+    QString expr = valueText;
+    if (mode == CopyValueAndExpression) {
+        const QString sourceExpr = source->asString(QStringLiteral("QtyExpr"));
+        if (!sourceExpr.isEmpty())
+            expr = sourceExpr;
+        if (overwrite || (hasQtyDetails(source) && !hasQtyDetails(target)))
+            self->copyQtySources(source, IVYNRecordPtr(), target, IVYNRecordPtr(), true);
+    }
+    if (overwrite || target->isNull(QStringLiteral("Qty")))
+        setQtyByExpr(target->findField(QStringLiteral("Qty")), expr, valueText);
+}
+
+void VYNBillItemDelegate::copyQtyToExpandDetail(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
+                                                bool overwrite)
+{
+    if (!source || !target)
+        return;
+    const bool fromItem = isBillItemRecord(source);
+    const QString valueField = fromItem ? QStringLiteral("Qty") : kValue;
+    const QString exprField = fromItem ? QStringLiteral("QtyExpr") : kValueExpr;
+    double value = 0;
+    QString text;
+    bool valueNull = false;
+    bool exprNull = false;
+    bool exprDetail = false;
+    IVYNBillItemDelegate *self = this;
+    if (mode == CopyValue) {
+        valueNull = exprNull = source->isNull(valueField);
+        value = source->asDouble(valueField);
+        exprDetail = !fromItem && source->hasField(QStringLiteral("RateType"))
+                     && source->asInteger(QStringLiteral("RateType"), true) == 1;
+        // The full number, so that the copy reads back as the value it was made from; a detail typed as an
+        // expression hands over its expression.
+        text = exprDetail ? source->asString(exprField) : floatToStr(value);
+    } else if (mode == CopyValueAndExpression) {
+        valueNull = source->isNull(valueField);
+        exprNull = source->isNull(exprField);
+        value = source->asDouble(valueField);
+        text = source->asString(exprField);
+        if (fromItem) {
+            VYNProjectDelegates *registry = projectDelegates();
+            IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr;
+            if (manual && manual->sheetRecord(source->id(), 0))
+                manual->copySheet(source->id(), 0, target->asInteger(QStringLiteral("BillItemID"), true),
+                                  target->asInteger(QStringLiteral("ExpandColumnID"), true));
+        } else {
+            exprDetail = source->hasField(QStringLiteral("RateType")) && source->asInteger(QStringLiteral("RateType"), true) == 1;
+            if (overwrite || (hasQtyDetails(source) && !hasQtyDetails(target)))
+                self->copyQtySources(source->masterRecord(QStringLiteral("BillItemID")), source,
+                                     target->masterRecord(QStringLiteral("BillItemID")), target, true);
+        }
+    }
+    if (!overwrite && !target->isNull(kValue))
+        return;
+    if (!valueNull)
+        target->setAsDouble(kValue, value);
+    if (!exprNull || exprDetail)
+        target->setAsString(kValueExpr, text);
+}
+
+// Custom text columns -----------------------------------------------------------------------------------------
+
+void VYNBillItemDelegate::clearCustomExpandDescriptions(const IVYNRecordPtr &record, int columnId)
+{
+    if (!record)
+        return;
+    if (!isBillItemRecord(record)) {
+        record->setIsNull(QStringLiteral("Description"));
+        return;
+    }
+    if (columnId == -1) {
+        for (const IVYNRecordPtr &detail : expandColumnDetails(record, 3))
+            detail->setIsNull(QStringLiteral("Description"));
+    } else if (const IVYNRecordPtr detail = expandColumnDetail(record, columnId)) {
+        detail->setIsNull(QStringLiteral("Description"));
+    }
+}
+
+void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool copy)
+{
+    if (!target)
+        return;
+    clearCustomExpandDescriptions(target, -1);
+    if (!copy || !source)
+        return;
+    if (!isBillItemRecord(target)) {
+        target->setAsVariant(QStringLiteral("Description"), source->asVariant(QStringLiteral("Description")));
+        return;
+    }
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
+    const IVYNRecordList sourceColumns = elements && sourceBill ? elements->getExpandColumns(sourceBill, 3) : IVYNRecordList();
+    if (sourceColumns.isEmpty())
+        return;
+    IVYNBillItemDelegate *self = this;
+    const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 3)) {
+        IVYNRecordPtr match;
+        for (const IVYNRecordPtr &candidate : sourceColumns) {
+            if (sameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
+                match = candidate;
+        }
+        const IVYNRecordPtr sourceDetail = match ? expandColumnDetailOf(source, match) : IVYNRecordPtr();
+        if (!sourceDetail)
+            continue;
+        if (const IVYNRecordPtr targetDetail = self->obtainExpandColumnDetail(target, column))
+            targetDetail->setAsVariant(QStringLiteral("Description"), sourceDetail->asVariant(QStringLiteral("Description")));
+    }
+}
+
+// Typed expressions of expand details ---------------------------------------------------------------
+
+bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId)
+{
+    const int type = itemType(item, true);
+    if (type != 1 && type != 4)
+        return false;
+    return isRateOnlyValueRow(expandColumnDetail(item, expandColumnId));
+}
+
+bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly)
+{
+    const int type = itemType(item, true);
+    if (type != 1 && type != 4)
+        return false;
+    IVYNRecordList details = billExpandColumnDetails(item, 0, false);
+    if (!quantityColumnsOnly)
+        details += billExpandColumnDetails(item, 1, false);
+    for (const IVYNRecordPtr &detail : qAsConst(details)) {
+        if (isRateOnlyValueRow(detail))
+            return true;
+    }
+    return false;
+}
+
+void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &item)
+{
+    const int type = itemType(item, true);
+    if (type != 1 && type != 4)
+        return;
+    IVYNBillItemDelegate *self = this;
+    for (int kind : {0, 1}) {
+        for (const IVYNRecordPtr &detail : billExpandColumnDetails(item, kind, false))
+            self->setValueRowRateType(detail, 0, QString());
+    }
+}
+
+bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &item, int expandColumnId, int rateType,
+                                            const QString &expression)
+{
+    const int type = itemType(item, true);
+    if (type != 1 && type != 4)
+        return false;
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr column = elements ? elements->getExpandColumn(expandColumnId) : IVYNRecordPtr();
+    IVYNBillItemDelegate *self = this;
+    const IVYNRecordPtr detail =
+        rateType != 0 ? self->obtainExpandColumnDetail(item, column) : expandColumnDetailOf(item, column);
+    return self->setValueRowRateType(detail, rateType, expression);
+}
+
+bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &detail, int rateType, const QString &expression)
+{
+    if (!detail)
+        return false;
+    const int old = detail->asInteger(QStringLiteral("RateType"), true);
+    detail->setAsInteger(QStringLiteral("RateType"), rateType);
+    IVYNBillItemDelegate *self = this;
+    if (rateType == 1) {
+        if (const IVYNFieldPtr value = detail->findField(kValue))
+            self->setFieldValue(value, QString());
+        detail->setAsString(kValueExpr, expression);
+    } else if (old == 1) {
+        detail->setIsNull(kValue);
+        detail->setIsNull(kValueExpr);
+    }
+    return true;
+}
+
+// Clean-up of pricing and quantity sources -------------------------------------------------------------
+
+void VYNBillItemDelegate::removeUnkeptPricingItems()
+{
+    removeUnkeptRows(QStringLiteral("PricingItem"));
+}
+
+void VYNBillItemDelegate::removeUnkeptBasePricingItems()
+{
+    removeUnkeptRows(QStringLiteral("BasePricingItem"));
+}
+
+void VYNBillItemDelegate::removeUnkeptRows(const QString &tableName)
+{
+    IVYNTable *table = findTable(tableName);
+    if (!table)
+        return;
+    // Types 9, 10 and 11 stay.
+    const VYNSqlCondition condition = (!VYNSqlCondition(QStringLiteral("ItemType"), 11))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 10))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 9));
+    const IVYNRecordList rows = table->createRecordList(condition, false);
+    if (!rows.isEmpty())
+        table->removeRecords(rows);
+}
+
+void VYNBillItemDelegate::removeCustomPricingCategories()
+{
+    IVYNTable *table = findTable(QStringLiteral("PricingElement"));
+    VYNProjectDelegates *registry = projectDelegates();
+    IVYNPricingElementDelegate *elements = registry ? registry->pricingElementDelegate() : nullptr;
+    if (!table || !elements)
+        return;
+    for (const IVYNRecordPtr &row : table->createRecordList(QStringLiteral("ItemType"), 3, true)) {
+        const IVYNRecordPtr current = table->findByID(row->id());
+        if (current
+            && !pricintElement::isDefaultCategoryKind(
+                static_cast<pricintElement::VYNItemKind>(current->asInteger(QStringLiteral("ItemKind"), true))))
+            elements->removeElement(current);
+    }
+}
+
+void VYNBillItemDelegate::unlinkQuantitySources(const IVYNRecordPtr &item)
+{
+    if (!item)
+        return;
+    VYNProjectDelegates *registry = projectDelegates();
+    IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr;
+    const auto unlink = [&](const IVYNRecordPtr &detail, int columnId) {
+        for (int kind = 1; kind <= 3; ++kind)
+            clearLinkedQty(item, detail, kind);
+        if (manual)
+            manual->removeSheet(item->id(), columnId);
+    };
+    if (hasExpandColumns(item, 0)) {
+        for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0))
+            unlink(detail, detail->asInteger(QStringLiteral("ExpandColumnID"), true));
+        return;
+    }
+    unlink(IVYNRecordPtr(), 0);
+}

@@ -1,0 +1,560 @@
+// Expand-column details of bill items: finding and creating them, giving an item its place in a new
+// column, the look-up caches of a batch, and the values that follow a changed field through formulas.
+#include "VYNBillItemDelegate.h"
+
+#include "IVYNBillElementDelegate.h"
+#include "IVYNManualDelegate.h"
+#include "IVYNTable.h"
+#include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemData.h"
+#include "VYNExpandColDetailData.h"
+#include "VYNParseArithmetic.h"
+#include "VYNProjectDelegates.h"
+#include "VYNRecordListItem.h"
+#include "VYNSqlCondition.h"
+
+#include "VYNLog.h"
+#include "kvdcommon.h"
+
+namespace {
+
+bool is(const QString &name, const char *literal)
+{
+    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+}
+
+QString detailTableOfKind(int kind)
+{
+    if (kind == 2)
+        return QStringLiteral("BERateExpandColumnDetail");
+    if (kind == 3)
+        return QStringLiteral("BECustomExpandColumnDetail");
+    if (kind >= 0 && kind <= 9)
+        return QStringLiteral("BEExpandColumnDetail");
+    return QString();
+}
+
+// Restores a process-wide switch when the scope ends.
+class FlagScope
+{
+public:
+    FlagScope(const char *name, bool on)
+        : m_name(name)
+        , m_previous(VYNBillItemDelegate::applicationFlag(name))
+    {
+        VYNBillItemDelegate::setApplicationFlag(name, on);
+    }
+    ~FlagScope() { VYNBillItemDelegate::setApplicationFlag(m_name, m_previous); }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    const char *m_name;
+    bool m_previous;
+};
+
+} // namespace
+
+// Details ---------------------------------------------------------------------------------------
+
+QString VYNBillItemDelegate::expandExprFieldName(int kind)
+{
+    if (kind == 0 || kind == 1)
+        return QStringLiteral("ValueExpr");
+    if (kind == 2)
+        return QStringLiteral("RateExpr");
+    return QString();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId)
+{
+    if (!expandColumn)
+        return IVYNRecordPtr();
+    return createExpandDetailOfKind(expandColumnKindById(expandColumn->id()), billItemId, expandColumn->id());
+}
+
+IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &params)
+{
+    if (params.detail)
+        return params.detail;
+    const int kind = params.expandColumn ? expandColumnKindById(params.expandColumn->id()) : -1;
+    const QString table = detailTableOfKind(kind);
+    // No row is written into a table that no column kind names.
+    if (table.isEmpty()) {
+        VYN_LOG_ERROR(QStringLiteral("No detail table for an expand column of kind %1").arg(kind));
+        return IVYNRecordPtr();
+    }
+    VYNRecordListItem values(table);
+    if (params.billItem)
+        values.setAsInteger(QStringLiteral("BillItemID"), params.billItem->id());
+    values.setAsInteger(QStringLiteral("ExpandColumnID"), params.expandColumn->id());
+    values.setAsInteger(QStringLiteral("RateType"), 0);
+    const QString valueField = expandValueFieldName(kind);
+    const QString exprField = expandExprFieldName(kind);
+    if (!params.value.isEmpty()) {
+        // A custom text column keeps its value as text.
+        if (kind == 3)
+            values.setAsString(valueField, params.value);
+        else
+            values.setAsFloat(valueField, strToFloat(params.value));
+    }
+    if (!exprField.isEmpty() && !params.text.isEmpty())
+        values.setAsString(exprField, params.text);
+    const IVYNRecordPtr row = appendRecordItem(values);
+    return row && !row->isAlone() ? row : IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::clearRateExpandRates(const IVYNRecordPtr &item)
+{
+    if (!item || !hasExpandColumns(item, 2))
+        return;
+    const IVYNRecordList details = expandColumnDetails(item, 2);
+    for (int i = 0; i < details.size(); ++i)
+        setRateExpr(details.at(i)->findField(QStringLiteral("Rate")), QString(), QString(), i == details.size() - 1);
+}
+
+void VYNBillItemDelegate::ensureItemSpecialDetails(const IVYNRecordPtr &item)
+{
+    if (!item || newDatabaseLayout)
+        return;
+    for (const IVYNRecordPtr &column : {specialColumnOfKind6(), specialColumnOfKind7()}) {
+        if (column)
+            createExpandDetail(column, item->id());
+    }
+}
+
+bool VYNBillItemDelegate::appendBillExpandColumnsOfKind(IVYNRecordList &list, const IVYNRecordPtr &item, int kind)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
+    if (elements && bill)
+        list += elements->getExpandColumns(bill, kind);
+    return !list.isEmpty();
+}
+
+bool VYNBillItemDelegate::isProjectLevelExpandColumn(const IVYNRecordPtr &column)
+{
+    if (!column)
+        return false;
+    const int kind = expandColumnKindById(column->id());
+    return kind == 7 || kind == 6;
+}
+
+double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int kind)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
+    if (!elements || !bill)
+        return 0;
+    double total = 0;
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(bill, kind)) {
+        const QString formula = column->asString(QStringLiteral("Formula"));
+        const IVYNRecordPtr detail = expandColumnDetail(item, column->id());
+        if (!formula.trimmed().isEmpty()) {
+            IVYNBillItemDelegate *self = this;
+            total += self->calcFormula(formula, item);
+        } else if (detail) {
+            const int detailKind = expandColumnKindById(column->id());
+            if (detailKind == 2)
+                total += roundValue(7, item, detail->asDouble(QStringLiteral("Rate")));
+            else if (detailKind == 0)
+                total += roundValue(6, item, detail->asDouble(QStringLiteral("Value")));
+        }
+    }
+    return total;
+}
+
+// A new row holds nothing yet: resetting it would only set off the reactions to a change.
+void VYNBillItemDelegate::clearIfSet(const IVYNRecordPtr &record, const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        if (!record->isNull(field))
+            record->setIsNull(field);
+    }
+}
+
+// Giving an item its place in a new column ------------------------------------------------------------
+
+void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset)
+{
+    const IVYNRecordPtr column = findRecordById(QStringLiteral("BEExpandColumn"), expandColumnId);
+    if (!column || !item)
+        return;
+    VYNExpandColDetailParams request;
+    request.billItem = item;
+    request.expandColumn = column;
+    const int kind = expandColumnKindById(column->id());
+    switch (kind) {
+    case 2: {
+        IVYNRecordPtr detail = expandColumnDetailOf(item, column);
+        if (!detail) {
+            detail = createExpandDetailOfKind(2, item->id(), column->id());
+            if (detail && reset)
+                clearIfSet(detail, {QStringLiteral("Rate"), QStringLiteral("RateExpr")});
+        }
+        // A provisional item keeps its typed rate; every other rate now comes from the columns.
+        if (reset && rateType(item) != billitem::rtProvisionalPrice)
+            setRateExpr(item->findField(QStringLiteral("Rate")), QString(), QString(), false);
+        break;
+    }
+    case 0:
+        moveQtyIntoQtyColumn(request, reset);
+        break;
+    case 1:
+        moveAmountIntoAmountColumn(request, reset);
+        break;
+    case 8:
+    case 9:
+        if (const IVYNRecordPtr detail = createExpandDetailOfKind(kind, item->id(), column->id())) {
+            if (reset)
+                clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request, bool reset)
+{
+    const IVYNRecordPtr item = request.billItem;
+    if (!item)
+        return;
+    VYNProjectDelegates *registry = projectDelegates();
+    if (request.expandColumn) {
+        if (IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr)
+            manual->moveSheetToExpandColumn(item->id(), 0, request.expandColumn->id());
+    }
+    // Only a quantity of the item's own moves: a total of other quantity columns stays where it comes from.
+    const bool ownQty = !item->isNull(QStringLiteral("Qty")) || !item->isNull(QStringLiteral("QtyExpr"));
+    if (!ownQty)
+        return;
+    if (!reset && billItemData)
+        billItemData->disableCalc(item, QStringLiteral("Qty"));
+    request.value = item->isNull(QStringLiteral("Qty")) ? QString() : floatToStr(item->asDouble(QStringLiteral("Qty")));
+    request.text = item->asString(QStringLiteral("QtyExpr"));
+    const IVYNRecordPtr detail = ensureExpandDetail(request);
+    if (detail) {
+        // The item's own links (no detail yet) follow its quantity into the column.
+        const struct {
+            const char *table;
+            const char *key;
+            QVariant own;
+        } links[] = {{"JOVBillItemQtyDetail", "BEQtyExpandDetailID", QVariant()},
+                     {"BillItemQtyXlsDetail", "BEExpandDetailID", QVariant(-1)},
+                     {"BillItemQtyDetail", "BEQtyExpandDetailID", QVariant()}};
+        for (const auto &link : links) {
+            IVYNTable *table = findTable(QLatin1String(link.table));
+            if (!table)
+                continue;
+            const QString key = QLatin1String(link.key);
+            for (const IVYNRecordPtr &row : table->createRecordList(QStringLiteral("BillItemID"), item->id(), true)) {
+                const bool own = link.own.isNull() ? row->isNull(key) : row->asInteger(key, true) == link.own.toInt();
+                if (own)
+                    row->setAsInteger(key, detail->id());
+            }
+        }
+    }
+    if (!reset && billItemData)
+        billItemData->enableCalc(item, QStringLiteral("Qty"));
+}
+
+void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &request, bool reset)
+{
+    const IVYNRecordPtr item = request.billItem;
+    if (!item)
+        return;
+    if (rateType(item) == billitem::rtAmountOnly) {
+        IVYNBillItemDelegate *self = this;
+        QString amount;
+        if (!item->isNull(QStringLiteral("NetAmount"))) {
+            // The typed lump sum as it stood before the column: the column itself would give 0 now.
+            const double adjusted = rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
+            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * rounded(item, QStringLiteral("MarkupRatio"), 5)));
+        } else {
+            VYNBillItemFieldData data;
+            data.record = item;
+            data.fieldName = QStringLiteral("Amount");
+            data.field = item->findField(data.fieldName);
+            const QString shown = self->plainValue(data).toString();
+            amount = shown.isEmpty() ? QString() : floatToStr(strToFloatDef(shown, 0.0));
+        }
+        request.value = amount;
+        request.text = request.value;
+        if (ensureExpandDetail(request))
+            self->setFieldValue(item->findField(QStringLiteral("NetAmount")), QString());
+        return;
+    }
+    const IVYNRecordPtr detail =
+        createExpandDetailOfKind(1, item->id(), request.expandColumn ? request.expandColumn->id() : -1);
+    if (detail && reset)
+        clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
+}
+
+// Look-up caches of a batch ---------------------------------------------------------------------------
+
+void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &element)
+{
+    expandColumnCacheActive = true;
+    elementExpandColumnsA.clear();
+    elementExpandColumnsB.clear();
+    if (IVYNBillElementDelegate *elements = billElements()) {
+        elementExpandColumnsA = elements->getExpandColumns(element, 1);
+        elementExpandColumnsB = elements->getExpandColumns(element, 2);
+    }
+}
+
+void VYNBillItemDelegate::endExpandColumnCache()
+{
+    expandColumnCacheActive = false;
+    elementExpandColumnsA.clear();
+    elementExpandColumnsB.clear();
+}
+
+void VYNBillItemDelegate::beginPasteCellDetails()
+{
+    pasteLookupCacheA.clear();
+    pasteLookupCacheB.clear();
+    pasteCacheActive = true;
+}
+
+void VYNBillItemDelegate::endPasteCellDetails()
+{
+    pasteCacheActive = false;
+    pasteLookupCacheA.clear();
+    pasteLookupCacheB.clear();
+}
+
+IVYNRecordList VYNBillItemDelegate::expandColumnsOfElement(int billElementId)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    if (billElementId < 0 || !elements)
+        return IVYNRecordList();
+    if (!pasteCacheActive)
+        return elements->getExpandColumns(billElementId, 2);
+    const auto cached = pasteLookupCacheA.constFind(billElementId);
+    if (cached != pasteLookupCacheA.constEnd())
+        return cached.value();
+    const IVYNRecordList columns = elements->getExpandColumns(billElementId, 2);
+    pasteLookupCacheA.insert(billElementId, columns);
+    return columns;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNRecordPtr &column, int billElementId,
+                                                                  const IVYNRecordList &candidates)
+{
+    if (!column)
+        return IVYNRecordPtr();
+    const QString description = column->asString(QStringLiteral("Description"));
+    if (!pasteCacheActive) {
+        for (const IVYNRecordPtr &candidate : candidates) {
+            if (candidate && sameName(candidate->asString(QStringLiteral("Description")), description))
+                return candidate;
+        }
+        return IVYNRecordPtr();
+    }
+    auto byDescription = pasteLookupCacheB.find(billElementId);
+    if (byDescription == pasteLookupCacheB.end()) {
+        QHash<QString, IVYNRecordPtr> map;
+        for (const IVYNRecordPtr &candidate : candidates) {
+            if (candidate)
+                map.insert(candidate->asString(QStringLiteral("Description")), candidate);
+        }
+        byDescription = pasteLookupCacheB.insert(billElementId, map);
+    }
+    return byDescription->value(description);
+}
+
+void VYNBillItemDelegate::removeElementAmountExpandColCache(const IVYNRecordPtr &element)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    if (!element || !elements || !amountExpandColumnData)
+        return;
+    for (const IVYNRecordPtr &column : elements->getAllExpandColumns(element, false))
+        amountExpandColumnData->removeAmountExpandColCache(column->id());
+}
+
+void VYNBillItemDelegate::updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds)
+{
+    if (!element)
+        return;
+    for (const IVYNRecordPtr &child : element->getDetailRecords(QStringLiteral("ItemPID"), QString(), false, false))
+        updateElementPageModifyStatus(child->id(), kinds);
+}
+
+// Values that follow a changed field through column formulas ----------------------------------------------
+
+bool VYNBillItemDelegate::resetOnce(const IVYNRecordPtr &record, const QString &fieldName)
+{
+    if (!record || !record->hasField(fieldName))
+        return false;
+    const QString key = QStringLiteral("%1:%2:%3").arg(tableNameOf(record)).arg(record->id()).arg(fieldName);
+    if (resetsInProgress.contains(key))
+        return false;
+    resetsInProgress.insert(key);
+    record->setIsNull(fieldName);
+    resetsInProgress.remove(key);
+    return true;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::expandChangeTarget(const IVYNFieldPtr &field, QString &variable)
+{
+    // The four recalculations of one change share the answer.
+    if (field && field == currentExpandChange.field) {
+        variable = currentExpandChange.variable;
+        return currentExpandChange.item;
+    }
+    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
+    if (!record)
+        return IVYNRecordPtr();
+    if (isBillItemRecord(record)) {
+        variable = field->getFieldName();
+        return record;
+    }
+    if (!record->hasField(QStringLiteral("BillItemID")) || !record->hasField(QStringLiteral("ExpandColumnID")))
+        return IVYNRecordPtr();
+    // A formula that names the column is hit whatever field of its detail changed.
+    variable = QString::number(record->asInteger(QStringLiteral("ExpandColumnID"), true));
+    return findBillItemById(record->asInteger(QStringLiteral("BillItemID"), true));
+}
+
+IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &item, int kind)
+{
+    if (expandColumnCacheActive)
+        return kind == 1 ? elementExpandColumnsA : elementExpandColumnsB;
+    // Asked after every field change: a project without expand columns answers at once.
+    if (expandColumnTable && expandColumnTable->recordsCount() == 0)
+        return IVYNRecordList();
+    IVYNBillElementDelegate *elements = billElements();
+    return elements && item ? elements->getExpandColumns(item->asInteger(QStringLiteral("BillElementID"), true), kind)
+                            : IVYNRecordList();
+}
+
+void VYNBillItemDelegate::recalcExpandColumnValues(const IVYNFieldPtr &field)
+{
+    // Resets below raise nested changes; each restores the change it interrupted.
+    const ExpandChange outer = currentExpandChange;
+    ExpandChange change;
+    change.item = expandChangeTarget(field, change.variable);
+    change.field = field;
+    currentExpandChange = change;
+    recalcAmountColumnValues(field);
+    recalcSpecialRateValue(field);
+    recalcSpecialAmountValue(field);
+    recalcRateColumnValues(field);
+    currentExpandChange = outer;
+}
+
+void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
+{
+    QString variable;
+    const IVYNRecordPtr item = expandChangeTarget(field, variable);
+    if (!item)
+        return;
+    const IVYNRecordList columns = expandColumnsForRecalc(item, 1);
+    if (columns.isEmpty() || rateType(item) == billitem::rtAmountOnly)
+        return;
+    for (const IVYNRecordPtr &column : columns) {
+        const QString formula = column->asString(QStringLiteral("Formula"));
+        const bool hit = VYNParseArithmetic::containsFieldVar(formula, variable)
+                         || (is(variable, "IsNotUsed") && !formula.isEmpty());
+        if (!hit)
+            continue;
+        const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
+        if (amountExpandColumnData)
+            amountExpandColumnData->removeAmountExpandColCache(item);
+        if (detail) {
+            if (!isRateOnlyValueRow(detail) && resetOnce(detail, QStringLiteral("Value")))
+                resetOnce(detail, QStringLiteral("ValueExpr"));
+        } else {
+            QSet<int> visited;
+            recalcDependentColumnValues(item, column, columns, visited);
+        }
+    }
+}
+
+void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
+                                                      const IVYNRecordList &columns, QSet<int> &visited)
+{
+    if (!item || !column || visited.contains(column->id()))
+        return;
+    visited.insert(column->id());
+    const QString variable = QString::number(column->id());
+    for (const IVYNRecordPtr &other : columns) {
+        if (!other || other == column
+            || !VYNParseArithmetic::containsFieldVar(other->asString(QStringLiteral("Formula")), variable))
+            continue;
+        if (const IVYNRecordPtr detail = expandColumnDetailOf(item, other)) {
+            if (!isRateOnlyValueRow(detail) && resetOnce(detail, QStringLiteral("Value")))
+                resetOnce(detail, QStringLiteral("ValueExpr"));
+        } else {
+            recalcDependentColumnValues(item, other, columns, visited);
+        }
+    }
+}
+
+void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr column = specialColumnOfKind6();
+    if (!column || newDatabaseLayout)
+        return;
+    QString variable;
+    const IVYNRecordPtr item = expandChangeTarget(field, variable);
+    const IVYNRecordPtr detail = item ? rootKind6ValueRow(item) : IVYNRecordPtr();
+    if (!detail)
+        return;
+    QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
+    if (formula.isEmpty())
+        formula = column->asString(QStringLiteral("Formula"));
+    if (VYNParseArithmetic::containsFieldVar(formula, variable))
+        resetOnce(detail, QStringLiteral("Value"));
+}
+
+void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
+{
+    const IVYNRecordPtr column = specialColumnOfKind7();
+    if (!column || newDatabaseLayout)
+        return;
+    QString variable;
+    const IVYNRecordPtr item = expandChangeTarget(field, variable);
+    const IVYNRecordPtr detail = item ? rootKind7ValueRow(item) : IVYNRecordPtr();
+    if (!detail)
+        return;
+    QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
+    if (formula.isEmpty())
+        formula = column->asString(QStringLiteral("Formula"));
+    if (VYNParseArithmetic::containsFieldVar(formula, variable))
+        resetOnce(detail, QStringLiteral("Value"));
+}
+
+void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
+{
+    QString variable;
+    const IVYNRecordPtr item = expandChangeTarget(field, variable);
+    if (!item)
+        return;
+    bool rateReset = false;
+    for (const IVYNRecordPtr &column : expandColumnsForRecalc(item, 2)) {
+        if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
+            continue;
+        const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
+        if (amountExpandColumnData)
+            amountExpandColumnData->removeAmountExpandColCache(item);
+        if (detail) {
+            if (resetOnce(detail, QStringLiteral("Rate")))
+                resetOnce(detail, QStringLiteral("RateExpr"));
+        } else if (resetOnce(item, QStringLiteral("Rate"))) {
+            rateReset = true;
+        }
+    }
+    if (rateReset && expandColumnData) {
+        FlagScope batch("BatchExpandColumn", true);
+        expandColumnData->removeAmountExpandDetailCache(item);
+    }
+}
+
+void VYNBillItemDelegate::resetSpecialAmountValue(const IVYNRecordPtr &record)
+{
+    if (const IVYNRecordPtr special = rootKind7ValueRow(record))
+        resetField(special, QStringLiteral("Value"));
+}

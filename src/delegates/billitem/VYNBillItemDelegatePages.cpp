@@ -1,0 +1,225 @@
+// The modify status of e-tender pages: per column, whether the page still shows what the items of its
+// bill element hold.
+#include "VYNBillItemDelegate.h"
+
+#include "IVYNETenderDelegate.h"
+#include "IVYNTable.h"
+#include "VYNProjectDelegates.h"
+#include "VYNSqlCondition.h"
+
+#include "kvdcommon.h"
+#include "vynmathutils.h"
+#include "vynstringutils.h"
+
+namespace {
+
+bool isNumberKind(int kind)
+{
+    return kind == 3 || kind == 4 || kind == 5 || kind == 25;
+}
+
+bool isSummaryPageType(int pageType)
+{
+    return pageType == 2 || pageType == 7 || pageType == 8;
+}
+
+bool takesPart(int itemType)
+{
+    return itemType == 1 || itemType == 2 || itemType == 4 || itemType == 9 || itemType == 104;
+}
+
+} // namespace
+
+IVYNETenderDelegate *VYNBillItemDelegate::eTenders()
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    return registry ? registry->eTenderDelegate() : nullptr;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &record)
+{
+    if (!record || !eTenderPageTable)
+        return IVYNRecordPtr();
+    return eTenderPageTable->findByCondition(
+        VYNSqlCondition(QStringLiteral("BillElementID"), record->asInteger(QStringLiteral("BillElementID"), true)));
+}
+
+void VYNBillItemDelegate::refreshETenderPageCells(const IVYNRecordPtr &item, int cellKind)
+{
+    updatePageModifyStatus(item, QList<int>{cellKind});
+}
+
+void VYNBillItemDelegate::updatePageModifyStatus(const IVYNRecordPtr &item, const QList<int> &kinds)
+{
+    if (item)
+        updateElementPageModifyStatus(item->asInteger(QStringLiteral("BillElementID"), true), kinds);
+}
+
+int VYNBillItemDelegate::modifyStatusBit(int kind)
+{
+    switch (kind) {
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 4;
+    case 5:
+    case 25:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+int VYNBillItemDelegate::modifyStatusBits(const QList<int> &kinds)
+{
+    int bits = 0;
+    for (int kind : kinds)
+        bits |= modifyStatusBit(kind);
+    return bits;
+}
+
+void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const QList<int> &kinds)
+{
+    // Most projects have no e-tender page: the question comes with every changed quantity and rate.
+    if (!eTenderPageTable || eTenderPageTable->recordsCount() == 0)
+        return;
+    const IVYNRecordPtr page =
+        eTenderPageTable->findByCondition(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId));
+    if (!page)
+        return;
+    IVYNETenderDelegate *tenders = eTenders();
+    const int pageType = tenders ? tenders->pageType(page) : page->asInteger(QStringLiteral("PageType"), true);
+    IVYNTable *rowsTable = nullptr;
+    if (pageType == 1)
+        rowsTable = billItemTable();
+    else if (isSummaryPageType(pageType))
+        rowsTable = findTable(QStringLiteral("BillItemSummary"));
+    IVYNTable *pageRows = findTable(QStringLiteral("ETenderPageRow"));
+    int bits = 0;
+    if (rowsTable && pageRows) {
+        const QString rowKey = pageType == 1 ? QStringLiteral("BillItemID") : QStringLiteral("BillItemSummaryID");
+        for (const IVYNRecordPtr &row :
+             rowsTable->createRecordList(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId), true)) {
+            const int type = pageType == 1 ? itemType(row, false) : row->asInteger(QStringLiteral("ItemType"), true);
+            if (!takesPart(type))
+                continue;
+            const IVYNRecordPtr pageRow = pageRows->findByCondition(VYNSqlCondition(rowKey, row->id()));
+            if (!pageRow)
+                continue;
+            const QMap<int, QString> texts = pageRowTexts(row, pageType, kinds);
+            compareRowTexts(texts, pageRow, bits);
+            // With one column compared, nothing further can change the result.
+            if (bits != 0 && texts.size() == 1)
+                break;
+        }
+    }
+    const int old = page->asInteger(QStringLiteral("ModifyStatus"), true);
+    const int status = bits != 0 ? (old | bits) : (old & ~modifyStatusBits(kinds) & 15);
+    if (status != old || page->isNull(QStringLiteral("ModifyStatus")))
+        page->setAsInteger(QStringLiteral("ModifyStatus"), status);
+}
+
+QMap<int, QString> VYNBillItemDelegate::pageRowTexts(const IVYNRecordPtr &row, int pageType, const QList<int> &kinds)
+{
+    if (pageType == 1)
+        return billPageRowTexts(row, kinds);
+    QMap<int, QString> texts;
+    if (isSummaryPageType(pageType) && row)
+        texts.insert(5, row->asString(QStringLiteral("Amount")));
+    return texts;
+}
+
+QMap<int, QString> VYNBillItemDelegate::billPageRowTexts(const IVYNRecordPtr &item, const QList<int> &kinds)
+{
+    QMap<int, QString> texts;
+    if (!item)
+        return texts;
+    const int rate = rateType(item);
+    for (int kind : kinds) {
+        const char *field = nullptr;
+        if (kind == 2)
+            field = "Unit";
+        else if (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount)
+            field = nullptr;
+        else if (kind == 3 && rate != billitem::rtRateOnly && rate != billitem::rtAmountOnly)
+            field = "Qty";
+        else if (kind == 4 && rate != billitem::rtAmountOnly)
+            field = "Rate";
+        else if (kind == 5 && rate != billitem::rtRateOnly)
+            field = "NetAmount";
+        if (field)
+            texts.insert(kind, plainFieldValue(item, QLatin1String(field)).toString());
+    }
+    return texts;
+}
+
+QVariant VYNBillItemDelegate::plainFieldValue(const IVYNRecordPtr &record, const QString &fieldName)
+{
+    VYNBillItemFieldData data;
+    data.record = record;
+    data.field = record ? record->findField(fieldName) : IVYNFieldPtr();
+    data.fieldName = fieldName;
+    IVYNBillItemDelegate *self = this;
+    return self->plainValue(data);
+}
+
+void VYNBillItemDelegate::compareRowTexts(const QMap<int, QString> &texts, const IVYNRecordPtr &pageRow, int &bits)
+{
+    for (auto text = texts.constBegin(); text != texts.constEnd(); ++text)
+        compareCell(text.key(), text.value(), pageRow, bits);
+}
+
+void VYNBillItemDelegate::compareCell(int kind, const QString &text, const IVYNRecordPtr &pageRow, int &bits)
+{
+    const QVariant shown = pageCellValue(pageRow, kind);
+    // A page that shows nothing, or nothing it can compare, counts as unchanged.
+    if (!shown.isValid() || shown.isNull())
+        return;
+    bool differs;
+    if (isNumberKind(kind)) {
+        const double value = strToFloatDef(vynmathutils::formatPrice(text, false), 0.0);
+        differs = !sameValue(value, shown.toDouble(), 1e-12);
+    } else {
+        differs = text.trimmed().compare(shown.toString().trimmed(), Qt::CaseInsensitive) != 0;
+    }
+    if (differs)
+        bits |= modifyStatusBit(kind);
+}
+
+QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int kind)
+{
+    if (!pageRow)
+        return QVariant();
+    IVYNETenderDelegate *tenders = eTenders();
+    IVYNRecordList cells;
+    const IVYNRecordList rowCells = tenders ? tenders->rowCells(pageRow) : IVYNRecordList();
+    for (const IVYNRecordPtr &cell : rowCells) {
+        if (cell->asInteger(QStringLiteral("ItemType"), true) == kind)
+            cells.append(cell);
+    }
+    if (cells.isEmpty())
+        return QVariant();
+    if (kind == 2) {
+        QStringList texts;
+        for (const IVYNRecordPtr &line : tenders->cellLines(cells.first()))
+            texts.append(line->asString(QStringLiteral("Value")));
+        return texts.join(QLatin1Char(' '));
+    }
+    if (!isNumberKind(kind))
+        return QVariant();
+    double total = 0;
+    for (const IVYNRecordPtr &cell : qAsConst(cells)) {
+        const IVYNRecordList lines = tenders->cellLines(cell);
+        if (lines.isEmpty())
+            return QVariant();
+        const QString value = lines.first()->asString(QStringLiteral("Value"));
+        if (hasRateOrOnlyString(value) || hasAmountOrOnlyString(value))
+            return QVariant();
+        const QString number = vynmathutils::formatPrice(value, false);
+        if (isValidNumeric(number))
+            total += strToFloatDef(number, 0.0);
+    }
+    return total;
+}
