@@ -112,8 +112,13 @@ TEST_F(ItemRules, PricingCodeTexts)
     for (const auto &c : splits)
         EXPECT_EQ(items->sorCodesOfText(QString::fromLatin1(c[0])).join(QLatin1Char('|')), QLatin1String(c[1])) << c[0];
     EXPECT_EQ(items->joinPricingCodes({QStringLiteral("A"), QStringLiteral("B")}), QStringLiteral("A+B"));
-    // Without pricing in the project every code text is accepted, and none can be linked.
-    EXPECT_TRUE(items->isValidPricingCodeText(QStringLiteral("A++B")));
+    // Every code of a text must be a valid pricing code: an empty code between two '+' or a
+    // number makes the whole text invalid. Blank texts name no code and pass.
+    for (const char *text : {"A++B", "A+", "A+12", "A+B*2"})
+        EXPECT_FALSE(items->isValidPricingCodeText(QString::fromLatin1(text))) << text;
+    for (const char *text : {"A+ B", " C10 ", "", "  "})
+        EXPECT_TRUE(items->isValidPricingCodeText(QString::fromLatin1(text))) << text;
+    // No resource has these codes, so none can be linked.
     const IVYNRecordPtr row = newItem(1, pageRow);
     EXPECT_FALSE(type(row, "SORCode", "A+B"));
 

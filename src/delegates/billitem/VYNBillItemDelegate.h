@@ -442,6 +442,8 @@ public:
     // Values taken from elsewhere.
     // The total of the item's quantity details; no value when none holds one, "#REF!" for a broken one.
     QVariant qtyExpandTotal(const IVYNRecordPtr &item, bool raw);
+    // Whether an item without a quantity of its own takes it from its quantity columns.
+    bool qtyFromExpandColumns(const IVYNRecordPtr &item);
     void addColumnFormulaRates(const IVYNRecordList &columns, const IVYNRecordPtr &item, bool &flag, double &total);
     QVariant expandColumnFormulaValue(const IVYNFieldPtr &field);
     QVariant rateColumnFormulaValue(const IVYNFieldPtr &field);

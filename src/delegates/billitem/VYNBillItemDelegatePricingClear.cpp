@@ -4,6 +4,8 @@
 #include "IVYNPricingElementDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "IVYNBillElementDelegate.h"
+#include "VYNBillItemData.h"
 #include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
@@ -30,6 +32,33 @@ bool removeAll(IVYNTable *table, const IVYNRecordList &rows)
     return !table || rows.isEmpty() || table->removeRecords(rows);
 }
 
+// Switches off what the expand-column detail cache works out for the bill items of the given
+// elements, and hands the calculation flags back their own set when it goes.
+class ItemCalcOff
+{
+public:
+    ItemCalcOff(VYNBillItemData *data, QSet<int> elementIds, QSet<int> *previous)
+        : m_data(data)
+        , m_elementIds(std::move(elementIds))
+        , m_previous(previous)
+    {
+        if (m_data)
+            m_data->setDisableBillElementIDs(&m_elementIds);
+    }
+    ~ItemCalcOff()
+    {
+        if (m_data)
+            m_data->setDisableBillElementIDs(m_previous);
+    }
+    ItemCalcOff(const ItemCalcOff &) = delete;
+    ItemCalcOff &operator=(const ItemCalcOff &) = delete;
+
+private:
+    VYNBillItemData *m_data;
+    QSet<int> m_elementIds;
+    QSet<int> *m_previous;
+};
+
 } // namespace
 
 bool VYNBillItemDelegate::clearAllPricing()
@@ -50,6 +79,20 @@ bool VYNBillItemDelegate::clearAllPricing()
         return fail(QStringLiteral("the project has no bill items table"));
 
     const IVYNRecordList items = billItems->createRecordList(VYNSqlCondition(), false);
+    // The value rows go but the quantities stay: a quantity worked out from quantity columns is
+    // written into the item first, and the removed rows must not send their items to recalculation.
+    QSet<int> elementIds;
+    for (const IVYNRecordPtr &item : items) {
+        elementIds.insert(item->asInteger(QStringLiteral("BillElementID"), true));
+        if (item->isNull(QStringLiteral("Qty")) && qtyFromExpandColumns(item)) {
+            bool isNumber = false;
+            const double qty = item->asVariant(QStringLiteral("Qty")).toDouble(&isNumber);
+            if (isNumber)
+                item->setAsDouble(QStringLiteral("Qty"), qty);
+        }
+    }
+    IVYNBillElementDelegate *elements = billElements();
+    const ItemCalcOff calcOff(billItemData, elementIds, elements ? elements->deletingElementIds() : nullptr);
     for (const IVYNRecordPtr &item : items) {
         const auto reset = [&item](const char *field, const QVariant &value) {
             const QString name = QLatin1String(field);

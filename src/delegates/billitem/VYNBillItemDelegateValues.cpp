@@ -401,9 +401,14 @@ QVariant VYNBillItemDelegate::calcRate(const IVYNFieldPtr &field)
 QVariant VYNBillItemDelegate::calcQty(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr item = field->record();
-    if (isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0))
+    if (qtyFromExpandColumns(item))
         return qtyExpandTotal(item, false);
     return referenceQtyValue(field);
+}
+
+bool VYNBillItemDelegate::qtyFromExpandColumns(const IVYNRecordPtr &item)
+{
+    return isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0);
 }
 
 QVariant VYNBillItemDelegate::calcNetAmount(const IVYNFieldPtr &field)

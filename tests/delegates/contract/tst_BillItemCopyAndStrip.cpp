@@ -109,8 +109,11 @@ TEST_F(PricingStrip, RatesAndPricingGoQuantitiesStay)
     priced->setAsDouble(QStringLiteral("AdjRatio"), 0.9);
     const IVYNRecordPtr plain = newItem(1, pageRow);
     plain->setIsNull(QStringLiteral("AdjRatio"));
+    // An item whose quantity is the total of its quantity columns.
+    const IVYNRecordPtr columned = newItem(1, pageRow);
     const IVYNRecordPtr column = addRow("BEExpandColumn", {{"BillElementID", bill->id()}, {"ItemType", 0}});
-    addRow("BEExpandColumnDetail", {{"BillItemID", priced->id()}, {"ExpandColumnID", column->id()}, {"Value", 3.0}});
+    addRow("BEExpandColumnDetail", {{"BillItemID", columned->id()}, {"ExpandColumnID", column->id()}, {"Value", 3.0}});
+    ASSERT_DOUBLE_EQ(columned->asDouble(QStringLiteral("Qty")), 3.0);
     addRow("BillItemPricingItemRelation", {{"BillItemID", priced->id()}, {"PricingItemID", 1}});
     for (int type : {1, 9, 10, 11})
         addRow("PricingItem", {{"ItemType", type}, {"BillItemID", priced->id()}});
@@ -122,7 +125,12 @@ TEST_F(PricingStrip, RatesAndPricingGoQuantitiesStay)
     EXPECT_DOUBLE_EQ(priced->asDouble(QStringLiteral("AdjRatio")), 1.0);
     EXPECT_EQ(priced->asString(QStringLiteral("AdjRatioExpr")), QStringLiteral("1"));
     EXPECT_TRUE(plain->isNull(QStringLiteral("AdjRatio"))) << "a ratio that was never set stays unset";
+    // The value rows go, quantity ones included, but every item keeps its quantity.
     EXPECT_EQ(priced->asString(QStringLiteral("QtyExpr")), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(priced->asDouble(QStringLiteral("Qty")), 10.0);
+    EXPECT_DOUBLE_EQ(columned->asDouble(QStringLiteral("Qty")), 3.0);
+    EXPECT_FALSE(columned->isNull(QStringLiteral("Qty"))) << "kept in the item, not only in a cache";
+    EXPECT_TRUE(columned->isNull(QStringLiteral("QtyExpr")));
     EXPECT_EQ(priced->asString(QStringLiteral("Description")), QStringLiteral("Concrete"));
     EXPECT_EQ(table("BEExpandColumnDetail")->recordsCount(), 0);
     EXPECT_EQ(table("BillItemPricingItemRelation")->recordsCount(), 0);
