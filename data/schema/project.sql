@@ -116,7 +116,11 @@ CREATE TABLE BillItem (
     AdjAmount DOUBLE,
     MarkupRatio DOUBLE,
     MarkupRate DOUBLE,
-    Amount DOUBLE
+    Amount DOUBLE,
+    Unit TEXT,
+    NetAmountExpr TEXT,
+    IsNotUsed BOOLEAN DEFAULT 0,
+    Flag INTEGER
 );
 
 CREATE TABLE BEExpandColumn (
@@ -216,3 +220,104 @@ VALUES (1, 0, 1, 0, 0, 0);
 
 INSERT INTO BillElement (ItemID, recno, ItemType, ItemKind, ItemTypeEx, Description, ProjectID, ItemFrom)
 VALUES (1, 0, 0, 0, 0, '', 1, 0);
+
+-- Amount calculators, manual quantity sheets and the resource library.
+CREATE TABLE ContractBillItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ContractRate DOUBLE,
+    ContractAmount DOUBLE
+);
+
+-- Manual quantity sheets: a root (Type 4) per bill item and expand column
+-- (ExpandColID 0 for the bill item's own quantity) and its cells (ItemPID).
+CREATE TABLE ManualQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES ManualQtyDetail(ItemID) ON DELETE CASCADE,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColID INTEGER,
+    Type INTEGER,
+    RowNum INTEGER,
+    ColNum INTEGER,
+    ValueExpr TEXT,
+    Value DOUBLE,
+    Reference BOOLEAN DEFAULT 0
+);
+
+-- The category tree of the pricing resources: a root (ItemType 0) per
+-- project, categories and subcategories (ItemType 3) by kind (ItemKind).
+CREATE TABLE PricingElement (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES PricingElement(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    ItemKind INTEGER,
+    Description TEXT,
+    ProjectID INTEGER
+);
+
+-- The resource library: resources (2, 4, 5, 6), headings (8), divider rows
+-- (10, 11) and group rows (13), whose members name them through GroupID.
+CREATE TABLE BasePricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES BasePricingItem(ItemID) ON DELETE CASCADE,
+    PricingElementID INTEGER REFERENCES PricingElement(ItemID) ON DELETE CASCADE,
+    GroupID INTEGER REFERENCES BasePricingItem(ItemID) ON DELETE SET NULL,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT,
+    Unit TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    Factor DOUBLE,
+    FactorExpr TEXT,
+    MarkUpRate DOUBLE,
+    Remark TEXT,
+    Brand TEXT,
+    Supplier TEXT,
+    State TEXT,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER,
+    FactorDecimal INTEGER,
+    FactorFormulaMode INTEGER,
+    MarkUpRateDecimal INTEGER,
+    MarkUpRateFormulaMode INTEGER,
+    PricingSourceType INTEGER,
+    PricingSourceDesc TEXT,
+    RelatedRL TEXT,
+    Status INTEGER,
+    CreatorName TEXT,
+    CreatorEmail TEXT,
+    LastModifyUserName TEXT,
+    LastModifyUserEmail TEXT,
+    LastModifyTime TEXT
+);
+
+-- Pricing items: the rate build-ups of bill items and the project's own rate
+-- items, referring to library rows (RefBasePricingItemID) or to other pricing
+-- items (RefPricingItemID).
+CREATE TABLE PricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES PricingItem(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    BillItemID INTEGER,
+    ItemFrom INTEGER,
+    PricingElementID INTEGER,
+    RefBasePricingItemID INTEGER,
+    RefPricingItemID INTEGER,
+    Code TEXT,
+    Description TEXT,
+    Unit TEXT,
+    Remark TEXT,
+    Brand TEXT,
+    Supplier TEXT,
+    State TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    Factor DOUBLE,
+    FactorExpr TEXT
+);

@@ -25,6 +25,7 @@ const std::vector<CatalogueEntry> &catalogue()
     static const std::vector<CatalogueEntry> entries = {
         {ehtProjectAttach, AlwaysHandler, true, {{"Report", 0x0A}, {"ETender", 0x0A}}},
         {ehtCheckInOut, NormalHandler, true, {{"BillElement", 0x0A}}},
+        {ehtManualDelegate, AlwaysHandler, false, {{"BEExpandColumnDetail", 0x40}, {"ManualQtyDetail", 0xCA}}},
         {ehtBillItemDelegate,
          AlwaysHandler,
          false,
@@ -37,6 +38,7 @@ const std::vector<CatalogueEntry> &catalogue()
           {"ItemBreakdown", 0x8A},
           {"BillItemQtyDetail", 0x8A},
           {"BillItem", 0x8A}}},
+        {ehtBasePricingItemDelegate, NormalHandler, true, {{"BasePricingItem", 0x88}}},
     };
     return entries;
 }

@@ -23,7 +23,9 @@ enum VYNDBEventHandlerGroup {
 enum VYNDBEventHandlerType {
     ehtProjectAttach = 3,
     ehtCheckInOut = 7,
-    ehtBillItemDelegate = 19
+    ehtManualDelegate = 17,
+    ehtBillItemDelegate = 19,
+    ehtBasePricingItemDelegate = 26
 };
 
 // The one place where the tables and event kinds of every handler are defined:

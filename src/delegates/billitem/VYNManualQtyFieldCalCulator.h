@@ -21,6 +21,9 @@ public:
     // Invalid for a null row, a missing field or no manual quantity delegate.
     QVariant calculate(IVYNTable *table, const std::shared_ptr<IVYNRecord> &record) override;
 
+    // The registry that installed it.
+    IVYNProjectDelegates *projectDelegates() const { return m_projectDelegates; }
+
 private:
     QString m_fieldName;
     IVYNProjectDelegates *m_projectDelegates;

@@ -21,6 +21,7 @@
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
+#include "VYNManualDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
@@ -49,6 +50,7 @@ VYNProjectDelegates::VYNProjectDelegates(IVYNSQLiteModel *model, const QString &
 
 VYNProjectDelegates::~VYNProjectDelegates()
 {
+    uninstallFieldCalculators();
     m_contractProjectDetailInfo.reset();
     m_tenderDocumentInfo.reset();
     m_projectInfo.reset();
@@ -129,6 +131,38 @@ void VYNProjectDelegates::installFieldCalculators()
     }
 }
 
+void VYNProjectDelegates::uninstallFieldCalculators()
+{
+    IVYNSQLiteModel *db = VYNBusinessDelegates::model();
+    if (!db)
+        return;
+    const QStringList tables{QStringLiteral("BillItem"), QStringLiteral("ContractBillItem"),
+                             QStringLiteral("BEExpandColumnDetail"), QStringLiteral("BERateExpandColumnDetail"),
+                             QStringLiteral("ManualQtyDetail")};
+    for (const QString &name : tables) {
+        IVYNTable *table = db->findTable(name);
+        IVYNTableSchema *schema = table ? table->getTableSchema() : nullptr;
+        if (!schema)
+            continue;
+        for (int i = 0; i < schema->fieldCount(false); ++i) {
+            IVYNFieldSchema *field = schema->getFieldSchema(i);
+            IVYNFieldCalculator *calculator = field ? field->getCalculator() : nullptr;
+            if (!calculator)
+                continue;
+            const auto *billItemCalculator = dynamic_cast<VYNBillItemFieldCalCulator *>(calculator);
+            const auto *manualCalculator = dynamic_cast<VYNManualQtyFieldCalCulator *>(calculator);
+            const bool ours = (billItemCalculator && billItemCalculator->projectDelegates() == this)
+                              || (manualCalculator && manualCalculator->projectDelegates() == this);
+            if (!ours)
+                continue;
+            if (field->getFieldType() == ftNullCalc)
+                field->setNullCalculator(nullptr, field->getFieldAttrType());
+            else
+                field->setCalculator(nullptr, field->getFieldAttrType());
+        }
+    }
+}
+
 template<typename T>
 T *VYNProjectDelegates::delegateAs(int id)
 {
@@ -140,6 +174,8 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     switch (id) {
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::Manual:
+        return new VYNManualDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillElement:
     case vyndelegateid::BillItem: // the contract delegate when ProjectInfo.ProjectType is 5
     case vyndelegateid::SummaryItem:
@@ -150,7 +186,6 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     case vyndelegateid::CellStyle:
     case vyndelegateid::EtenderReport:
     case vyndelegateid::EtenderReportStyle:
-    case vyndelegateid::Manual:
     case vyndelegateid::RefBillItem:
     case vyndelegateid::SORAnalysisPricingItem:
     case vyndelegateid::SORItemReferenceMark:

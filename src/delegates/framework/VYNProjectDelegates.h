@@ -45,6 +45,9 @@ protected:
 private:
     void bindProjectInfo(const QString &projectGuid);
     void installFieldCalculators();
+    // Takes this registry's calculators off the model's fields, so that a model
+    // outliving the registry never calls into it.
+    void uninstallFieldCalculators();
     IVYNRecordPtr firstRecordOf(const QString &tableName, IVYNRecordPtr &cache);
     template<typename T>
     T *delegateAs(int id);
