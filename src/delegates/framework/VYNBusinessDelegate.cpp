@@ -38,7 +38,9 @@ IVYNRecordPtr VYNBusinessDelegate::insertRecordItemEx(int index, VYNRecordListIt
         return IVYNRecordPtr();
     IVYNRecordPtr record = table->newRecord();
     item.saveToRecord(record);
-    table->insertRecord(index, record, flag);
+    // A refused row is not in the table; callers must not write into it.
+    if (!table->insertRecord(index, record, flag))
+        return IVYNRecordPtr();
     return record;
 }
 

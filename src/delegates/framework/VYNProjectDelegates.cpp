@@ -22,6 +22,8 @@
 #include "VYNBusinessDelegate.h"
 #include "VYNJOVDelegate.h"
 #include "VYNManualDelegate.h"
+#include "VYNBasePricingItemDelegate.h"
+#include "VYNPricingElementDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
@@ -176,12 +178,14 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::Manual:
         return new VYNManualDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::BasePricingItem:
+        return new VYNBasePricingItemDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::PricingElement:
+        return new VYNPricingElementDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillElement:
     case vyndelegateid::BillItem: // the contract delegate when ProjectInfo.ProjectType is 5
     case vyndelegateid::SummaryItem:
     case vyndelegateid::PricingItem:
-    case vyndelegateid::BasePricingItem:
-    case vyndelegateid::PricingElement:
     case vyndelegateid::SubCon:
     case vyndelegateid::CellStyle:
     case vyndelegateid::EtenderReport:
