@@ -73,13 +73,14 @@ QString replaceNames(const QString &text, const std::function<bool(const QString
 
 bool namesWhole(const QString &text, const QString &name)
 {
-    bool found = false;
-    replaceNames(text, [&](const QString &candidate, QString &) {
-        if (candidate == name)
-            found = true;
-        return false;
-    });
-    return found;
+    const int length = name.size();
+    for (int at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const bool startsName = at == 0 || !isNameChar(text.at(at - 1));
+        const bool endsName = at + length == text.size() || !isNameChar(text.at(at + length));
+        if (startsName && endsName)
+            return true;
+    }
+    return false;
 }
 
 bool isToken(const QString &name)
@@ -804,6 +805,15 @@ int VYNManualDelegate::setCellText(const IVYNRecordPtr &cell, const QVariant &va
 {
     if (!cell || !m_table)
         return -1;
+    // One edit with all the values it clears is one change of the database.
+    VYNOwnTransaction transaction(model());
+    const int result = storeCellText(cell, value, columnLetters);
+    transaction.commit();
+    return result;
+}
+
+int VYNManualDelegate::storeCellText(const IVYNRecordPtr &cell, const QVariant &value, const QStringList &columnLetters)
+{
     QString text = value.toString();
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -913,6 +923,7 @@ void VYNManualDelegate::onManualFieldUpdated(const IVYNRecordPtr &record, const 
 
 void VYNManualDelegate::onCellExpressionChanged(const IVYNRecordPtr &cell)
 {
+    VYNOwnTransaction transaction(model());
     beginRowCache(cell);
     cell->setIsNull(kValue);
     endRowCache();
@@ -922,12 +933,14 @@ void VYNManualDelegate::onCellExpressionChanged(const IVYNRecordPtr &cell)
             m_pendingRootReset = false;
         }
     }
+    transaction.commit();
 }
 
 void VYNManualDelegate::onCellValueChanged(const IVYNRecordPtr &cell)
 {
     if (!cell || isSheetRoot(cell))
         return;
+    VYNOwnTransaction transaction(model());
     beginRowCache(cell);
     if (!m_invalidated.contains(cell->id())) {
         m_invalidated.insert(cell->id());
@@ -939,6 +952,8 @@ void VYNManualDelegate::onCellValueChanged(const IVYNRecordPtr &cell)
                 if (namesWhole(expression, token))
                     other->setIsNull(kValue);
             } else if (other->asInteger(kType, true) == ManualCellRowQuantity
+                       // A row quantity without a formula multiplies cells of its own row only.
+                       && other->asInteger(kRowNum, true) == cell->asInteger(kRowNum, true)
                        && namesWhole(rowQuantityExpression(other), token)) {
                 other->setIsNull(kValue);
             }
@@ -948,6 +963,7 @@ void VYNManualDelegate::onCellValueChanged(const IVYNRecordPtr &cell)
             m_pendingRootReset = true;
     }
     endRowCache();
+    transaction.commit();
 }
 
 void VYNManualDelegate::pushSheetValueToBillItem(const IVYNRecordPtr &root)

@@ -82,6 +82,7 @@ public:
 private:
     using CellGrid = QHash<int, QHash<int, IVYNRecordPtr>>;
 
+    int storeCellText(const IVYNRecordPtr &cell, const QVariant &value, const QStringList &columnLetters);
     bool isSheetRoot(const IVYNRecordPtr &record) const;
     IVYNRecordPtr sheetRootOf(const IVYNRecordPtr &record);
     IVYNRecordList sheetCells(int rootId);

@@ -306,8 +306,9 @@ TEST_F(BasePricingItemTest, FieldsEachRowKindShowsAndEdits)
     EXPECT_TRUE(m_base->isValidFieldText(resource, "Rate", QString()));
     EXPECT_TRUE(m_base->isValidFieldText(resource, "Rate", "12*3"));
     EXPECT_FALSE(m_base->isValidFieldText(resource, "Factor", "12*"));
-    if (m_delegates->pricingItemDelegate())
+    if (m_delegates->pricingItemDelegate()) {
         EXPECT_FALSE(m_base->isValidFieldText(resource, "Code", "1234"));
+    }
 
     // A rate is edited as the expression it was entered as.
     EXPECT_TRUE(m_base->setFieldText(resource->findField("Rate"), "12*3"));
