@@ -77,7 +77,7 @@ public:
                                                     {{"ItemType", 1}, {"BillElementID", element->id()},
                                                      {"ItemPID", heading->id()}, {"AdjRatio", 1}, {"MarkupRatio", 1}});
                 for (int s = 0; s < SubItemsPerParent; ++s) {
-                    const double rate = shared++ < SharedRateItems ? 10.0 : 3.0 + s;
+                    const double rate = shared++ < SharedRateItems ? 10.0 : 20.0 + s;
                     const IVYNRecordPtr sub = addRow(model.get(), "BillItem",
                                                      {{"ItemType", 4}, {"BillElementID", element->id()},
                                                       {"ItemPID", parent->id()}, {"Qty", 1 + s % 7}, {"Rate", rate},

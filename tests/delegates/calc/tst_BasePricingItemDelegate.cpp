@@ -601,3 +601,50 @@ TEST(BasePricingItemLibraries, TheBuiltInRateLibraryObservesNothing)
     EXPECT_DOUBLE_EQ(item->asDouble("MarkUpRate"), 10);
     delegates.reset();
 }
+
+TEST_F(BasePricingItemTest, PricingItemsFollowTheRowsTheyUse)
+{
+    if (!m_delegates->pricingItemDelegate())
+        GTEST_SKIP() << "needs the pricing item delegate";
+    const IVYNRecordPtr item = codedResource(4, m_labour, "L1");
+    item->setAsString("Description", "Mason");
+    item->setAsString("Unit", "hr");
+    item->setAsDouble("Rate", 100);
+    const IVYNRecordPtr line = pricingItem({{"ItemType", 4}, {"ItemFrom", 2}, {"RefBasePricingItemID", item->id()}});
+    const auto priced = [&]() {
+        line->setAsDouble("Rate", 7);
+        return !line->isNull("Rate");
+    };
+
+    // A new rate, factor or code clears the rate the pricing item took from the row.
+    ASSERT_TRUE(priced());
+    item->setAsDouble("Factor", 10);
+    EXPECT_TRUE(line->isNull("Rate"));
+    ASSERT_TRUE(priced());
+    m_base->setCode(item, "L2");
+    EXPECT_TRUE(line->isNull("Rate"));
+    ASSERT_TRUE(priced());
+    m_base->beginBatchUpdate();
+    m_base->setCode(item, "L3");
+    item->setAsDouble("Rate", 120);
+    m_base->endBatchUpdate();
+    EXPECT_FALSE(line->isNull("Rate"));
+
+    // Whether a row is used by other lines, and which group member matches a record.
+    EXPECT_EQ(m_base->checkItemsInUse({item}), 0);
+    pricingItem({{"ItemType", 4}, {"RefPricingItemID", line->id()}});
+    EXPECT_EQ(m_base->checkItemsInUse({item}), 2);
+    const IVYNRecordPtr other = codedResource(4, m_labour, "L8");
+    const IVYNRecordPtr group = m_base->makeGroup(other, m_labour, -1);
+    EXPECT_EQ(m_base->findMatchingGroupMember(other, group), other);
+    EXPECT_FALSE(m_base->findMatchingGroupMember(item, group));
+
+    // A removed row leaves its pricing items referring to it, without its rate.
+    ASSERT_TRUE(priced());
+    EXPECT_TRUE(m_base->removeItem(item));
+    EXPECT_TRUE(line->isNull("Rate"));
+    EXPECT_EQ(line->asString("Description"), "Mason");
+    EXPECT_EQ(line->asString("Unit"), "hr");
+    EXPECT_EQ(line->asInteger("RefBasePricingItemID", true), item->id());
+    EXPECT_TRUE(m_base->isValidFieldText(other, "Code", "L9"));
+}

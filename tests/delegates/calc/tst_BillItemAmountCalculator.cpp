@@ -108,6 +108,12 @@ TEST_F(AmountCalculatorTest, ParentsAddTheirCountedChildren)
     detail(a, 120.5);
     detail(notUsed, 1000);
     EXPECT_DOUBLE_EQ(m_calculator->sumChildrenAmount(heading, m_column->id()), 120.5);
+
+    // Marked not used after the first read, an item drops out of every sum.
+    a->setAsBool("IsNotUsed", true);
+    EXPECT_DOUBLE_EQ(m_calculator->sumChildrenAmount(heading, -1), amount(inner));
+    EXPECT_DOUBLE_EQ(m_calculator->sumChildrenAmount(heading, m_column->id()), 0);
+    EXPECT_DOUBLE_EQ(m_calculator->sumChildrenFieldAmount(heading, "NetAmount"), amount(c, "NetAmount"));
     EXPECT_DOUBLE_EQ(m_calculator->sumChildrenAmount(IVYNRecordPtr(), -1), 0);
 }
 

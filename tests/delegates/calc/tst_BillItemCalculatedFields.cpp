@@ -46,8 +46,9 @@ TEST_F(BillItemCalculatedFieldsTest, CalculatorsAnswerNothingWithoutRowFieldOrDe
     EXPECT_FALSE(missing.calculate(table("BillItem"), item).isValid());
     VYNBillItemFieldCalCulator copy(amount);
     EXPECT_EQ(copy.projectDelegates(), m_delegates.get());
-    if (!m_delegates->billItemDelegate())
+    if (!m_delegates->billItemDelegate()) {
         EXPECT_FALSE(copy.calculate(table("BillItem"), item).isValid());
+    }
 
     VYNManualQtyFieldCalCulator value(m_delegates.get(), "Value");
     EXPECT_FALSE(value.calculate(table("ManualQtyDetail"), IVYNRecordPtr()).isValid());
@@ -69,11 +70,25 @@ TEST_F(ProjectFixture, AModelOutlivingItsRegistryNoLongerCallsIt)
     EXPECT_TRUE(fieldSchema(m_model.get(), "ManualQtyDetail", "Value")->getCalculator());
 
     registry.reset();
-    for (const char *field : {"Amount", "AdjAmount", "Qty", "SORCode"})
-        EXPECT_FALSE(fieldSchema(m_model.get(), "BillItem", field)->getCalculator()) << field;
-    EXPECT_FALSE(fieldSchema(m_model.get(), "ManualQtyDetail", "Value")->getCalculator());
     // Stored values read as before; calculated ones are empty.
     EXPECT_DOUBLE_EQ(item->asDouble("Rate"), 2.5);
-    EXPECT_FALSE(item->asVariant("Amount").isValid());
+    for (const char *field : {"Amount", "AdjAmount", "Qty", "SORCode"})
+        EXPECT_FALSE(item->asVariant(field).isValid()) << field;
     EXPECT_TRUE(root->asVariant("Value").isNull());
+}
+
+TEST_F(BillItemCalculatedFieldsTest, StoredValuesWinUntilTheyAreCleared)
+{
+    const IVYNRecordPtr item = addRow("BillItem", {{"ItemType", 1}, {"Rate", 12.5}, {"Amount", 99}});
+    EXPECT_DOUBLE_EQ(item->asDouble("Rate"), 12.5);
+    EXPECT_FALSE(item->isValueCached("Rate"));
+    item->setIsNull("Rate");
+    item->asVariant("Rate");
+    EXPECT_TRUE(item->isValueCached("Rate"));
+    // "Amount" is always worked out, whatever the row holds.
+    item->asVariant("Amount");
+    EXPECT_TRUE(item->isValueCached("Amount"));
+    if (!m_delegates->billItemDelegate()) {
+        EXPECT_FALSE(item->asVariant("Amount").isValid());
+    }
 }
