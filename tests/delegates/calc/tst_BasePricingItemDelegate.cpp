@@ -630,21 +630,24 @@ TEST_F(BasePricingItemTest, PricingItemsFollowTheRowsTheyUse)
     m_base->endBatchUpdate();
     EXPECT_FALSE(line->isNull("Rate"));
 
-    // Whether a row is used by other lines, and which group member matches a record.
-    EXPECT_EQ(m_base->checkItemsInUse({item}), 0);
-    pricingItem({{"ItemType", 4}, {"RefPricingItemID", line->id()}});
-    EXPECT_EQ(m_base->checkItemsInUse({item}), 2);
+    // Whether a row outside any build-up is used by other lines.
+    const IVYNRecordPtr top = addRow("BasePricingItem", {{"ItemType", 4}, {"PricingElementID", m_labour->id()}});
+    const IVYNRecordPtr topLine = pricingItem({{"ItemType", 4}, {"ItemFrom", 2}, {"RefBasePricingItemID", top->id()}});
+    EXPECT_EQ(m_base->checkItemsInUse({top}), 0);
+    pricingItem({{"ItemType", 4}, {"RefPricingItemID", topLine->id()}});
+    EXPECT_EQ(m_base->checkItemsInUse({item, top}), 2);
+    // Which group member matches a record.
     const IVYNRecordPtr other = codedResource(4, m_labour, "L8");
     const IVYNRecordPtr group = m_base->makeGroup(other, m_labour, -1);
     EXPECT_EQ(m_base->findMatchingGroupMember(other, group), other);
     EXPECT_FALSE(m_base->findMatchingGroupMember(item, group));
 
-    // A removed row leaves its pricing items referring to it, without its rate.
+    // A removed row leaves its pricing items in place, with its texts and without its rate.
     ASSERT_TRUE(priced());
     EXPECT_TRUE(m_base->removeItem(item));
+    EXPECT_TRUE(table("PricingItem")->findByID(line->id()));
     EXPECT_TRUE(line->isNull("Rate"));
     EXPECT_EQ(line->asString("Description"), "Mason");
     EXPECT_EQ(line->asString("Unit"), "hr");
-    EXPECT_EQ(line->asInteger("RefBasePricingItemID", true), item->id());
     EXPECT_TRUE(m_base->isValidFieldText(other, "Code", "L9"));
 }
