@@ -482,6 +482,17 @@ TEST_F(BasePricingItemTest, UseInTheBillDecidesWhetherRowsMayChange)
     EXPECT_TRUE(m_base->isAnyUsed({other}));
     EXPECT_TRUE(m_base->canChangeItem(other));
     EXPECT_TRUE(m_base->canChangeItem(m_labour));
+
+    // Lines whose parents refer to each other in a ring end the walk.
+    const IVYNRecordPtr third = codedResource(4, m_labour, "L3");
+    const IVYNRecordPtr thirdLine = pricingItem({{"ItemType", 4}, {"ItemFrom", 2}, {"RefBasePricingItemID", third->id()}});
+    const IVYNRecordPtr ringA = pricingItem({{"ItemType", 4}});
+    const IVYNRecordPtr ringB = pricingItem({{"ItemType", 4}});
+    pricingItem({{"ItemType", 4}, {"ItemPID", ringA->id()}, {"RefPricingItemID", thirdLine->id()}});
+    pricingItem({{"ItemType", 4}, {"ItemPID", ringB->id()}, {"RefPricingItemID", ringA->id()}});
+    pricingItem({{"ItemType", 4}, {"ItemPID", ringA->id()}, {"RefPricingItemID", ringB->id()}});
+    EXPECT_FALSE(m_base->isUsedInBill(thirdLine));
+    EXPECT_TRUE(m_base->canChangeItem(third));
 }
 
 TEST_F(BasePricingItemTest, ResourceRowsListedMovedAndCopied)

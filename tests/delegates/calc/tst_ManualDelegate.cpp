@@ -5,10 +5,28 @@
 #include "VYNManualDelegate.h"
 #include "VYNSqlCondition.h"
 
+#include "IVYNTableEventHandler.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace {
+
+// Lets the first rows in and refuses every one after them.
+class RefusingAfter : public IVYNTableEventHandler
+{
+public:
+    explicit RefusingAfter(int allowed)
+        : m_allowed(allowed)
+    {
+    }
+    void BeforeInsertRecordEvent(const std::shared_ptr<IVYNRecord> &, bool &accept) override
+    {
+        accept = m_allowed-- > 0;
+    }
+
+private:
+    int m_allowed;
+};
 
 const QString kIllegal = QStringLiteral("非法");
 
@@ -385,4 +403,24 @@ TEST_F(ManualSheetTest, ReferencedTotalsBecomeTheBillItemQuantity)
     m_manual->clearSheetReferenced(m_item->id(), 0);
     type("C2", "6");
     EXPECT_DOUBLE_EQ(m_item->asDouble("Qty"), 10);
+}
+
+TEST_F(ManualSheetTest, ASheetIsMadeOrCopiedWholeOrNotAtAll)
+{
+    IVYNTable *details = table("ManualQtyDetail");
+    const int rows = details->recordsCount();
+    const IVYNRecordPtr other = addRow("BillItem", {{"ItemType", 1}});
+    RefusingAfter refusing(50);
+    details->attachBeforeInsertRecordEvent(&refusing);
+    EXPECT_FALSE(m_manual->createSheet(other->id(), 0, calctest::sheetCaptions()));
+    EXPECT_EQ(details->recordsCount(), rows);
+    EXPECT_FALSE(m_manual->sheetRecord(other->id(), 0));
+
+    RefusingAfter refusingCopy(20);
+    details->detachBeforeInsertRecordEvent(&refusing);
+    details->attachBeforeInsertRecordEvent(&refusingCopy);
+    m_manual->copySheet(m_item->id(), 0, other->id(), 0);
+    EXPECT_EQ(details->recordsCount(), rows);
+    EXPECT_FALSE(m_manual->sheetRecord(other->id(), 0));
+    details->detachBeforeInsertRecordEvent(&refusingCopy);
 }
