@@ -706,3 +706,69 @@ CREATE TABLE SORAndRLReferenceMap (
     RLPricingitemID INTEGER,
     RLBasePricingitemID INTEGER
 );
+
+-- Manual quantity sheets: a root (Type 4) per bill item and expand column
+-- (ExpandColID 0 for the bill item's own quantity) and its cells (ItemPID).
+CREATE TABLE ManualQtyDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES ManualQtyDetail(ItemID) ON DELETE CASCADE,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    ExpandColID INTEGER,
+    Type INTEGER,
+    RowNum INTEGER,
+    ColNum INTEGER,
+    ValueExpr TEXT,
+    Value DOUBLE,
+    Reference BOOLEAN DEFAULT 0
+);
+
+-- The category tree of the pricing resources: a root (ItemType 0) per
+-- project, categories and subcategories (ItemType 3) by kind (ItemKind).
+CREATE TABLE PricingElement (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES PricingElement(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    ItemKind INTEGER,
+    Description TEXT,
+    ProjectID INTEGER
+);
+
+-- The resource library: resources (2, 4, 5, 6), headings (8), divider rows
+-- (10, 11) and group rows (13), whose members name them through GroupID.
+CREATE TABLE BasePricingItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES BasePricingItem(ItemID) ON DELETE CASCADE,
+    PricingElementID INTEGER REFERENCES PricingElement(ItemID) ON DELETE CASCADE,
+    GroupID INTEGER REFERENCES BasePricingItem(ItemID) ON DELETE SET NULL,
+    ItemType INTEGER,
+    Code TEXT,
+    Description TEXT,
+    Unit TEXT,
+    Rate DOUBLE,
+    RateExpr TEXT,
+    Factor DOUBLE,
+    FactorExpr TEXT,
+    MarkUpRate DOUBLE,
+    Remark TEXT,
+    Brand TEXT,
+    Supplier TEXT,
+    State TEXT,
+    RateDecimal INTEGER,
+    RateFormulaMode INTEGER,
+    FactorDecimal INTEGER,
+    FactorFormulaMode INTEGER,
+    MarkUpRateDecimal INTEGER,
+    MarkUpRateFormulaMode INTEGER,
+    PricingSourceType INTEGER,
+    PricingSourceDesc TEXT,
+    RelatedRL TEXT,
+    Status INTEGER,
+    CreatorName TEXT,
+    CreatorEmail TEXT,
+    LastModifyUserName TEXT,
+    LastModifyUserEmail TEXT,
+    LastModifyTime TEXT
+);

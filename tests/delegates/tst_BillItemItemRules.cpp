@@ -301,7 +301,7 @@ TEST_F(ItemRules, ExpandDetailsTypedAsExpressions)
     EXPECT_FALSE(items->expandColumnDetailOf(row, quantity)) << "switching back creates nothing";
     EXPECT_TRUE(items->setColumnRateType(row, amount->id(), 1, QStringLiteral("2*3")));
     const IVYNRecordPtr amountDetail = items->expandColumnDetailOf(row, amount);
-    EXPECT_TRUE(items->isRateOnlyValueRow(amountDetail));
+    EXPECT_TRUE(items->isRateTypeExprDetail(amountDetail));
     EXPECT_EQ(amountDetail->asString(QStringLiteral("ValueExpr")), QStringLiteral("2*3"));
     EXPECT_TRUE(amountDetail->isNull(QStringLiteral("Value")));
     EXPECT_TRUE(items->hasExprDetail(row, false));
@@ -313,7 +313,7 @@ TEST_F(ItemRules, ExpandDetailsTypedAsExpressions)
     EXPECT_TRUE(items->setValueRowRateType(qtyDetail, 0, QString()));
     EXPECT_DOUBLE_EQ(qtyDetail->asDouble(QStringLiteral("Value")), 4.0) << "from 0 to 0 nothing else changes";
     items->leaveBillItemType(row);
-    EXPECT_FALSE(items->isRateOnlyValueRow(amountDetail));
+    EXPECT_FALSE(items->isRateTypeExprDetail(amountDetail));
     EXPECT_TRUE(amountDetail->isNull(QStringLiteral("ValueExpr")));
     EXPECT_FALSE(items->setValueRowRateType(IVYNRecordPtr(), 1, QString()));
 

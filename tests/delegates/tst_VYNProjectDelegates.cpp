@@ -117,7 +117,7 @@ TEST_F(ProjectFixture, InstallsTheCalculatedBillItemFields)
     makeRegistry(m_model.get());
     EXPECT_EQ(schema->findFieldSchema("Rate")->getCalculator(), installed);
 
-    // The calculators stay with the model; once their registry is gone they answer nothing.
+    // Once their registry is gone the calculated fields answer nothing.
     item->setIsNull("Rate");
     registry.reset();
     EXPECT_FALSE(item->asVariant("Rate").isValid());

@@ -463,8 +463,8 @@ TEST_F(Project, DuplicatedResourceCodesAreRenamedOrTheUploadIsDeclined)
 {
     IVYNTable *base = table("BasePricingItem");
     IVYNTable *pricing = table("PricingItem");
-    if (!base || !pricing || !pricing->getTableSchema()->findFieldSchema(QStringLiteral("RefBasePricingItemID")))
-        GTEST_SKIP() << "the project database has no resource library";
+    ASSERT_TRUE(base && pricing && pricing->getTableSchema()->findFieldSchema(QStringLiteral("RefBasePricingItemID")))
+        << "the project database has no resource library";
     const IVYNRecordPtr first = addRow("BasePricingItem", {{"Code", "A"}});
     const IVYNRecordPtr second = addRow("PricingItem", {{"ItemFrom", 2}, {"RefBasePricingItemID", 0},
                                                         {"RefPricingItemID", 0}, {"Code", "A"}});

@@ -381,7 +381,7 @@ public:
     virtual VYNBillItemEmptyPriceData *emptyPriceData() = 0;
     virtual VYNExpandColDetailData *expandColDetailData() = 0;
     virtual bool isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId) = 0;
-    virtual bool isRateOnlyValueRow(const IVYNRecordPtr &detail) = 0;
+    virtual bool isRateTypeExprDetail(const IVYNRecordPtr &detail) = 0;
     // The contract bill item delegate answers these two; the others have no contract bill items.
     virtual IVYNRecordPtr getContractBillItem(int billItemId) { return IVYNRecordPtr(); }
     virtual IVYNRecordPtr getOrCreateContractBillItem(int billItemId) { return IVYNRecordPtr(); }

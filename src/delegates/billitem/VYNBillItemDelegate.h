@@ -348,7 +348,7 @@ public:
     VYNBillItemEmptyPriceData *emptyPriceData() override;
     VYNExpandColDetailData *expandColDetailData() override;
     bool isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId) override;
-    bool isRateOnlyValueRow(const IVYNRecordPtr &detail) override;
+    bool isRateTypeExprDetail(const IVYNRecordPtr &detail) override;
     bool hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly) override;
     void leaveBillItemType(const IVYNRecordPtr &item) override;
     bool setValueRowRateType(const IVYNRecordPtr &detail, int rateType, const QString &expression) override;

@@ -242,7 +242,7 @@ bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int ex
     const int type = itemType(item, true);
     if (type != 1 && type != 4)
         return false;
-    return isRateOnlyValueRow(expandColumnDetail(item, expandColumnId));
+    return isRateTypeExprDetail(expandColumnDetail(item, expandColumnId));
 }
 
 bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly)
@@ -254,7 +254,7 @@ bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantity
     if (!quantityColumnsOnly)
         details += billExpandColumnDetails(item, 1, false);
     for (const IVYNRecordPtr &detail : qAsConst(details)) {
-        if (isRateOnlyValueRow(detail))
+        if (isRateTypeExprDetail(detail))
             return true;
     }
     return false;

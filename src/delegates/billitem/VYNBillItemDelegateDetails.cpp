@@ -148,7 +148,7 @@ IVYNRecordList VYNBillItemDelegate::billExpandColumnDetails(const IVYNRecordPtr 
     return details;
 }
 
-bool VYNBillItemDelegate::isRateOnlyValueRow(const IVYNRecordPtr &detail)
+bool VYNBillItemDelegate::isRateTypeExprDetail(const IVYNRecordPtr &detail)
 {
     return detail && detail->asInteger(QStringLiteral("RateType"), true) == 1;
 }

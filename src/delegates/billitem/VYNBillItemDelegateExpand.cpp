@@ -464,7 +464,7 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
         if (amountExpandColumnData)
             amountExpandColumnData->removeAmountExpandColCache(item);
         if (detail) {
-            if (!isRateOnlyValueRow(detail) && resetOnce(detail, QStringLiteral("Value")))
+            if (!isRateTypeExprDetail(detail) && resetOnce(detail, QStringLiteral("Value")))
                 resetOnce(detail, QStringLiteral("ValueExpr"));
         } else {
             QSet<int> visited;
@@ -485,7 +485,7 @@ void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item,
             || !VYNParseArithmetic::containsFieldVar(other->asString(QStringLiteral("Formula")), variable))
             continue;
         if (const IVYNRecordPtr detail = expandColumnDetailOf(item, other)) {
-            if (!isRateOnlyValueRow(detail) && resetOnce(detail, QStringLiteral("Value")))
+            if (!isRateTypeExprDetail(detail) && resetOnce(detail, QStringLiteral("Value")))
                 resetOnce(detail, QStringLiteral("ValueExpr"));
         } else {
             recalcDependentColumnValues(item, other, columns, visited);

@@ -254,7 +254,7 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
         || (!data.isExpandColumn
             && isOneOf(name, {"Unit", "RateType", "ElementCodeID", "ElementCodeCustom", "VirtualColumnSC"})))
         return true;
-    if (data.isExpandColumn && isRateOnlyValueRow(data.expandColumnDetail))
+    if (data.isExpandColumn && isRateTypeExprDetail(data.expandColumnDetail))
         return true;
     const int rate = rateType(data.record);
     const int childKind = childItemKind(data.record);
@@ -400,7 +400,7 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
     if (!data.isExpandColumn && is(name, "TradeQty"))
         return false;
     const int kind = cellKind(data);
-    if ((kind == 0 || kind == 1) && isRateOnlyValueRow(data.expandColumnDetail))
+    if ((kind == 0 || kind == 1) && isRateTypeExprDetail(data.expandColumnDetail))
         return false;
     const int rate = rateType(data.record);
     const int childKind = childItemKind(data.record);
@@ -549,7 +549,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
             continue;
         }
         if (isFieldApplicable(data)) {
-            if (data.isExpandColumn && isRateOnlyValueRow(data.expandColumnDetail) && !field->isNull())
+            if (data.isExpandColumn && isRateTypeExprDetail(data.expandColumnDetail) && !field->isNull())
                 continue;
             if (field->isCalcOrNullCalcField()) {
                 if (field->isNull())

@@ -216,7 +216,7 @@ void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, con
         const IVYNRecordPtr detail = self->obtainExpandColumnDetail(kept, column);
         if (!detail || !detail->dataIsNull(valueField))
             continue;
-        if (!secondField.isEmpty() && isRateOnlyValueRow(detail))
+        if (!secondField.isEmpty() && isRateTypeExprDetail(detail))
             continue;
         for (const IVYNRecordPtr &item : selection) {
             if (!item || item->id() == kept->id())

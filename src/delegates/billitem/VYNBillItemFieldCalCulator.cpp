@@ -3,17 +3,12 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRecord.h"
-#include "VYNProjectDelegates.h"
 
 VYNBillItemFieldCalCulator::VYNBillItemFieldCalCulator(IVYNProjectDelegates *projectDelegates,
                                                        const QString &fieldName)
     : m_fieldName(fieldName)
     , m_projectDelegates(projectDelegates)
 {
-    if (auto *registry = dynamic_cast<VYNProjectDelegates *>(projectDelegates)) {
-        m_registryAlive = registry->lifeToken();
-        m_watchesRegistry = true;
-    }
 }
 
 VYNBillItemFieldCalCulator::~VYNBillItemFieldCalCulator() = default;
@@ -21,7 +16,7 @@ VYNBillItemFieldCalCulator::~VYNBillItemFieldCalCulator() = default;
 QVariant VYNBillItemFieldCalCulator::calculate(IVYNTable *table, const std::shared_ptr<IVYNRecord> &record)
 {
     Q_UNUSED(table)
-    if (!record || !m_projectDelegates || (m_watchesRegistry && m_registryAlive.expired()))
+    if (!record || !m_projectDelegates)
         return QVariant();
     IVYNBillItemDelegate *delegate = m_projectDelegates->billItemDelegate();
     const IVYNFieldPtr field = record->findField(m_fieldName);

@@ -3,17 +3,12 @@
 #include "IVYNManualDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRecord.h"
-#include "VYNProjectDelegates.h"
 
 VYNManualQtyFieldCalCulator::VYNManualQtyFieldCalCulator(IVYNProjectDelegates *projectDelegates,
                                                          const QString &fieldName)
     : m_fieldName(fieldName)
     , m_projectDelegates(projectDelegates)
 {
-    if (auto *registry = dynamic_cast<VYNProjectDelegates *>(projectDelegates)) {
-        m_registryAlive = registry->lifeToken();
-        m_watchesRegistry = true;
-    }
 }
 
 VYNManualQtyFieldCalCulator::~VYNManualQtyFieldCalCulator() = default;
@@ -21,7 +16,7 @@ VYNManualQtyFieldCalCulator::~VYNManualQtyFieldCalCulator() = default;
 QVariant VYNManualQtyFieldCalCulator::calculate(IVYNTable *table, const std::shared_ptr<IVYNRecord> &record)
 {
     Q_UNUSED(table)
-    if (!record || !m_projectDelegates || (m_watchesRegistry && m_registryAlive.expired()))
+    if (!record || !m_projectDelegates)
         return QVariant();
     IVYNManualDelegate *delegate = m_projectDelegates->manualDelegate();
     const IVYNFieldPtr field = record->findField(m_fieldName);

@@ -23,10 +23,10 @@ public:
     // Invalid for a null row, a missing field or no manual quantity delegate.
     QVariant calculate(IVYNTable *table, const std::shared_ptr<IVYNRecord> &record) override;
 
+    // The registry that installed it.
+    IVYNProjectDelegates *projectDelegates() const { return m_projectDelegates; }
+
 private:
     QString m_fieldName;
     IVYNProjectDelegates *m_projectDelegates;
-    // Set when the registry can tell when it is gone.
-    std::weak_ptr<void> m_registryAlive;
-    bool m_watchesRegistry = false;
 };

@@ -25,8 +25,8 @@ public:
     // As insertRecordItem, passing flag on to the table's insertion.
     virtual IVYNRecordPtr insertRecordItemEx(int index, VYNRecordListItem &item, bool flag) = 0;
     // Creates a record of the item's table from the item and inserts it at the
-    // index (-1 appends). The record is returned also when the table refused it;
-    // null when the model has no such table.
+    // index (-1 appends). Null when the model has no such table or the table
+    // refused the row.
     virtual IVYNRecordPtr insertRecordItem(int index, VYNRecordListItem &item) = 0;
     virtual IVYNTable *findTable(const QString &name) = 0;
     // Null for an id of 0 or less and for a missing table.

@@ -58,7 +58,9 @@ IVYNRecordPtr VYNBusinessDelegate::insertRecordItemEx(int index, VYNRecordListIt
         return IVYNRecordPtr();
     IVYNRecordPtr record = table->newRecord();
     item.saveToRecord(record);
-    insertInModelThread(table, index, record, flag);
+    // A refused row is not in the table; callers must not write into it.
+    if (!insertInModelThread(table, index, record, flag))
+        return IVYNRecordPtr();
     return record;
 }
 

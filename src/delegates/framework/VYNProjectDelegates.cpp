@@ -18,13 +18,16 @@
 #include "IVYNSummaryIemDelegate.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNBasePricingItemDelegate.h"
 #include "VYNBillElementDelegate.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemFieldCalCulator.h"
 #include "VYNBusinessDelegate.h"
 #include "VYNContractBillItemDelegate.h"
 #include "VYNJOVDelegate.h"
+#include "VYNManualDelegate.h"
 #include "VYNManualQtyFieldCalCulator.h"
+#include "VYNPricingElementDelegate.h"
 #include "VYNPricingItemDelegate.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
@@ -53,7 +56,7 @@ VYNProjectDelegates::VYNProjectDelegates(IVYNSQLiteModel *model, const QString &
 
 VYNProjectDelegates::~VYNProjectDelegates()
 {
-    m_lifeToken.reset();
+    uninstallFieldCalculators();
     m_contractProjectDetailInfo.reset();
     m_tenderDocumentInfo.reset();
     m_projectInfo.reset();
@@ -134,6 +137,38 @@ void VYNProjectDelegates::installFieldCalculators()
     }
 }
 
+void VYNProjectDelegates::uninstallFieldCalculators()
+{
+    IVYNSQLiteModel *db = VYNBusinessDelegates::model();
+    if (!db)
+        return;
+    const QStringList tables{QStringLiteral("BillItem"), QStringLiteral("ContractBillItem"),
+                             QStringLiteral("BEExpandColumnDetail"), QStringLiteral("BERateExpandColumnDetail"),
+                             QStringLiteral("ManualQtyDetail")};
+    for (const QString &name : tables) {
+        IVYNTable *table = db->findTable(name);
+        IVYNTableSchema *schema = table ? table->getTableSchema() : nullptr;
+        if (!schema)
+            continue;
+        for (int i = 0; i < schema->fieldCount(false); ++i) {
+            IVYNFieldSchema *field = schema->getFieldSchema(i);
+            IVYNFieldCalculator *calculator = field ? field->getCalculator() : nullptr;
+            if (!calculator)
+                continue;
+            const auto *billItemCalculator = dynamic_cast<VYNBillItemFieldCalCulator *>(calculator);
+            const auto *manualCalculator = dynamic_cast<VYNManualQtyFieldCalCulator *>(calculator);
+            const bool ours = (billItemCalculator && billItemCalculator->projectDelegates() == this)
+                              || (manualCalculator && manualCalculator->projectDelegates() == this);
+            if (!ours)
+                continue;
+            if (field->getFieldType() == ftNullCalc)
+                field->setNullCalculator(nullptr, field->getFieldAttrType());
+            else
+                field->setCalculator(nullptr, field->getFieldAttrType());
+        }
+    }
+}
+
 template<typename T>
 T *VYNProjectDelegates::delegateAs(int id)
 {
@@ -156,14 +191,17 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     }
     case vyndelegateid::PricingItem:
         return new VYNPricingItemDelegate(VYNBusinessDelegates::model(), this);
-    case vyndelegateid::SummaryItem:
     case vyndelegateid::BasePricingItem:
+        return new VYNBasePricingItemDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::PricingElement:
+        return new VYNPricingElementDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::Manual:
+        return new VYNManualDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::SummaryItem:
     case vyndelegateid::SubCon:
     case vyndelegateid::CellStyle:
     case vyndelegateid::EtenderReport:
     case vyndelegateid::EtenderReportStyle:
-    case vyndelegateid::Manual:
     case vyndelegateid::RefBillItem:
     case vyndelegateid::SORAnalysisPricingItem:
     case vyndelegateid::SORItemReferenceMark:
@@ -285,11 +323,6 @@ IVYNRecordPtr VYNProjectDelegates::contractProjectDetailInfoRecord()
 bool VYNProjectDelegates::isSameModel(IVYNProjectDelegates *other)
 {
     return other && other->model() == VYNBusinessDelegates::model();
-}
-
-std::weak_ptr<void> VYNProjectDelegates::lifeToken() const
-{
-    return m_lifeToken;
 }
 
 IVYNSQLiteModel *VYNProjectDelegates::model()

@@ -41,16 +41,15 @@ public:
     bool isSameModel(IVYNProjectDelegates *other) override;
     IVYNSQLiteModel *model() override;
 
-    // Expires with the registry: the calculators it installs outlive it in the
-    // model's schemas and must not reach it afterwards.
-    std::weak_ptr<void> lifeToken() const;
-
 protected:
     VYNBusinessDelegate *createDelegate(int id) override;
 
 private:
     void bindProjectInfo(const QString &projectGuid);
     void installFieldCalculators();
+    // Takes this registry's calculators off the model's fields, so that a model
+    // outliving the registry never calls into it.
+    void uninstallFieldCalculators();
     IVYNRecordPtr firstRecordOf(const QString &tableName, IVYNRecordPtr &cache);
     template<typename T>
     T *delegateAs(int id);
@@ -58,5 +57,4 @@ private:
     IVYNRecordPtr m_projectInfo;
     IVYNRecordPtr m_tenderDocumentInfo;
     IVYNRecordPtr m_contractProjectDetailInfo;
-    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };

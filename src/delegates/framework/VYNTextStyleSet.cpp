@@ -7,6 +7,22 @@ VYNTextStyleSet::~VYNTextStyleSet()
     qDeleteAll(m_styles);
 }
 
+VYNTextStyleSet::VYNTextStyleSet(VYNTextStyleSet &&other) noexcept
+    : m_styles(std::move(other.m_styles))
+{
+    other.m_styles.clear();
+}
+
+VYNTextStyleSet &VYNTextStyleSet::operator=(VYNTextStyleSet &&other) noexcept
+{
+    if (this != &other) {
+        qDeleteAll(m_styles);
+        m_styles = std::move(other.m_styles);
+        other.m_styles.clear();
+    }
+    return *this;
+}
+
 void VYNTextStyleSet::addTextStyle(int type, VYNTextStyle *style)
 {
     VYNTextStyle *previous = m_styles.value(type, nullptr);

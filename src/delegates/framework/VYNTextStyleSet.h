@@ -13,6 +13,9 @@ public:
     VYNTextStyleSet() = default;
     VYNTextStyleSet(const VYNTextStyleSet &) = delete;
     VYNTextStyleSet &operator=(const VYNTextStyleSet &) = delete;
+    // The styles move with the set: each is deleted exactly once.
+    VYNTextStyleSet(VYNTextStyleSet &&other) noexcept;
+    VYNTextStyleSet &operator=(VYNTextStyleSet &&other) noexcept;
     ~VYNTextStyleSet();
 
     // A style already stored under the type is deleted and replaced.
