@@ -6,6 +6,7 @@
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemData.h"
 #include "VYNBillItemEmptyPriceData.h"
 #include "VYNExpandColDetailData.h"
@@ -49,13 +50,29 @@ VYNBillItemDelegate::~VYNBillItemDelegate()
 {
     unRegisterEventHandler();
     destroyCalcCaches();
+    delete amountCalculator;
+    amountCalculator = nullptr;
 }
 
 void VYNBillItemDelegate::createAmountCalculator()
 {
-    // The amount calculator of a project (subtotals and the roll-up of parent amounts) is not part of this
-    // library yet; parent amounts then have no calculated value.
-    VYN_LOG_ERROR(QStringLiteral("The bill item amount calculator is not built yet"));
+    setAmountCalculator(new VYNBillItemAmountCalculator(this, projectDelegates()));
+}
+
+void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calculator)
+{
+    if (calculator == amountCalculator)
+        return;
+    delete amountCalculator;
+    amountCalculator = calculator;
+    if (!amountCalculator)
+        return;
+    // Formula values are worked out once per column and item until a change drops them.
+    amountCalculator->setExpandColCache(
+        [this](VYNGetFieldValueType valueType, int expandColumnId, int billItemId, const std::function<double()> &compute) {
+            return amountExpandColumnData ? amountExpandColumnData->getValue(valueType, expandColumnId, billItemId, compute)
+                                          : compute();
+        });
 }
 
 IVYNBillElementDelegate *VYNBillItemDelegate::billElements()
@@ -166,7 +183,7 @@ void VYNBillItemDelegate::createCalcCaches()
     billItemData = new VYNBillItemData(model(), elements ? elements->deletingElementIds() : nullptr);
     m_pdfPageData = new VYNPDFPageData(model());
     m_emptyPriceData = new VYNBillItemEmptyPriceData(model(), m_pdfPageData);
-    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), DisplayText);
+    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), gfvDisplayText);
     expandColumnData = new VYNExpandColDetailData(model(), billItemData);
     expandColumnData->initGetExpandTypeFunction([this](int expandColumnId) { return expandColumnKindById(expandColumnId); });
     expandColumnData->initCanInputValueFunction(

@@ -5,6 +5,7 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
 #include "VYNExpandColDetailParams.h"
+#include "VYNGetFieldValueType.h"
 #include "VYNProjectDelegate.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
@@ -38,9 +39,6 @@ class VYNBUSINESSDELEGATES_EXPORT VYNBillItemDelegate : public VYNProjectDelegat
                                                         public IVYNTableObserver
 {
 public:
-    // What a cell value is asked for: the stored value or the display text.
-    enum VYNGetFieldValueType : int { StoredValue = 0, DisplayText = 1 };
-
     VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
     ~VYNBillItemDelegate() override;
 
@@ -528,6 +526,11 @@ protected:
     // The display step of Rate, AdjRate and MarkupRate cells.
     void formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value, QVariant &result);
 
+    // Takes the calculator over (a previous one is deleted) and gives it the amount expand-column cache.
+    void setAmountCalculator(VYNBillItemAmountCalculator *calculator);
+    // Null until the registry has called createAmountCalculator.
+    VYNBillItemAmountCalculator *amounts() const { return amountCalculator; }
+
 private:
     struct ExprSources;
 
@@ -605,7 +608,10 @@ private:
     QVariant costSplitRateTotal(const IVYNRecordPtr &item);
     double amountExpandTotal(const IVYNRecordPtr &item);
     double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
+    // The roll-up of the children's "Amount", "NetAmount" or "AdjAmount"; no value without a calculator.
     QVariant childTotal(const IVYNRecordPtr &item, const QString &fieldName);
+    // A subtotal row's (item type 10) total of the field over its siblings; no value for other rows.
+    QVariant subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType);
     bool elementHasExpandColumns(const IVYNRecordPtr &item, int kind);
 
     // Cell values.

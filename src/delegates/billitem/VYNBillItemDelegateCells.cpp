@@ -142,9 +142,9 @@ QString VYNBillItemDelegate::amountCellText(IVYNFieldPtr field, int valueType, c
     IVYNSQLiteModel *db = model();
     if (!db || !db->isCacheCalculatorValue())
         return QString();
-    // Subtotal rows take their sum from the amount calculator, which stores it in the field it computes.
-    const double amount = field->asDouble();
-    const bool thousands = valueType == DisplayText && useThousandsSeparator;
+    const QVariant subtotal = subtotalValue(record, QStringLiteral("Amount"), valueType);
+    const double amount = subtotal.isValid() ? subtotal.toDouble() : field->asDouble();
+    const bool thousands = valueType == gfvDisplayText && useThousandsSeparator;
     return formatFloatValue(floatformating::ffAmount, amount, record, thousands, true);
 }
 
@@ -187,7 +187,7 @@ QVariant VYNBillItemDelegate::limitFreeDecimals(const IVYNFieldPtr &field, const
     const QStringList parts = field->asString().split(QLatin1Char('.'));
     if (parts.size() != 2 || parts.at(1).size() <= decimals)
         return value;
-    return vynmathutils::formatFloat(field->asDouble(), decimals, valueType == DisplayText, decimals);
+    return vynmathutils::formatFloat(field->asDouble(), decimals, valueType == gfvDisplayText, decimals);
 }
 
 void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)

@@ -4,6 +4,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
@@ -519,13 +520,20 @@ QVariant VYNBillItemDelegate::calcAmount(const IVYNFieldPtr &field)
     return QVariant();
 }
 
+QVariant VYNBillItemDelegate::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
+{
+    if (!amountCalculator || !record || itemType(record, false) != 10)
+        return QVariant();
+    return amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
+}
+
 QVariant VYNBillItemDelegate::childTotal(const IVYNRecordPtr &item, const QString &fieldName)
 {
-    // The roll-up of a parent's amount belongs to the project's amount calculator; without one the parent
-    // shows no amount rather than a wrong one.
-    Q_UNUSED(item)
-    Q_UNUSED(fieldName)
-    return QVariant();
+    if (!amountCalculator || !item)
+        return QVariant();
+    if (fieldName == QLatin1String("Amount"))
+        return amountCalculator->sumChildrenAmount(item, -1);
+    return amountCalculator->sumChildrenFieldAmount(item, fieldName);
 }
 
 double VYNBillItemDelegate::amountExpandTotal(const IVYNRecordPtr &item)
@@ -571,17 +579,17 @@ QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int v
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, DisplayText);
+    return fieldValue(data, gfvDisplayText);
 }
 
 QVariant VYNBillItemDelegate::plainValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, StoredValue);
+    return fieldValue(data, gfvValue);
 }
 
 double VYNBillItemDelegate::displayNumber(const VYNBillItemFieldData &data)
 {
-    QString text = fieldValue(data, DisplayText).toString();
+    QString text = fieldValue(data, gfvDisplayText).toString();
     text.remove(QLatin1Char(','));
     return strToFloatDef(text, 0.0);
 }
@@ -606,6 +614,12 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
 
 QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType)
 {
+    // Amount columns (kinds 1 and 9) are worked out by the amount calculator, also for items without a value row.
+    if (amountCalculator && data.expandColumn && is(data.fieldName, "Value")) {
+        const int kind = expandColumnKindById(data.expandColumn->id());
+        if (kind == 1 || kind == 9)
+            return amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
+    }
     const IVYNRecordPtr detail = data.expandColumnDetail;
     if (!detail)
         return QString();
@@ -615,7 +629,7 @@ QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData 
     const QVariant value = field->asVariant();
     const int type = floatTypeOfField(data);
     double number = 0;
-    if (valueType == StoredValue || type < 0 || !toDouble(value, number))
+    if (valueType == gfvValue || type < 0 || !toDouble(value, number))
         return value;
     const VYNFloatFormating formating = floatFormatingOfField(data);
     if (!formating.isValid() || formating.decimal == VYNFloatFormating::FreeDecimals)
@@ -654,7 +668,7 @@ void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, i
     const int type = floatTypeOfField(data);
     if (type < 0)
         return;
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
     const double number = result.toDouble();
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
@@ -679,14 +693,14 @@ void VYNBillItemDelegate::formatRateCellValue(const VYNBillItemFieldData &data, 
                          && data.record->asString(QStringLiteral("Unit")).trimmed().compare(QLatin1String("%"),
                                                                                             Qt::CaseInsensitive)
                                 != 0;
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator && !percent;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator && !percent;
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), value, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
     if (formating.decimal == VYNFloatFormating::FreeDecimals)
         result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
     else
         padToDisplayDecimal(result, formating);
-    if (valueType == DisplayText && percent) {
+    if (valueType == gfvDisplayText && percent) {
         const double shown = strToFloat(vynmathutils::formatPriceSimple(result.toString()));
         result = QString(vynmathutils::formatFloat(shown * 100.0, 2, false, -1) + QLatin1Char('%'));
     }
@@ -700,7 +714,7 @@ QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int
         return data.field->asVariant().toString();
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -714,7 +728,7 @@ QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, in
         result = numericCellValue(data, valueType, QString());
     }
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -723,7 +737,7 @@ QVariant VYNBillItemDelegate::adjRateCellValue(const VYNBillItemFieldData &data,
 {
     QVariant result = numericCellValue(data, valueType, 0.0);
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -750,9 +764,12 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         double number = 0;
         if (!field->dataIsNull() && toDouble(field->asVariant(), number))
             result = number;
+        const QVariant subtotal = subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
+        if (subtotal.isValid())
+            result = subtotal;
     }
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -761,7 +778,7 @@ QVariant VYNBillItemDelegate::adjAmountCellValue(const VYNBillItemFieldData &dat
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -770,7 +787,7 @@ QVariant VYNBillItemDelegate::ratioCellValue(const VYNBillItemFieldData &data, i
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number)) {
+    if (valueType != gfvValue && toDouble(result, number)) {
         VYNBillItemFieldData plain = data;
         plain.useThousandsSeparator = false;
         generalDisplayStep(plain, valueType, result, false);
@@ -782,7 +799,7 @@ QVariant VYNBillItemDelegate::virtualRateCellValue(const VYNBillItemFieldData &d
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, true);
     return result;
 }

@@ -4,9 +4,11 @@
 
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNContractBillItemAmountCalculator.h"
 #include "VYNListCustomItem.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPermissionControl.h"
+#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
@@ -103,6 +105,11 @@ void VYNContractBillItemDelegate::initDelegate()
     m_expandDetailTables = QStringList{QStringLiteral("BEExpandColumnDetail"), QStringLiteral("BSExpandColumnDetail"),
                                        QStringLiteral("BERateExpandColumnDetail"),
                                        QStringLiteral("BECustomExpandColumnDetail")};
+}
+
+void VYNContractBillItemDelegate::createAmountCalculator()
+{
+    setAmountCalculator(new VYNContractBillItemAmountCalculator(this, projectDelegates()));
 }
 
 // Contract rows ---------------------------------------------------------------------------------
@@ -301,11 +308,11 @@ QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data
 
     QVariant result = contractCellNumber(data);
     double number = 0;
-    if (valueType == StoredValue || !toNumber(result, number))
+    if (valueType == gfvValue || !toNumber(result, number))
         return result;
     VYNBillItemFieldData cell = data;
     cell.field = row ? row->findField(column) : IVYNFieldPtr();
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
     if (column == QLatin1String("ContractRate")) {
         formatRateCellValue(cell, valueType, number, result);
     } else if (column == QLatin1String("ContractAmount")) {

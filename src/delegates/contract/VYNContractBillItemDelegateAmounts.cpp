@@ -5,6 +5,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 #include "billitem.h"
@@ -103,7 +104,7 @@ QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field
     const int type = itemType(item, false);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
         if (childItemKind(item) == 1 || hasSubBillItems(item))
-            return sumOfChildContractAmounts(item);
+            return childContractAmounts(item);
         if (rateType(item) == billitem::rtProvisionalPrice) {
             const IVYNRecordPtr fixed = precedingFixedAmountItem(item);
             const IVYNRecordPtr fixedRow = fixed ? getContractBillItem(fixed->id()) : IVYNRecordPtr();
@@ -115,27 +116,14 @@ QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field
         return roundedQty(item->findField(QStringLiteral("Qty"))) * ownContractRate(row);
     }
     if (type == billitem::biHeading || isElementItemType(type))
-        return sumOfChildContractAmounts(item);
+        return childContractAmounts(item);
     return QVariant();
 }
 
-double VYNContractBillItemDelegate::sumOfChildContractAmounts(const IVYNRecordPtr &billItem)
+QVariant VYNContractBillItemDelegate::childContractAmounts(const IVYNRecordPtr &billItem)
 {
-    double sum = 0;
-    IVYNBillElementDelegate *elements = projectDelegates() ? projectDelegates()->billElementDelegate() : nullptr;
-    for (const IVYNRecordPtr &child : childItems(billItem)) {
-        if (!child || isNotUsed(child))
-            continue;
-        const int type = itemType(child, true);
-        if (type == 10)
-            continue;
-        if (type == billitem::biPageHead && elements
-            && elements->getItemType(child->asInteger(QStringLiteral("BillElementID"), true)) == 4)
-            continue;
-        if (const IVYNRecordPtr row = getContractBillItem(child->id()))
-            sum += roundedContractAmount(row->findField(kContractAmount));
-    }
-    return sum;
+    VYNBillItemAmountCalculator *calculator = amounts();
+    return calculator ? QVariant(calculator->calcChildrenContractAmount(billItem)) : QVariant();
 }
 
 QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
