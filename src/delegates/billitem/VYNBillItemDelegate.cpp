@@ -22,9 +22,12 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -95,11 +98,6 @@ IVYNTable *VYNBillItemDelegate::billItemTable()
 QString VYNBillItemDelegate::tableNameOf(const IVYNRecordPtr &record)
 {
     return record && record->table() ? record->table()->getTableName() : QString();
-}
-
-bool VYNBillItemDelegate::sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool VYNBillItemDelegate::applicationFlag(const char *name)
@@ -240,17 +238,17 @@ void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNReco
     if (m_projectKind == 5 || m_projectKind == 3 || !record)
         return;
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItemQtyDetail"))) {
+    if (isSameName(table, QStringLiteral("BillItemQtyDetail"))) {
         onQtyDetailChanged(record);
         return;
     }
-    if (sameName(table, QStringLiteral("ItemBreakdown"))) {
-        if (sameName(fieldName, QStringLiteral("RateExpr")) || sameName(fieldName, QStringLiteral("PercentageExpr")))
+    if (isSameName(table, QStringLiteral("ItemBreakdown"))) {
+        if (isSameName(fieldName, QStringLiteral("RateExpr")) || isSameName(fieldName, QStringLiteral("PercentageExpr")))
             onItemBreakdownChanged(record);
         return;
     }
     onFieldUpdated(record->findField(fieldName));
-    if ((sameName(fieldName, QStringLiteral("BillElementID")) || sameName(fieldName, QStringLiteral("ItemPID")))
+    if ((isSameName(fieldName, QStringLiteral("BillElementID")) || isSameName(fieldName, QStringLiteral("ItemPID")))
         && record->hasField(QStringLiteral("RateType"))
         && record->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, true);
@@ -259,11 +257,11 @@ void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNReco
 void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         afterBillItemInserted(record);
-    else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
+    else if (isSameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
-    else if (sameName(table, QStringLiteral("ItemBreakdown")))
+    else if (isSameName(table, QStringLiteral("ItemBreakdown")))
         onItemBreakdownInserted(record);
 }
 
@@ -310,20 +308,20 @@ void VYNBillItemDelegate::applySplitItemUnit(const IVYNRecordPtr &item)
 void VYNBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         afterBillItemDeleted(record);
-    else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
+    else if (isSameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
-    else if (sameName(table, QStringLiteral("ItemBreakdown")))
+    else if (isSameName(table, QStringLiteral("ItemBreakdown")))
         onItemBreakdownChanged(record);
-    else if (sameName(table, QStringLiteral("SCItem")))
+    else if (isSameName(table, QStringLiteral("SCItem")))
         onSubcontractItemDeleted(record);
 }
 
 void VYNBillItemDelegate::doAfterMoveRecordEvent(const IVYNTable *table, int from, int to)
 {
     Q_UNUSED(from)
-    if (!table || !sameName(table->getTableName(), QStringLiteral("BillItem")))
+    if (!table || !isSameName(table->getTableName(), QStringLiteral("BillItem")))
         return;
     const IVYNRecordPtr moved = const_cast<IVYNTable *>(table)->getRecord(to);
     if (!moved)
@@ -340,13 +338,13 @@ void VYNBillItemDelegate::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRec
 {
     Q_UNUSED(newValue)
     Q_UNUSED(accept)
-    if (!record || !sameName(tableNameOf(record), QStringLiteral("BillItem")))
+    if (!record || !isSameName(tableNameOf(record), QStringLiteral("BillItem")))
         return;
-    const bool moves = sameName(fieldName, QStringLiteral("BillElementID")) || sameName(fieldName, QStringLiteral("ItemPID"));
+    const bool moves = isSameName(fieldName, QStringLiteral("BillElementID")) || isSameName(fieldName, QStringLiteral("ItemPID"));
     if (moves && record->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, false);
     // The siblings a split item priced are re-priced while it still sits under its old parent.
-    if (sameName(fieldName, QStringLiteral("ItemPID")))
+    if (isSameName(fieldName, QStringLiteral("ItemPID")))
         applySplitItemUnit(record);
 }
 

@@ -538,7 +538,6 @@ private:
     IVYNPricingItemDelegate *pricingItems();
     IVYNTable *billItemTable();
     static QString tableNameOf(const IVYNRecordPtr &record);
-    static bool sameName(const QString &a, const QString &b);
     // Construction steps.
     void loadProjectSettings();
     void readDatabaseVersionFlag();

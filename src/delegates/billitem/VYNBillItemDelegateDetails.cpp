@@ -17,8 +17,11 @@
 #include "vyndelegateid.h"
 
 #include "VYNLog.h"
+#include "vynnames.h"
 
 #include <QRegularExpression>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -254,9 +257,9 @@ QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int
 {
     const QString table = tableNameOf(record);
     QString keyField;
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         keyField = QStringLiteral("BillItemID");
-    else if (sameName(table, QStringLiteral("BEExpandColumnDetail")))
+    else if (isSameName(table, QStringLiteral("BEExpandColumnDetail")))
         keyField = QStringLiteral("BEQtyExpandDetailID");
     IVYNTable *details = findTable(QStringLiteral("BillItemQtyDetail"));
     if (keyField.isEmpty() || !details)

@@ -15,13 +15,11 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynnames.h"
+
+using vynnames::isSameName;
 
 namespace {
-
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
 
 QString detailTableOfKind(int kind)
 {
@@ -348,7 +346,7 @@ IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNReco
     const QString description = column->asString(QStringLiteral("Description"));
     if (!pasteCacheActive) {
         for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate && sameName(candidate->asString(QStringLiteral("Description")), description))
+            if (candidate && isSameName(candidate->asString(QStringLiteral("Description")), description))
                 return candidate;
         }
         return IVYNRecordPtr();
@@ -457,7 +455,7 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
     for (const IVYNRecordPtr &column : columns) {
         const QString formula = column->asString(QStringLiteral("Formula"));
         const bool hit = VYNParseArithmetic::containsFieldVar(formula, variable)
-                         || (is(variable, "IsNotUsed") && !formula.isEmpty());
+                         || (isSameName(variable, "IsNotUsed") && !formula.isEmpty());
         if (!hit)
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);

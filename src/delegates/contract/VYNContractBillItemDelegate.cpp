@@ -14,22 +14,20 @@
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
+
+using vynnames::isSameName;
 
 namespace {
 
 const QString kContractBillItem = QStringLiteral("ContractBillItem");
 const QString kBillItemID = QStringLiteral("BillItemID");
 
-bool is(const QString &name, const char *field)
-{
-    return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
-}
-
 // The value column of a contract column or of its typed-text companion; empty for other columns.
 QString valueColumnOf(const QString &name)
 {
     for (const char *column : {"ContractRate", "ContractAmount", "BudgetQty", "PageNo"}) {
-        if (is(name, column))
+        if (isSameName(name, column))
             return QLatin1String(column);
     }
     for (const char *column : {"ContractRate", "ContractAmount", "BudgetQty"}) {
@@ -53,7 +51,7 @@ bool isContractValueColumn(const QString &name)
 
 bool isKeyColumn(const QString &name)
 {
-    return is(name, "ItemID") || is(name, "recno") || is(name, "BillItemID");
+    return isSameName(name, "ItemID") || isSameName(name, "recno") || isSameName(name, "BillItemID");
 }
 
 bool toNumber(const QVariant &value, double &number)
@@ -274,7 +272,7 @@ bool VYNContractBillItemDelegate::isLumpSumExcludedField(const QString &fieldNam
 
 bool VYNContractBillItemDelegate::isIdentityField(const VYNBillItemFieldData &data)
 {
-    return is(data.fieldName, "BillItemID") || VYNBillItemDelegate::isIdentityField(data);
+    return isSameName(data.fieldName, "BillItemID") || VYNBillItemDelegate::isIdentityField(data);
 }
 
 // Values ----------------------------------------------------------------------------------------
