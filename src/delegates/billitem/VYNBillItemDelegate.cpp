@@ -268,12 +268,7 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
 void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 {
     onItemBreakdownChanged(line);
-    const bool kept = applicationFlag("BatchExpandColumn");
-    setApplicationFlag("BatchExpandColumn", false);
-    struct Restore {
-        bool value;
-        ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-    } restore{kept};
+    const FlagScope batch("BatchExpandColumn", false);
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
@@ -381,12 +376,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 {
     if (!line)
         return;
-    const bool kept = applicationFlag("BatchExpandColumn");
-    setApplicationFlag("BatchExpandColumn", false);
-    struct Restore {
-        bool value;
-        ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-    } restore{kept};
+    const FlagScope batch("BatchExpandColumn", false);
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
@@ -421,12 +411,7 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
         break;
     case 2:
     case 9: {
-        const bool kept = applicationFlag("BatchExpandColumn");
-        setApplicationFlag("BatchExpandColumn", false);
-        struct Restore {
-            bool value;
-            ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-        } restore{kept};
+        const FlagScope batch("BatchExpandColumn", false);
         setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }

@@ -392,6 +392,24 @@ public:
     // application object; one never set reads false.
     static bool applicationFlag(const char *name);
     static void setApplicationFlag(const char *name, bool on);
+    // Sets a switch for the span of a scope and gives it back its former value when the scope ends.
+    class FlagScope
+    {
+    public:
+        FlagScope(const char *name, bool on)
+            : m_name(name)
+            , m_previous(applicationFlag(name))
+        {
+            setApplicationFlag(name, on);
+        }
+        ~FlagScope() { setApplicationFlag(m_name, m_previous); }
+        FlagScope(const FlagScope &) = delete;
+        FlagScope &operator=(const FlagScope &) = delete;
+
+    private:
+        const char *m_name;
+        bool m_previous;
+    };
 
     // Expand-column details.
     IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);
@@ -538,6 +556,8 @@ private:
     IVYNPricingItemDelegate *pricingItems();
     IVYNTable *billItemTable();
     static QString tableNameOf(const IVYNRecordPtr &record);
+    // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
+    static QString detailTableOfKind(int kind);
     // Construction steps.
     void loadProjectSettings();
     void readDatabaseVersionFlag();

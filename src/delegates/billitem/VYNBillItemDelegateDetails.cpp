@@ -23,9 +23,7 @@
 
 using vynnames::isSameName;
 
-namespace {
-
-QString detailTableOfKind(int kind)
+QString VYNBillItemDelegate::detailTableOfKind(int kind)
 {
     if (kind == 2)
         return QStringLiteral("BERateExpandColumnDetail");
@@ -35,8 +33,6 @@ QString detailTableOfKind(int kind)
         return QStringLiteral("BEExpandColumnDetail");
     return QString();
 }
-
-} // namespace
 
 // Expand-column kinds and value rows --------------------------------------------------------------
 

@@ -19,40 +19,6 @@
 
 using vynnames::isSameName;
 
-namespace {
-
-QString detailTableOfKind(int kind)
-{
-    if (kind == 2)
-        return QStringLiteral("BERateExpandColumnDetail");
-    if (kind == 3)
-        return QStringLiteral("BECustomExpandColumnDetail");
-    if (kind >= 0 && kind <= 9)
-        return QStringLiteral("BEExpandColumnDetail");
-    return QString();
-}
-
-// Restores a process-wide switch when the scope ends.
-class FlagScope
-{
-public:
-    FlagScope(const char *name, bool on)
-        : m_name(name)
-        , m_previous(VYNBillItemDelegate::applicationFlag(name))
-    {
-        VYNBillItemDelegate::setApplicationFlag(name, on);
-    }
-    ~FlagScope() { VYNBillItemDelegate::setApplicationFlag(m_name, m_previous); }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    const char *m_name;
-    bool m_previous;
-};
-
-} // namespace
-
 // Details ---------------------------------------------------------------------------------------
 
 QString VYNBillItemDelegate::expandExprFieldName(int kind)
@@ -546,7 +512,7 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
         }
     }
     if (rateReset && expandColumnData) {
-        FlagScope batch("BatchExpandColumn", true);
+        const FlagScope batch("BatchExpandColumn", true);
         expandColumnData->removeAmountExpandDetailCache(item);
     }
 }

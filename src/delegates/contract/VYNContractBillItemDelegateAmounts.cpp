@@ -10,25 +10,12 @@
 #include "VYNProjectDelegates.h"
 #include "billitem.h"
 
-#include <QCoreApplication>
 #include <QSet>
 
 namespace {
 
 const QString kContractAmount = QStringLiteral("ContractAmount");
 const QString kContractRate = QStringLiteral("ContractRate");
-
-bool appFlag(const char *name)
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(name).toBool();
-}
-
-void setAppFlag(const char *name, bool on)
-{
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty(name, on);
-}
 
 // Contract rows whose values are being worked out or rolled up in this thread:
 // a parent link that comes round again ends the walk.
@@ -174,7 +161,7 @@ void VYNContractBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
         VYNBillItemDelegate::onFieldUpdated(field);
         return;
     }
-    if (replaying() || appFlag("BatchExpandColumn"))
+    if (replaying() || applicationFlag("BatchExpandColumn"))
         return;
     const QString name = field->getFieldName();
     if (name.compare(kContractRate, Qt::CaseInsensitive) == 0) {
@@ -204,7 +191,7 @@ void VYNContractBillItemDelegate::onContractRateChanged(const IVYNRecordPtr &con
 
 void VYNContractBillItemDelegate::rollUpContractAmount(const IVYNRecordPtr &contract)
 {
-    if (appFlag("blockUpLevelCalculate") || !contract)
+    if (applicationFlag("blockUpLevelCalculate") || !contract)
         return;
     const Visit visit(t_rollingUp, contract->id());
     if (!visit.entered)
@@ -285,7 +272,7 @@ void VYNContractBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr
     if (!isContractRow(record)) {
         VYNBillItemDelegate::doAfterDeleteRecordEvent(record);
         // A deleted item leaves its parent's summed contract amount behind.
-        if (isBillItemRecord(record) && !replaying() && !appFlag("blockUpLevelCalculate")) {
+        if (isBillItemRecord(record) && !replaying() && !applicationFlag("blockUpLevelCalculate")) {
             const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
             const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
             if (parentRow && !(rateType(parent) == billitem::rtAmountOnly && !hasSubBillItems(parent)))
@@ -326,11 +313,9 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
             self->setFieldValue(field, QString());
     } else if (type == billitem::biUnitRateSubItem) {
-        const bool kept = appFlag("BatchExpandColumn");
-        setAppFlag("BatchExpandColumn", false);
+        const FlagScope batch("BatchExpandColumn", false);
         if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
             self->setFieldValue(field, QString());
-        setAppFlag("BatchExpandColumn", kept);
     }
     if (!deleted || !(type == 1 || type == 2 || type == 4))
         return;
