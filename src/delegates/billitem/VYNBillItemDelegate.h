@@ -462,6 +462,8 @@ public:
     bool qtyFromExpandColumns(const IVYNRecordPtr &item);
     void addColumnFormulaRates(const IVYNRecordList &columns, const IVYNRecordPtr &item, bool &flag, double &total);
     QVariant expandColumnFormulaValue(const IVYNFieldPtr &field);
+    // The bill item of a value row's field and the formula of the row's column; false when either is missing.
+    bool valueRowFormula(const IVYNFieldPtr &field, IVYNRecordPtr &item, QString &formula);
     QVariant rateColumnFormulaValue(const IVYNFieldPtr &field);
     // The value of an "=" expression over quantity codes; no value for any other expression.
     QVariant referenceQtyValue(const IVYNFieldPtr &field);
@@ -673,6 +675,8 @@ private:
     void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
+    // The special rate (kind 6) or amount (kind 7) value of the changed item, reset when its formula names the change.
+    void recalcSpecialValue(const IVYNFieldPtr &field, int kind);
     void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
                                      const IVYNRecordList &columns, QSet<int> &visited);
     // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.

@@ -459,31 +459,25 @@ void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item,
 
 void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 {
-    const IVYNRecordPtr column = specialColumnOfKind6();
-    if (!column || newDatabaseLayout)
-        return;
-    QString variable;
-    const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = item ? rootKind6ValueRow(item) : IVYNRecordPtr();
-    if (!detail)
-        return;
-    QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
-    if (formula.isEmpty())
-        formula = column->asString(QStringLiteral("Formula"));
-    if (VYNParseArithmetic::containsFieldVar(formula, variable))
-        resetOnce(detail, QStringLiteral("Value"));
+    recalcSpecialValue(field, 6);
 }
 
 void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 {
-    const IVYNRecordPtr column = specialColumnOfKind7();
+    recalcSpecialValue(field, 7);
+}
+
+void VYNBillItemDelegate::recalcSpecialValue(const IVYNFieldPtr &field, int kind)
+{
+    const IVYNRecordPtr column = kind == 6 ? specialColumnOfKind6() : specialColumnOfKind7();
     if (!column || newDatabaseLayout)
         return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = item ? rootKind7ValueRow(item) : IVYNRecordPtr();
+    const IVYNRecordPtr detail = !item ? IVYNRecordPtr() : kind == 6 ? rootKind6ValueRow(item) : rootKind7ValueRow(item);
     if (!detail)
         return;
+    // The row's own formula, else its column's.
     QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
     if (formula.isEmpty())
         formula = column->asString(QStringLiteral("Formula"));
