@@ -298,18 +298,22 @@ void VYNExpandColDetailData::setDetailValueIsNullIfHasFormula(const std::shared_
     }
 }
 
-void VYNExpandColDetailData::reCalcDetailValue(const std::shared_ptr<IVYNRecord> &billItem)
+QList<QPair<int, std::shared_ptr<IVYNRecord>>> VYNExpandColDetailData::detailsOfItem(int itemId) const
 {
-    if (!billItem)
-        return;
-    const int itemId = billItem->id();
-    // Collected first: the resets raise events that may change the index.
+    // Collected first: the resets that callers make raise events that may change the index.
     QList<QPair<int, std::shared_ptr<IVYNRecord>>> details;
     for (auto column = m_details.constBegin(); column != m_details.constEnd(); ++column) {
         if (const std::shared_ptr<IVYNRecord> detail = column->value(itemId))
             details.append(qMakePair(column.key(), detail));
     }
-    for (const auto &entry : details) {
+    return details;
+}
+
+void VYNExpandColDetailData::reCalcDetailValue(const std::shared_ptr<IVYNRecord> &billItem)
+{
+    if (!billItem)
+        return;
+    for (const auto &entry : detailsOfItem(billItem->id())) {
         const std::shared_ptr<IVYNRecord> column = expandColumn(entry.first);
         if (!column || column->asString(QStringLiteral("Formula")).isEmpty())
             continue;
@@ -336,13 +340,7 @@ void VYNExpandColDetailData::removeAmountExpandDetailCache(const std::shared_ptr
 {
     if (!billItem || !m_expandTypeFunction)
         return;
-    const int itemId = billItem->id();
-    QList<QPair<int, std::shared_ptr<IVYNRecord>>> details;
-    for (auto column = m_details.constBegin(); column != m_details.constEnd(); ++column) {
-        if (const std::shared_ptr<IVYNRecord> detail = column->value(itemId))
-            details.append(qMakePair(column.key(), detail));
-    }
-    for (const auto &entry : details) {
+    for (const auto &entry : detailsOfItem(billItem->id())) {
         if (expandType(entry.first) != 1)
             continue;
         const std::shared_ptr<IVYNRecord> column = expandColumn(entry.first);

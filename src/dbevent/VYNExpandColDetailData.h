@@ -74,6 +74,8 @@ private:
     bool inUndoRedo() const;
     int expandType(int expandColumnId) const;
     std::shared_ptr<IVYNRecord> expandColumn(int expandColumnId) const;
+    // The item's details with their expand column ids.
+    QList<QPair<int, std::shared_ptr<IVYNRecord>>> detailsOfItem(int itemId) const;
     bool needCalcBillItem(const std::shared_ptr<IVYNRecord> &billItem) const;
     bool needCalcField(const std::shared_ptr<IVYNRecord> &billItem, const QString &fieldName) const;
 

@@ -296,3 +296,43 @@ TEST_F(BillItemAmounts, BreakdownLinesReachTheRateOfTheBillItemAbove)
     EXPECT_TRUE(billItem->isNull(QStringLiteral("Rate")));
     EXPECT_TRUE(billItem->isNull(QStringLiteral("RateExpr")));
 }
+
+TEST_F(BillItemAmounts, TotalsAreTheSumsOfTheirChildrenAndFollowThem)
+{
+    const IVYNRecordPtr heading = newItem(0, pageRow);
+    const IVYNRecordPtr first = pricedItem(heading, QStringLiteral("2"), 10.0);
+    const IVYNRecordPtr second = pricedItem(heading, QStringLiteral("3"), 5.0);
+    const IVYNRecordPtr parent = newItem(1, heading);
+    pricedItem(parent, QStringLiteral("1"), 7.0)->setAsInteger(QStringLiteral("ItemType"), 4);
+    pricedItem(parent, QStringLiteral("2"), 4.0)->setAsInteger(QStringLiteral("ItemType"), 4);
+    const IVYNRecordPtr unused = pricedItem(heading, QStringLiteral("1"), 1000.0);
+    unused->setAsBool(QStringLiteral("IsNotUsed"), true);
+    const IVYNRecordPtr subtotal = addRow("BillItem", {{"ItemType", 10}, {"BillElementID", page->id()},
+                                                       {"ItemPID", heading->id()}});
+
+    // 20 + 15 + (7 + 8); the item not used counts nowhere.
+    EXPECT_DOUBLE_EQ(value(parent, "Amount"), 15.0);
+    for (const IVYNRecordPtr &row : {heading, pageRow, elementRow, billRow})
+        EXPECT_DOUBLE_EQ(value(row, "Amount"), 50.0) << row->asInteger(QStringLiteral("ItemType"), true);
+    for (const char *field : {"NetAmount", "AdjAmount"})
+        EXPECT_DOUBLE_EQ(value(billRow, field), 50.0) << field;
+    EXPECT_EQ(items->displayValue(cell(subtotal, "Amount")), QVariant(QStringLiteral("50.00")));
+    EXPECT_EQ(items->plainValue(cell(subtotal, "NetAmount")), QVariant(50.0));
+
+    // An amount column shows the heading the total of its items.
+    const IVYNRecordPtr column = addRow("BEExpandColumn", {{"BillElementID", bill->id()}, {"ItemType", 1}});
+    addRow("BEExpandColumnDetail", {{"BillItemID", first->id()}, {"ExpandColumnID", column->id()}, {"Value", 100.0}});
+    addRow("BEExpandColumnDetail", {{"BillItemID", second->id()}, {"ExpandColumnID", column->id()}, {"Value", 50.0}});
+    IVYNBillItemDelegate::VYNBillItemFieldData headingCell = cell(heading, "Value");
+    headingCell.field.reset();
+    headingCell.isExpandColumn = true;
+    headingCell.expandColumn = column;
+    EXPECT_EQ(items->plainValue(headingCell).toDouble(), 150.0);
+
+    // A child's change reaches every total above it.
+    EXPECT_TRUE(type(first, "Qty", "3"));
+    for (const IVYNRecordPtr &row : {heading, pageRow, elementRow, billRow})
+        EXPECT_DOUBLE_EQ(value(row, "Amount"), 60.0) << row->asInteger(QStringLiteral("ItemType"), true);
+    EXPECT_DOUBLE_EQ(value(billRow, "NetAmount"), 60.0);
+    EXPECT_EQ(items->displayValue(cell(subtotal, "Amount")), QVariant(QStringLiteral("60.00")));
+}

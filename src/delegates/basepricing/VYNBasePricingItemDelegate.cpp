@@ -25,6 +25,8 @@
 
 #include <QCoreApplication>
 
+using vynnames::isSameName;
+
 namespace {
 
 const QString kTable = QStringLiteral("BasePricingItem");

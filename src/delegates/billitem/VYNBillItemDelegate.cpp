@@ -6,6 +6,7 @@
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemData.h"
 #include "VYNBillItemEmptyPriceData.h"
 #include "VYNExpandColDetailData.h"
@@ -21,9 +22,12 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -49,13 +53,29 @@ VYNBillItemDelegate::~VYNBillItemDelegate()
 {
     unRegisterEventHandler();
     destroyCalcCaches();
+    delete amountCalculator;
+    amountCalculator = nullptr;
 }
 
 void VYNBillItemDelegate::createAmountCalculator()
 {
-    // The amount calculator of a project (subtotals and the roll-up of parent amounts) is not part of this
-    // library yet; parent amounts then have no calculated value.
-    VYN_LOG_ERROR(QStringLiteral("The bill item amount calculator is not built yet"));
+    setAmountCalculator(new VYNBillItemAmountCalculator(this, projectDelegates()));
+}
+
+void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calculator)
+{
+    if (calculator == amountCalculator)
+        return;
+    delete amountCalculator;
+    amountCalculator = calculator;
+    if (!amountCalculator)
+        return;
+    // Formula values are worked out once per column and item until a change drops them.
+    amountCalculator->setExpandColCache(
+        [this](VYNGetFieldValueType valueType, int expandColumnId, int billItemId, const std::function<double()> &compute) {
+            return amountExpandColumnData ? amountExpandColumnData->getValue(valueType, expandColumnId, billItemId, compute)
+                                          : compute();
+        });
 }
 
 IVYNBillElementDelegate *VYNBillItemDelegate::billElements()
@@ -78,11 +98,6 @@ IVYNTable *VYNBillItemDelegate::billItemTable()
 QString VYNBillItemDelegate::tableNameOf(const IVYNRecordPtr &record)
 {
     return record && record->table() ? record->table()->getTableName() : QString();
-}
-
-bool VYNBillItemDelegate::sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool VYNBillItemDelegate::applicationFlag(const char *name)
@@ -166,7 +181,7 @@ void VYNBillItemDelegate::createCalcCaches()
     billItemData = new VYNBillItemData(model(), elements ? elements->deletingElementIds() : nullptr);
     m_pdfPageData = new VYNPDFPageData(model());
     m_emptyPriceData = new VYNBillItemEmptyPriceData(model(), m_pdfPageData);
-    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), DisplayText);
+    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), gfvDisplayText);
     expandColumnData = new VYNExpandColDetailData(model(), billItemData);
     expandColumnData->initGetExpandTypeFunction([this](int expandColumnId) { return expandColumnKindById(expandColumnId); });
     expandColumnData->initCanInputValueFunction(
@@ -223,17 +238,17 @@ void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNReco
     if (m_projectKind == 5 || m_projectKind == 3 || !record)
         return;
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItemQtyDetail"))) {
+    if (isSameName(table, QStringLiteral("BillItemQtyDetail"))) {
         onQtyDetailChanged(record);
         return;
     }
-    if (sameName(table, QStringLiteral("ItemBreakdown"))) {
-        if (sameName(fieldName, QStringLiteral("RateExpr")) || sameName(fieldName, QStringLiteral("PercentageExpr")))
+    if (isSameName(table, QStringLiteral("ItemBreakdown"))) {
+        if (isSameName(fieldName, QStringLiteral("RateExpr")) || isSameName(fieldName, QStringLiteral("PercentageExpr")))
             onItemBreakdownChanged(record);
         return;
     }
     onFieldUpdated(record->findField(fieldName));
-    if ((sameName(fieldName, QStringLiteral("BillElementID")) || sameName(fieldName, QStringLiteral("ItemPID")))
+    if ((isSameName(fieldName, QStringLiteral("BillElementID")) || isSameName(fieldName, QStringLiteral("ItemPID")))
         && record->hasField(QStringLiteral("RateType"))
         && record->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, true);
@@ -242,23 +257,18 @@ void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNReco
 void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         afterBillItemInserted(record);
-    else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
+    else if (isSameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
-    else if (sameName(table, QStringLiteral("ItemBreakdown")))
+    else if (isSameName(table, QStringLiteral("ItemBreakdown")))
         onItemBreakdownInserted(record);
 }
 
 void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 {
     onItemBreakdownChanged(line);
-    const bool kept = applicationFlag("BatchExpandColumn");
-    setApplicationFlag("BatchExpandColumn", false);
-    struct Restore {
-        bool value;
-        ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-    } restore{kept};
+    const FlagScope batch("BatchExpandColumn", false);
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
@@ -293,20 +303,20 @@ void VYNBillItemDelegate::applySplitItemUnit(const IVYNRecordPtr &item)
 void VYNBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
     const QString table = tableNameOf(record);
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         afterBillItemDeleted(record);
-    else if (sameName(table, QStringLiteral("BillItemQtyDetail")))
+    else if (isSameName(table, QStringLiteral("BillItemQtyDetail")))
         onQtyDetailChanged(record);
-    else if (sameName(table, QStringLiteral("ItemBreakdown")))
+    else if (isSameName(table, QStringLiteral("ItemBreakdown")))
         onItemBreakdownChanged(record);
-    else if (sameName(table, QStringLiteral("SCItem")))
+    else if (isSameName(table, QStringLiteral("SCItem")))
         onSubcontractItemDeleted(record);
 }
 
 void VYNBillItemDelegate::doAfterMoveRecordEvent(const IVYNTable *table, int from, int to)
 {
     Q_UNUSED(from)
-    if (!table || !sameName(table->getTableName(), QStringLiteral("BillItem")))
+    if (!table || !isSameName(table->getTableName(), QStringLiteral("BillItem")))
         return;
     const IVYNRecordPtr moved = const_cast<IVYNTable *>(table)->getRecord(to);
     if (!moved)
@@ -323,13 +333,13 @@ void VYNBillItemDelegate::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRec
 {
     Q_UNUSED(newValue)
     Q_UNUSED(accept)
-    if (!record || !sameName(tableNameOf(record), QStringLiteral("BillItem")))
+    if (!record || !isSameName(tableNameOf(record), QStringLiteral("BillItem")))
         return;
-    const bool moves = sameName(fieldName, QStringLiteral("BillElementID")) || sameName(fieldName, QStringLiteral("ItemPID"));
+    const bool moves = isSameName(fieldName, QStringLiteral("BillElementID")) || isSameName(fieldName, QStringLiteral("ItemPID"));
     if (moves && record->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, false);
     // The siblings a split item priced are re-priced while it still sits under its old parent.
-    if (sameName(fieldName, QStringLiteral("ItemPID")))
+    if (isSameName(fieldName, QStringLiteral("ItemPID")))
         applySplitItemUnit(record);
 }
 
@@ -366,12 +376,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 {
     if (!line)
         return;
-    const bool kept = applicationFlag("BatchExpandColumn");
-    setApplicationFlag("BatchExpandColumn", false);
-    struct Restore {
-        bool value;
-        ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-    } restore{kept};
+    const FlagScope batch("BatchExpandColumn", false);
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
@@ -406,12 +411,7 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
         break;
     case 2:
     case 9: {
-        const bool kept = applicationFlag("BatchExpandColumn");
-        setApplicationFlag("BatchExpandColumn", false);
-        struct Restore {
-            bool value;
-            ~Restore() { setApplicationFlag("BatchExpandColumn", value); }
-        } restore{kept};
+        const FlagScope batch("BatchExpandColumn", false);
         setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }

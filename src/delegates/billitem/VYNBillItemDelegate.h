@@ -5,6 +5,7 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
 #include "VYNExpandColDetailParams.h"
+#include "VYNGetFieldValueType.h"
 #include "VYNProjectDelegate.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
@@ -38,9 +39,6 @@ class VYNBUSINESSDELEGATES_EXPORT VYNBillItemDelegate : public VYNProjectDelegat
                                                         public IVYNTableObserver
 {
 public:
-    // What a cell value is asked for: the stored value or the display text.
-    enum VYNGetFieldValueType : int { StoredValue = 0, DisplayText = 1 };
-
     VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
     ~VYNBillItemDelegate() override;
 
@@ -394,6 +392,24 @@ public:
     // application object; one never set reads false.
     static bool applicationFlag(const char *name);
     static void setApplicationFlag(const char *name, bool on);
+    // Sets a switch for the span of a scope and gives it back its former value when the scope ends.
+    class FlagScope
+    {
+    public:
+        FlagScope(const char *name, bool on)
+            : m_name(name)
+            , m_previous(applicationFlag(name))
+        {
+            setApplicationFlag(name, on);
+        }
+        ~FlagScope() { setApplicationFlag(m_name, m_previous); }
+        FlagScope(const FlagScope &) = delete;
+        FlagScope &operator=(const FlagScope &) = delete;
+
+    private:
+        const char *m_name;
+        bool m_previous;
+    };
 
     // Expand-column details.
     IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);
@@ -446,6 +462,8 @@ public:
     bool qtyFromExpandColumns(const IVYNRecordPtr &item);
     void addColumnFormulaRates(const IVYNRecordList &columns, const IVYNRecordPtr &item, bool &flag, double &total);
     QVariant expandColumnFormulaValue(const IVYNFieldPtr &field);
+    // The bill item of a value row's field and the formula of the row's column; false when either is missing.
+    bool valueRowFormula(const IVYNFieldPtr &field, IVYNRecordPtr &item, QString &formula);
     QVariant rateColumnFormulaValue(const IVYNFieldPtr &field);
     // The value of an "=" expression over quantity codes; no value for any other expression.
     QVariant referenceQtyValue(const IVYNFieldPtr &field);
@@ -528,6 +546,11 @@ protected:
     // The display step of Rate, AdjRate and MarkupRate cells.
     void formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value, QVariant &result);
 
+    // Takes the calculator over (a previous one is deleted) and gives it the amount expand-column cache.
+    void setAmountCalculator(VYNBillItemAmountCalculator *calculator);
+    // Null until the registry has called createAmountCalculator.
+    VYNBillItemAmountCalculator *amounts() const { return amountCalculator; }
+
 private:
     struct ExprSources;
 
@@ -535,7 +558,8 @@ private:
     IVYNPricingItemDelegate *pricingItems();
     IVYNTable *billItemTable();
     static QString tableNameOf(const IVYNRecordPtr &record);
-    static bool sameName(const QString &a, const QString &b);
+    // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
+    static QString detailTableOfKind(int kind);
     // Construction steps.
     void loadProjectSettings();
     void readDatabaseVersionFlag();
@@ -605,7 +629,10 @@ private:
     QVariant costSplitRateTotal(const IVYNRecordPtr &item);
     double amountExpandTotal(const IVYNRecordPtr &item);
     double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
+    // The roll-up of the children's "Amount", "NetAmount" or "AdjAmount"; no value without a calculator.
     QVariant childTotal(const IVYNRecordPtr &item, const QString &fieldName);
+    // A subtotal row's (item type 10) total of the field over its siblings; no value for other rows.
+    QVariant subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType);
     bool elementHasExpandColumns(const IVYNRecordPtr &item, int kind);
 
     // Cell values.
@@ -648,6 +675,8 @@ private:
     void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
+    // The special rate (kind 6) or amount (kind 7) value of the changed item, reset when its formula names the change.
+    void recalcSpecialValue(const IVYNFieldPtr &field, int kind);
     void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
                                      const IVYNRecordList &columns, QSet<int> &visited);
     // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.

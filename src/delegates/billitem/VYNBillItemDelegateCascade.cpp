@@ -9,15 +9,9 @@
 #include "VYNProjectDelegates.h"
 
 #include "kvdcommon.h"
+#include "vynnames.h"
 
-namespace {
-
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
+using vynnames::isSameName;
 
 void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
 {
@@ -28,42 +22,42 @@ void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
     if (!record)
         return;
     bool matched = true;
-    if (is(name, "ItemType"))
+    if (isSameName(name, "ItemType"))
         afterItemTypeChanged(record);
-    else if (is(name, "Qty"))
+    else if (isSameName(name, "Qty"))
         afterQtyChanged(record);
-    else if (is(name, "Unit"))
+    else if (isSameName(name, "Unit"))
         afterUnitChanged(record);
-    else if (is(name, "Rate"))
+    else if (isSameName(name, "Rate"))
         afterRateChanged(record);
-    else if (is(name, "AdjRatio"))
+    else if (isSameName(name, "AdjRatio"))
         afterAdjRatioChanged(record, true);
-    else if (is(name, "AdjRate"))
+    else if (isSameName(name, "AdjRate"))
         afterAdjRateChanged(record, !record->isNull(QStringLiteral("AdjRate")));
-    else if (is(name, "MarkupRatio"))
+    else if (isSameName(name, "MarkupRatio"))
         afterMarkupRatioChanged(record);
-    else if (is(name, "MarkupRate"))
+    else if (isSameName(name, "MarkupRate"))
         afterMarkupRateChanged(record, !record->isNull(QStringLiteral("MarkupRate")));
-    else if (is(name, "Amount"))
+    else if (isSameName(name, "Amount"))
         afterAmountChanged(record);
-    else if (is(name, "AdjAmount"))
+    else if (isSameName(name, "AdjAmount"))
         afterAdjAmountChanged(record);
-    else if (is(name, "NetAmount"))
+    else if (isSameName(name, "NetAmount"))
         afterNetAmountChanged(record);
-    else if (is(name, "ReferenceStatus"))
+    else if (isSameName(name, "ReferenceStatus"))
         afterReferenceStatusChanged(record);
-    else if (is(name, "Value"))
+    else if (isSameName(name, "Value"))
         afterExpandValueChanged(record);
-    else if (is(name, "TradeUnit")) {
+    else if (isSameName(name, "TradeUnit")) {
         if (field->asString().isEmpty())
             resetField(record, QStringLiteral("TradeFactor"));
-    } else if (is(name, "TradeFactor"))
+    } else if (isSameName(name, "TradeFactor"))
         resetField(record, QStringLiteral("TradeQty"));
-    else if (is(name, "IsNotUsed"))
+    else if (isSameName(name, "IsNotUsed"))
         afterNotUsedChanged(record);
     else
         matched = false;
-    if (!matched && (isBillItemRecord(record) || is(name, "ExpandColumnID")))
+    if (!matched && (isBillItemRecord(record) || isSameName(name, "ExpandColumnID")))
         return;
     recalcExpandColumnValues(field);
 }

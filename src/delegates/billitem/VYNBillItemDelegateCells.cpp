@@ -8,25 +8,15 @@
 
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+using vynnames::isOneOf;
+using vynnames::isSameName;
+
 namespace {
-
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> literals)
-{
-    for (const char *literal : literals) {
-        if (is(name, literal))
-            return true;
-    }
-    return false;
-}
 
 QString tr(const char *text)
 {
@@ -61,41 +51,41 @@ QVariant VYNBillItemDelegate::cellValue(const VYNBillItemFieldData &data, int va
     // An item marked not used keeps only its number, description, remark, type and code.
     if (isNotUsed(data.record) && !isNotUsedTextField(name))
         return QString();
-    if (is(name, "Description"))
+    if (isSameName(name, "Description"))
         return descriptionText(data.record);
-    if (is(name, "PrintToReport"))
+    if (isSameName(name, "PrintToReport"))
         return QString();
-    if (is(name, "ItemType"))
+    if (isSameName(name, "ItemType"))
         return itemTypeCellText(data.record);
-    if (is(name, "Qty"))
+    if (isSameName(name, "Qty"))
         return qtyCellValue(data, valueType);
-    if (is(name, "Rate"))
+    if (isSameName(name, "Rate"))
         return rateCellValue(data, valueType);
-    if (is(name, "AdjRate"))
+    if (isSameName(name, "AdjRate"))
         return adjRateCellValue(data, valueType);
-    if (is(name, "NetAmount"))
+    if (isSameName(name, "NetAmount"))
         return netAmountCellValue(data, valueType);
-    if (is(name, "AdjAmount"))
+    if (isSameName(name, "AdjAmount"))
         return adjAmountCellValue(data, valueType);
-    if (is(name, "MarkupRate"))
+    if (isSameName(name, "MarkupRate"))
         return markupRateCellValue(data, valueType);
-    if (is(name, "AdjRatio") || is(name, "MarkupRatio"))
+    if (isSameName(name, "AdjRatio") || isSameName(name, "MarkupRatio"))
         return ratioCellValue(data, valueType);
     if (isVirtualRateColumn(name))
         return virtualRateCellValue(data, valueType);
     if (isVirtualAmountColumn(name))
         return virtualAmountCellValue(data, valueType);
-    if (is(name, "Amount") && data.field)
+    if (isSameName(name, "Amount") && data.field)
         return amountCellText(data.field, valueType, data.useThousandsSeparator);
-    if (is(name, "Remark") && data.field)
+    if (isSameName(name, "Remark") && data.field)
         return remarkCellText(data.field);
-    if (is(name, "ElementCodeID") && data.field)
+    if (isSameName(name, "ElementCodeID") && data.field)
         return elementCodeText(data.record);
-    if (is(name, "TradeCodeID"))
+    if (isSameName(name, "TradeCodeID"))
         return m_projectKind == 5 ? data.record->asVariant(QStringLiteral("Trade")) : QVariant(tradeCodeText(data.record));
-    if (is(name, "TradeFactor") && data.field)
+    if (isSameName(name, "TradeFactor") && data.field)
         return tradeFactorText(data);
-    if (is(name, "TradeQty"))
+    if (isSameName(name, "TradeQty"))
         return tradeQtyText(data);
     return data.field ? data.field->asVariant() : QVariant();
 }
@@ -142,9 +132,9 @@ QString VYNBillItemDelegate::amountCellText(IVYNFieldPtr field, int valueType, c
     IVYNSQLiteModel *db = model();
     if (!db || !db->isCacheCalculatorValue())
         return QString();
-    // Subtotal rows take their sum from the amount calculator, which stores it in the field it computes.
-    const double amount = field->asDouble();
-    const bool thousands = valueType == DisplayText && useThousandsSeparator;
+    const QVariant subtotal = subtotalValue(record, QStringLiteral("Amount"), valueType);
+    const double amount = subtotal.isValid() ? subtotal.toDouble() : field->asDouble();
+    const bool thousands = valueType == gfvDisplayText && useThousandsSeparator;
     return formatFloatValue(floatformating::ffAmount, amount, record, thousands, true);
 }
 
@@ -187,7 +177,7 @@ QVariant VYNBillItemDelegate::limitFreeDecimals(const IVYNFieldPtr &field, const
     const QStringList parts = field->asString().split(QLatin1Char('.'));
     if (parts.size() != 2 || parts.at(1).size() <= decimals)
         return value;
-    return vynmathutils::formatFloat(field->asDouble(), decimals, valueType == DisplayText, decimals);
+    return vynmathutils::formatFloat(field->asDouble(), decimals, valueType == gfvDisplayText, decimals);
 }
 
 void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)
@@ -198,9 +188,9 @@ void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)
     IVYNBillItemDelegate *self = this;
     if (isOneOf(name, {"NetAmount", "NetAmountExpr", "AdjAmount", "Amount"}))
         self->setFieldValue(data.field, QStringLiteral("0"));
-    else if (is(name, "AdjRatio"))
+    else if (isSameName(name, "AdjRatio"))
         setAdjRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
-    else if (is(name, "MarkupRatio"))
+    else if (isSameName(name, "MarkupRatio"))
         setMarkupRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
 }
 

@@ -13,6 +13,9 @@
 #include "pricintElement.h"
 
 #include "kvdcommon.h"
+#include "vynnames.h"
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -81,7 +84,7 @@ void VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
         for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 2)) {
             IVYNRecordPtr match;
             for (const IVYNRecordPtr &candidate : sourceList) {
-                if (sameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
+                if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
                     match = candidate;
             }
             const IVYNRecordPtr sourceDetail = match ? expandColumnDetailOf(source, match) : IVYNRecordPtr();
@@ -224,7 +227,7 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
     for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 3)) {
         IVYNRecordPtr match;
         for (const IVYNRecordPtr &candidate : sourceColumns) {
-            if (sameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
+            if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
                 match = candidate;
         }
         const IVYNRecordPtr sourceDetail = match ? expandColumnDetailOf(source, match) : IVYNRecordPtr();

@@ -11,17 +11,11 @@
 #include "billitem.h"
 
 #include "VYNLog.h"
+#include "vynnames.h"
+
+using vynnames::isOneOf;
 
 namespace {
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    for (const char *candidate : names) {
-        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 void copyReferenceStatus(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
 {

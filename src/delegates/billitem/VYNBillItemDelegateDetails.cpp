@@ -17,12 +17,13 @@
 #include "vyndelegateid.h"
 
 #include "VYNLog.h"
+#include "vynnames.h"
 
 #include <QRegularExpression>
 
-namespace {
+using vynnames::isSameName;
 
-QString detailTableOfKind(int kind)
+QString VYNBillItemDelegate::detailTableOfKind(int kind)
 {
     if (kind == 2)
         return QStringLiteral("BERateExpandColumnDetail");
@@ -32,8 +33,6 @@ QString detailTableOfKind(int kind)
         return QStringLiteral("BEExpandColumnDetail");
     return QString();
 }
-
-} // namespace
 
 // Expand-column kinds and value rows --------------------------------------------------------------
 
@@ -254,9 +253,9 @@ QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int
 {
     const QString table = tableNameOf(record);
     QString keyField;
-    if (sameName(table, QStringLiteral("BillItem")))
+    if (isSameName(table, QStringLiteral("BillItem")))
         keyField = QStringLiteral("BillItemID");
-    else if (sameName(table, QStringLiteral("BEExpandColumnDetail")))
+    else if (isSameName(table, QStringLiteral("BEExpandColumnDetail")))
         keyField = QStringLiteral("BEQtyExpandDetailID");
     IVYNTable *details = findTable(QStringLiteral("BillItemQtyDetail"));
     if (keyField.isEmpty() || !details)

@@ -15,45 +15,9 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynnames.h"
 
-namespace {
-
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
-
-QString detailTableOfKind(int kind)
-{
-    if (kind == 2)
-        return QStringLiteral("BERateExpandColumnDetail");
-    if (kind == 3)
-        return QStringLiteral("BECustomExpandColumnDetail");
-    if (kind >= 0 && kind <= 9)
-        return QStringLiteral("BEExpandColumnDetail");
-    return QString();
-}
-
-// Restores a process-wide switch when the scope ends.
-class FlagScope
-{
-public:
-    FlagScope(const char *name, bool on)
-        : m_name(name)
-        , m_previous(VYNBillItemDelegate::applicationFlag(name))
-    {
-        VYNBillItemDelegate::setApplicationFlag(name, on);
-    }
-    ~FlagScope() { VYNBillItemDelegate::setApplicationFlag(m_name, m_previous); }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    const char *m_name;
-    bool m_previous;
-};
-
-} // namespace
+using vynnames::isSameName;
 
 // Details ---------------------------------------------------------------------------------------
 
@@ -348,7 +312,7 @@ IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNReco
     const QString description = column->asString(QStringLiteral("Description"));
     if (!pasteCacheActive) {
         for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate && sameName(candidate->asString(QStringLiteral("Description")), description))
+            if (candidate && isSameName(candidate->asString(QStringLiteral("Description")), description))
                 return candidate;
         }
         return IVYNRecordPtr();
@@ -457,7 +421,7 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
     for (const IVYNRecordPtr &column : columns) {
         const QString formula = column->asString(QStringLiteral("Formula"));
         const bool hit = VYNParseArithmetic::containsFieldVar(formula, variable)
-                         || (is(variable, "IsNotUsed") && !formula.isEmpty());
+                         || (isSameName(variable, "IsNotUsed") && !formula.isEmpty());
         if (!hit)
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
@@ -495,31 +459,25 @@ void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item,
 
 void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 {
-    const IVYNRecordPtr column = specialColumnOfKind6();
-    if (!column || newDatabaseLayout)
-        return;
-    QString variable;
-    const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = item ? rootKind6ValueRow(item) : IVYNRecordPtr();
-    if (!detail)
-        return;
-    QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
-    if (formula.isEmpty())
-        formula = column->asString(QStringLiteral("Formula"));
-    if (VYNParseArithmetic::containsFieldVar(formula, variable))
-        resetOnce(detail, QStringLiteral("Value"));
+    recalcSpecialValue(field, 6);
 }
 
 void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 {
-    const IVYNRecordPtr column = specialColumnOfKind7();
+    recalcSpecialValue(field, 7);
+}
+
+void VYNBillItemDelegate::recalcSpecialValue(const IVYNFieldPtr &field, int kind)
+{
+    const IVYNRecordPtr column = kind == 6 ? specialColumnOfKind6() : specialColumnOfKind7();
     if (!column || newDatabaseLayout)
         return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = item ? rootKind7ValueRow(item) : IVYNRecordPtr();
+    const IVYNRecordPtr detail = !item ? IVYNRecordPtr() : kind == 6 ? rootKind6ValueRow(item) : rootKind7ValueRow(item);
     if (!detail)
         return;
+    // The row's own formula, else its column's.
     QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
     if (formula.isEmpty())
         formula = column->asString(QStringLiteral("Formula"));
@@ -548,7 +506,7 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
         }
     }
     if (rateReset && expandColumnData) {
-        FlagScope batch("BatchExpandColumn", true);
+        const FlagScope batch("BatchExpandColumn", true);
         expandColumnData->removeAmountExpandDetailCache(item);
     }
 }

@@ -15,24 +15,14 @@
 #include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
 
 #include <QRegularExpression>
 
+using vynnames::isOneOf;
+using vynnames::isSameName;
+
 namespace {
-
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> literals)
-{
-    for (const char *literal : literals) {
-        if (is(name, literal))
-            return true;
-    }
-    return false;
-}
 
 bool isQtyField(const QString &name)
 {
@@ -138,7 +128,7 @@ bool VYNBillItemDelegate::isLockedByReference(const VYNBillItemFieldData &data)
         return true;
     if (kind == 1 && rateType(data.record) == billitem::rtAmountOnly)
         return true;
-    return kind == 2 || (!data.isExpandColumn && is(data.fieldName, "SORCode"));
+    return kind == 2 || (!data.isExpandColumn && isSameName(data.fieldName, "SORCode"));
 }
 
 bool VYNBillItemDelegate::passesInUseRule(const VYNBillItemFieldData &data)
@@ -244,7 +234,7 @@ bool VYNBillItemDelegate::isSubtotalFieldApplicable(const VYNBillItemFieldData &
 
 bool VYNBillItemDelegate::isCompositeItemFieldApplicable(const VYNBillItemFieldData &data)
 {
-    return isBillItemFieldApplicable(data) && !is(data.fieldName, "TradeCodeID");
+    return isBillItemFieldApplicable(data) && !isSameName(data.fieldName, "TradeCodeID");
 }
 
 bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &data)
@@ -262,16 +252,16 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     if (isParentBillItem(data.record, childKind)) {
         if (rate == billitem::rtRateOnly)
             return false;
-        return data.isExpandColumn ? kind == 1 : is(name, "Amount");
+        return data.isExpandColumn ? kind == 1 : isSameName(name, "Amount");
     }
     if (!data.isExpandColumn && isOneOf(name, {"TradeCodeID", "TradeCodeCustom", "Code"}))
         return true;
     if (childKind == 2) {
-        if (!data.isExpandColumn && (isVirtualColumn(name) || is(name, "SORCode")))
+        if (!data.isExpandColumn && (isVirtualColumn(name) || isSameName(name, "SORCode")))
             return false;
         if (data.isExpandColumn && isOneOf(name, {"Rate", "RateExpr"}))
             return false;
-        if (data.isExpandColumn && is(name, "Value")) {
+        if (data.isExpandColumn && isSameName(name, "Value")) {
             const int byId = cellKindById(data);
             if (byId == 6 || byId == 7)
                 return true;
@@ -285,7 +275,7 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     switch (rate) {
     case billitem::rtRateOnly:
         applies = (rateField || (!data.isExpandColumn && (isAdjustmentField(name) || isMarkupField(name)))
-                   || kind == 6 || kind == 4 || (!data.isExpandColumn && is(name, "SORCode")))
+                   || kind == 6 || kind == 4 || (!data.isExpandColumn && isSameName(name, "SORCode")))
                   && !isAmountField(name);
         break;
     case billitem::rtAmountOnly:
@@ -341,9 +331,9 @@ bool VYNBillItemDelegate::canEditHeadingField(const VYNBillItemFieldData &data)
         return false;
     if (data.isExpandColumn)
         return cellKind(data) != 1;
-    if (is(data.fieldName, "Amount"))
+    if (isSameName(data.fieldName, "Amount"))
         return false;
-    return !(is(data.fieldName, "Remark") && m_projectKind == 5);
+    return !(isSameName(data.fieldName, "Remark") && m_projectKind == 5);
 }
 
 bool VYNBillItemDelegate::canEditNoteField(const VYNBillItemFieldData &data)
@@ -352,7 +342,7 @@ bool VYNBillItemDelegate::canEditNoteField(const VYNBillItemFieldData &data)
         return false;
     if (data.isExpandColumn)
         return cellKind(data) != 1;
-    return !is(data.fieldName, "Amount");
+    return !isSameName(data.fieldName, "Amount");
 }
 
 bool VYNBillItemDelegate::canEditRateSubItemField(const VYNBillItemFieldData &data)
@@ -380,12 +370,12 @@ bool VYNBillItemDelegate::canEditStructureRowField(const VYNBillItemFieldData &d
 
 bool VYNBillItemDelegate::canEditSubtotalField(const VYNBillItemFieldData &data)
 {
-    return isSubtotalFieldApplicable(data) && !data.isExpandColumn && is(data.fieldName, "Description");
+    return isSubtotalFieldApplicable(data) && !data.isExpandColumn && isSameName(data.fieldName, "Description");
 }
 
 bool VYNBillItemDelegate::canEditCompositeItemField(const VYNBillItemFieldData &data)
 {
-    return canEditBillItemField(data) && !is(data.fieldName, "TradeCodeID");
+    return canEditBillItemField(data) && !isSameName(data.fieldName, "TradeCodeID");
 }
 
 bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
@@ -395,9 +385,9 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         return false;
     if (!data.isExpandColumn && isDecimalField(name))
         return true;
-    if (!data.isExpandColumn && is(name, "ElementCodeID"))
+    if (!data.isExpandColumn && isSameName(name, "ElementCodeID"))
         return itemType(data.record, false) == billitem::biBillItem;
-    if (!data.isExpandColumn && is(name, "TradeQty"))
+    if (!data.isExpandColumn && isSameName(name, "TradeQty"))
         return false;
     const int kind = cellKind(data);
     if ((kind == 0 || kind == 1) && isRateTypeExprDetail(data.expandColumnDetail))
@@ -431,7 +421,7 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         if (!elementHasExpandColumns(data.record, 2))
             return true;
         return !hasExpandColumnInput(data.record, 2);
-    } else if (is(name, "TradeFactor")) {
+    } else if (isSameName(name, "TradeFactor")) {
         return !data.record->asString(QStringLiteral("TradeUnit")).isEmpty();
     }
     if (childKind == 2 && isOneOf(name, {"Rate", "RateExpr"}))
@@ -442,12 +432,12 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         if (isOneOf(name, {"NetAmount", "NetAmountExpr"}) && !isSubconReferenced(data.record)
             && !elementHasExpandColumns(data.record, 1))
             return true;
-        if (is(name, "TradeUnit"))
+        if (isSameName(name, "TradeUnit"))
             return false;
     }
-    if (rate == billitem::rtRateOnly && is(name, "TradeUnit"))
+    if (rate == billitem::rtRateOnly && isSameName(name, "TradeUnit"))
         return false;
-    if (rate == billitem::rtNotPriced && is(name, "NetAmountExpr"))
+    if (rate == billitem::rtNotPriced && isSameName(name, "NetAmountExpr"))
         return true;
     return data.isExpandColumn || !isAmountField(name);
 }
@@ -536,7 +526,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
         const QString &name = data.fieldName;
         if (isIdentityField(data) || isOneOf(name, {"PageBreakFlag", "ReferenceStatus", "IsNotUsed", "PrintToReport"}))
             continue;
-        if (is(name, "Flag")) {
+        if (isSameName(name, "Flag")) {
             inheritParentFlag(data.record);
             continue;
         }
@@ -563,15 +553,15 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
             }
             continue;
         }
-        if (billItemRow && is(name, "Rate")) {
+        if (billItemRow && isSameName(name, "Rate")) {
             clearVirtualColumnRates(data.record, false, true);
             continue;
         }
-        if (data.isExpandColumn && is(name, "Rate") && cellKind(data) == 2) {
+        if (data.isExpandColumn && isSameName(name, "Rate") && cellKind(data) == 2) {
             setRateExpr(field, QString(), QString(), true);
             continue;
         }
-        if (is(name, "Qty") || (data.isExpandColumn && cellKind(data) == 0)) {
+        if (isSameName(name, "Qty") || (data.isExpandColumn && cellKind(data) == 0)) {
             const IVYNRecordPtr detail = data.isExpandColumn ? record : IVYNRecordPtr();
             for (int kind : {1, 2, 3})
                 clearLinkedQty(data.record, detail, kind);
@@ -628,7 +618,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
 {
     if (text.isEmpty())
         return !isOneOf(fieldName, {"AdjRatio", "MarkupRatio"});
-    const bool numericValue = is(fieldName, "Value")
+    const bool numericValue = isSameName(fieldName, "Value")
                               && (expandColumnKind == beexpandcolumn::ecTotal
                                   || expandColumnKind == beexpandcolumn::ecContractorQuantity
                                   || expandColumnKind == beexpandcolumn::ecContractorTotal);
@@ -637,7 +627,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
                                "VirtualColumnAllInRate", "VirtualColumnMaterialRate", "VirtualColumnLaborRate",
                                "VirtualColumnEquipRate", "VirtualColumnOtherRate", "TradeFactor"}))
         return VYNParseArithmetic::check(text, true);
-    if (is(fieldName, "Qty") || (is(fieldName, "Value") && expandColumnKind == beexpandcolumn::ecQuantity)) {
+    if (isSameName(fieldName, "Qty") || (isSameName(fieldName, "Value") && expandColumnKind == beexpandcolumn::ecQuantity)) {
         bool anyWord = false;
         for (const QString &word : sourceWords())
             anyWord = anyWord || text.contains(word, Qt::CaseInsensitive);
@@ -655,7 +645,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
         }
         return VYNParseArithmetic::check(working, false);
     }
-    if (is(fieldName, "Code")) {
+    if (isSameName(fieldName, "Code")) {
         IVYNPricingItemDelegate *pricing = pricingItems();
         if (pricing)
             return pricing->isValidCode(text);
@@ -663,7 +653,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
         static const QRegularExpression forbidden(QStringLiteral("[+\\-*\\[\\]{}±×÷（）【】]"));
         return !text.contains(forbidden) && !isNumeric(text);
     }
-    if (is(fieldName, "ElementCodeID")) {
+    if (isSameName(fieldName, "ElementCodeID")) {
         static const QRegularExpression pattern(QStringLiteral("^[0-9a-zA-Z\\n]{0,255}$"));
         return pattern.match(text).hasMatch();
     }
@@ -672,7 +662,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
 
 bool VYNBillItemDelegate::isTextLengthAllowed(const QString &fieldName, const QString &text, bool limitDescription)
 {
-    if (isOneOf(fieldName, {"Unit", "TradeUnit", "TradeCodeID", "SN"}) || (limitDescription && is(fieldName, "Description")))
+    if (isOneOf(fieldName, {"Unit", "TradeUnit", "TradeCodeID", "SN"}) || (limitDescription && isSameName(fieldName, "Description")))
         return text.size() < 256;
     if (isOneOf(fieldName, {"Code", "Rate", "Amount", "NetAmount", "VirtualColumnMaterialRate", "VirtualColumnLaborRate",
                             "VirtualColumnEquipRate", "VirtualColumnOtherRate"}))
@@ -713,35 +703,35 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
     }
     const QString name = field->getFieldName();
     const IVYNRecordPtr record = field->record();
-    if (is(name, "Description"))
+    if (isSameName(name, "Description"))
         return setDescriptionFromText(field, text);
-    if (is(name, "Qty"))
+    if (isSameName(name, "Qty"))
         return setQtyFromText(field, text);
-    if (is(name, "Rate"))
+    if (isSameName(name, "Rate"))
         return setRateFromText(field, text);
-    if (is(name, "NetAmount"))
+    if (isSameName(name, "NetAmount"))
         return setNetAmountFromText(field, text);
-    if (is(name, "AdjRatio"))
+    if (isSameName(name, "AdjRatio"))
         return setRatioFromText(field, text, false);
-    if (is(name, "AdjRate") || is(name, "MarkupRate"))
+    if (isSameName(name, "AdjRate") || isSameName(name, "MarkupRate"))
         return setAdjustedRateFromText(field, text);
-    if (is(name, "MarkupRatio"))
+    if (isSameName(name, "MarkupRatio"))
         return setRatioFromText(field, text, true);
-    if (is(name, "Amount"))
+    if (isSameName(name, "Amount"))
         return setAmountFromText(field, text);
-    if (is(name, "ElementCodeID"))
+    if (isSameName(name, "ElementCodeID"))
         return setCodeIdFromText(field, text, QStringLiteral("ElementCode"), QStringLiteral("ElementCodeID"),
                                  QStringLiteral("ElementCodeCustom"));
-    if (is(name, "RateDecimal")) {
+    if (isSameName(name, "RateDecimal")) {
         if (text.isEmpty())
             field->setIsNull();
         else
             field->setAsVariant(text);
         return true;
     }
-    if (is(name, "Value"))
+    if (isSameName(name, "Value"))
         return setExpandValueFromText(field, text);
-    if (is(name, "QtyDecimal")) {
+    if (isSameName(name, "QtyDecimal")) {
         bool ok = false;
         const int decimals = text.trimmed().toInt(&ok);
         if (ok)
@@ -750,14 +740,14 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
             field->setIsNull();
         return true;
     }
-    if (is(name, "Unit")) {
+    if (isSameName(name, "Unit")) {
         field->setAsVariant(text);
         applyBreakdownUnitFromSibling(record);
         return true;
     }
-    if (is(name, "SORCode"))
+    if (isSameName(name, "SORCode"))
         return setSORCodeFromText(field, text);
-    if (is(name, "TradeCodeID")) {
+    if (isSameName(name, "TradeCodeID")) {
         if (m_projectKind == 5) {
             record->setAsString(QStringLiteral("Trade"), text);
             return true;
@@ -765,7 +755,7 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
         return setCodeIdFromText(field, text, QStringLiteral("TradeCode"), QStringLiteral("TradeCodeID"),
                                  QStringLiteral("TradeCodeCustom"));
     }
-    if (is(name, "TradeFactor")) {
+    if (isSameName(name, "TradeFactor")) {
         if (text.isEmpty()) {
             field->setIsNull();
             return true;
@@ -776,7 +766,7 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
         field->setAsDouble(value);
         return true;
     }
-    if (is(name, "SN") || is(name, "Remark")) {
+    if (isSameName(name, "SN") || isSameName(name, "Remark")) {
         if (text.isEmpty())
             field->setIsNull();
         else

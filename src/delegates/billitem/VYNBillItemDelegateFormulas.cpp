@@ -169,14 +169,23 @@ QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
     return any ? QVariant(total) : QVariant();
 }
 
-QVariant VYNBillItemDelegate::expandColumnFormulaValue(const IVYNFieldPtr &field)
+bool VYNBillItemDelegate::valueRowFormula(const IVYNFieldPtr &field, IVYNRecordPtr &item, QString &formula)
 {
     const IVYNRecordPtr detail = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr item = detail ? detail->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
+    item = detail ? detail->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr column = detail ? detail->masterRecord(QStringLiteral("ExpandColumnID")) : IVYNRecordPtr();
     if (!item || !column)
+        return false;
+    formula = column->asString(QStringLiteral("Formula"));
+    return true;
+}
+
+QVariant VYNBillItemDelegate::expandColumnFormulaValue(const IVYNFieldPtr &field)
+{
+    IVYNRecordPtr item;
+    QString formula;
+    if (!valueRowFormula(field, item, formula))
         return QVariant();
-    const QString formula = column->asString(QStringLiteral("Formula"));
     const int rate = rateType(item);
     const int type = projectType();
     if (formula.isEmpty() || (type == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
@@ -189,12 +198,10 @@ QVariant VYNBillItemDelegate::expandColumnFormulaValue(const IVYNFieldPtr &field
 
 QVariant VYNBillItemDelegate::rateColumnFormulaValue(const IVYNFieldPtr &field)
 {
-    const IVYNRecordPtr detail = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr item = detail ? detail->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
-    const IVYNRecordPtr column = detail ? detail->masterRecord(QStringLiteral("ExpandColumnID")) : IVYNRecordPtr();
-    if (!item || !column)
+    IVYNRecordPtr item;
+    QString formula;
+    if (!valueRowFormula(field, item, formula))
         return QVariant();
-    const QString formula = column->asString(QStringLiteral("Formula"));
     if (formula.isEmpty() || isSplitItem(item) || hasOnlySplitChild(item) || sharesSplitApplyUnit(item))
         return QVariant();
     IVYNBillItemDelegate *self = this;

@@ -5,8 +5,11 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
+#include "vynnames.h"
 
 #include <QRegularExpression>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -124,7 +127,7 @@ void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selecti
 bool VYNBillItemDelegate::isMergeableField(const VYNBillItemFieldData &data)
 {
     const QString &name = data.fieldName;
-    if (isIdentityField(data) || sameName(name, QStringLiteral("ItemType")) || sameName(name, QStringLiteral("ReferenceStatus"))
+    if (isIdentityField(data) || isSameName(name, QStringLiteral("ItemType")) || isSameName(name, QStringLiteral("ReferenceStatus"))
         || name.contains(QLatin1String("Decimal")) || name.contains(QLatin1String("FormulaMode")))
         return false;
     IVYNBillItemDelegate *self = this;
@@ -142,7 +145,7 @@ void VYNBillItemDelegate::copyFieldWithSettings(const IVYNRecordPtr &target, con
     // Codes are never filled by a merge.
     if (!codeFields.contains(fieldName))
         self->setFieldValue(target->findField(fieldName), source->asString(fieldName));
-    if (sameName(fieldName, QStringLiteral("Qty")) && hasQtyDetails(source)) {
+    if (isSameName(fieldName, QStringLiteral("Qty")) && hasQtyDetails(source)) {
         target->setAsVariant(QStringLiteral("QtyExpr"), source->asVariant(QStringLiteral("QtyExpr")));
         // The source is deleted by the merge: its take-off rows go over to the kept item.
         self->moveTakeoffQtyDetails(source, IVYNRecordPtr(), target, IVYNRecordPtr());

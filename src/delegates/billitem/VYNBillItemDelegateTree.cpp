@@ -13,10 +13,13 @@
 #include "VYNSqlCondition.h"
 
 #include "VYNLog.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -123,7 +126,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     VYNRecordListItem item(QStringLiteral("BillItem"));
     for (int i = 0; i < values.count(); ++i) {
         // The all-in rate is not a column of the row; it goes to the pricing below.
-        if (!sameName(values.names(i), allInRate))
+        if (!isSameName(values.names(i), allInRate))
             item.append(values.names(i), values.values(i));
     }
     const IVYNRecordPtr row = insertRecordItem(position, item);
@@ -403,7 +406,7 @@ IVYNRecordList VYNBillItemDelegate::sortInTreeOrder(const IVYNRecordList &record
 
 bool VYNBillItemDelegate::isBillItemRecord(const IVYNRecordPtr &record)
 {
-    return record && sameName(tableNameOf(record), QStringLiteral("BillItem"));
+    return record && isSameName(tableNameOf(record), QStringLiteral("BillItem"));
 }
 
 bool VYNBillItemDelegate::isElementItemType(int itemType)

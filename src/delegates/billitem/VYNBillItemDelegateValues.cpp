@@ -4,6 +4,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
@@ -12,15 +13,13 @@
 #include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 
-namespace {
+using vynnames::isSameName;
 
-bool is(const QString &name, const char *literal)
-{
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
-}
+namespace {
 
 // The own decimal and formula-mode columns of a float-formatting type.
 const char *const kOwnDecimals[][2] = {{"QtyDecimal", "QtyFormulaMode"},
@@ -99,9 +98,9 @@ int VYNBillItemDelegate::floatTypeOfField(const VYNBillItemFieldData &data)
 {
     const QString &name = data.fieldName;
     if (data.isExpandColumn) {
-        if (is(name, "Rate"))
+        if (isSameName(name, "Rate"))
             return 7;
-        if (!is(name, "Value") || !data.expandColumn)
+        if (!isSameName(name, "Value") || !data.expandColumn)
             return -1;
         switch (expandColumnKindById(data.expandColumn->id())) {
         case 0:
@@ -118,17 +117,17 @@ int VYNBillItemDelegate::floatTypeOfField(const VYNBillItemFieldData &data)
             return -1;
         }
     }
-    if (is(name, "Qty") || is(name, "BudgetQty"))
+    if (isSameName(name, "Qty") || isSameName(name, "BudgetQty"))
         return 0;
-    if (is(name, "Rate") || is(name, "AdjRate") || isVirtualRateColumn(name))
+    if (isSameName(name, "Rate") || isSameName(name, "AdjRate") || isVirtualRateColumn(name))
         return 1;
-    if (is(name, "MarkupRate") || is(name, "ContractRate"))
+    if (isSameName(name, "MarkupRate") || isSameName(name, "ContractRate"))
         return 2;
-    if (is(name, "NetAmount") || is(name, "AdjAmount") || isVirtualAmountColumn(name))
+    if (isSameName(name, "NetAmount") || isSameName(name, "AdjAmount") || isVirtualAmountColumn(name))
         return 3;
-    if (is(name, "Amount") || is(name, "ContractAmount"))
+    if (isSameName(name, "Amount") || isSameName(name, "ContractAmount"))
         return 4;
-    if (is(name, "AdjRatio") || is(name, "MarkupRatio"))
+    if (isSameName(name, "AdjRatio") || isSameName(name, "MarkupRatio"))
         return 5;
     return -1;
 }
@@ -268,45 +267,45 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
     IVYNBillItemDelegate *self = this;
     if (!self->isFieldApplicable(data))
         return QVariant();
-    if (is(name, "ItemID"))
+    if (isSameName(name, "ItemID"))
         return field->asString();
-    if (is(name, "Rate"))
+    if (isSameName(name, "Rate"))
         return valueRow ? rateColumnFormulaValue(field) : calcRate(field);
-    if (is(name, "Qty"))
+    if (isSameName(name, "Qty"))
         return calcQty(field);
-    if (is(name, "NetAmount"))
+    if (isSameName(name, "NetAmount"))
         return calcNetAmount(field);
-    if (is(name, "AdjRatio"))
+    if (isSameName(name, "AdjRatio"))
         return calcAdjRatio(field);
-    if (is(name, "AdjRate"))
+    if (isSameName(name, "AdjRate"))
         return calcAdjRate(field);
-    if (is(name, "AdjAmount"))
+    if (isSameName(name, "AdjAmount"))
         return calcAdjAmount(field);
-    if (is(name, "MarkupRatio"))
+    if (isSameName(name, "MarkupRatio"))
         return calcMarkupRatio(field);
-    if (is(name, "MarkupRate"))
+    if (isSameName(name, "MarkupRate"))
         return calcMarkupRate(field);
-    if (is(name, "Amount"))
+    if (isSameName(name, "Amount"))
         return calcAmount(field);
     static const int rateKinds[] = {1, 2, 0, 3, 4};
     static const char *const rateNames[] = {"VirtualColumnLaborRate", "VirtualColumnEquipRate",
                                             "VirtualColumnMaterialRate", "VirtualColumnOtherRate",
                                             "VirtualColumnAllInRate"};
     for (int i = 0; i < 5; ++i) {
-        if (is(name, rateNames[i]))
+        if (isSameName(name, rateNames[i]))
             return resourceRateDisplayValue(data.record, rateKinds[i]);
     }
     static const char *const amountNames[] = {"VirtualColumnLaborRateAmount", "VirtualColumnEquipRateAmount",
                                               "VirtualColumnMaterialRateAmount", "VirtualColumnOtherRateAmount"};
     for (int i = 0; i < 4; ++i) {
-        if (is(name, amountNames[i]))
+        if (isSameName(name, amountNames[i]))
             return virtualAmountValue(data.record, rateKinds[i]);
     }
-    if (is(name, "Value"))
+    if (isSameName(name, "Value"))
         return calcExpandValue(field);
-    if (is(name, "SORCode"))
+    if (isSameName(name, "SORCode"))
         return sorCodeText(data);
-    if (is(name, "TradeQty"))
+    if (isSameName(name, "TradeQty"))
         return calcTradeQty(data);
     return QVariant();
 }
@@ -519,13 +518,20 @@ QVariant VYNBillItemDelegate::calcAmount(const IVYNFieldPtr &field)
     return QVariant();
 }
 
+QVariant VYNBillItemDelegate::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
+{
+    if (!amountCalculator || !record || itemType(record, false) != 10)
+        return QVariant();
+    return amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
+}
+
 QVariant VYNBillItemDelegate::childTotal(const IVYNRecordPtr &item, const QString &fieldName)
 {
-    // The roll-up of a parent's amount belongs to the project's amount calculator; without one the parent
-    // shows no amount rather than a wrong one.
-    Q_UNUSED(item)
-    Q_UNUSED(fieldName)
-    return QVariant();
+    if (!amountCalculator || !item)
+        return QVariant();
+    if (fieldName == QLatin1String("Amount"))
+        return amountCalculator->sumChildrenAmount(item, -1);
+    return amountCalculator->sumChildrenFieldAmount(item, fieldName);
 }
 
 double VYNBillItemDelegate::amountExpandTotal(const IVYNRecordPtr &item)
@@ -571,17 +577,17 @@ QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int v
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, DisplayText);
+    return fieldValue(data, gfvDisplayText);
 }
 
 QVariant VYNBillItemDelegate::plainValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, StoredValue);
+    return fieldValue(data, gfvValue);
 }
 
 double VYNBillItemDelegate::displayNumber(const VYNBillItemFieldData &data)
 {
-    QString text = fieldValue(data, DisplayText).toString();
+    QString text = fieldValue(data, gfvDisplayText).toString();
     text.remove(QLatin1Char(','));
     return strToFloatDef(text, 0.0);
 }
@@ -606,6 +612,12 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
 
 QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType)
 {
+    // Amount columns (kinds 1 and 9) are worked out by the amount calculator, also for items without a value row.
+    if (amountCalculator && data.expandColumn && isSameName(data.fieldName, "Value")) {
+        const int kind = expandColumnKindById(data.expandColumn->id());
+        if (kind == 1 || kind == 9)
+            return amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
+    }
     const IVYNRecordPtr detail = data.expandColumnDetail;
     if (!detail)
         return QString();
@@ -615,7 +627,7 @@ QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData 
     const QVariant value = field->asVariant();
     const int type = floatTypeOfField(data);
     double number = 0;
-    if (valueType == StoredValue || type < 0 || !toDouble(value, number))
+    if (valueType == gfvValue || type < 0 || !toDouble(value, number))
         return value;
     const VYNFloatFormating formating = floatFormatingOfField(data);
     if (!formating.isValid() || formating.decimal == VYNFloatFormating::FreeDecimals)
@@ -654,7 +666,7 @@ void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, i
     const int type = floatTypeOfField(data);
     if (type < 0)
         return;
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
     const double number = result.toDouble();
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
@@ -679,14 +691,14 @@ void VYNBillItemDelegate::formatRateCellValue(const VYNBillItemFieldData &data, 
                          && data.record->asString(QStringLiteral("Unit")).trimmed().compare(QLatin1String("%"),
                                                                                             Qt::CaseInsensitive)
                                 != 0;
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator && !percent;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator && !percent;
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), value, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
     if (formating.decimal == VYNFloatFormating::FreeDecimals)
         result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
     else
         padToDisplayDecimal(result, formating);
-    if (valueType == DisplayText && percent) {
+    if (valueType == gfvDisplayText && percent) {
         const double shown = strToFloat(vynmathutils::formatPriceSimple(result.toString()));
         result = QString(vynmathutils::formatFloat(shown * 100.0, 2, false, -1) + QLatin1Char('%'));
     }
@@ -700,7 +712,7 @@ QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int
         return data.field->asVariant().toString();
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -714,7 +726,7 @@ QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, in
         result = numericCellValue(data, valueType, QString());
     }
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -723,7 +735,7 @@ QVariant VYNBillItemDelegate::adjRateCellValue(const VYNBillItemFieldData &data,
 {
     QVariant result = numericCellValue(data, valueType, 0.0);
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -750,9 +762,12 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         double number = 0;
         if (!field->dataIsNull() && toDouble(field->asVariant(), number))
             result = number;
+        const QVariant subtotal = subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
+        if (subtotal.isValid())
+            result = subtotal;
     }
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -761,7 +776,7 @@ QVariant VYNBillItemDelegate::adjAmountCellValue(const VYNBillItemFieldData &dat
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, false);
     return result;
 }
@@ -770,7 +785,7 @@ QVariant VYNBillItemDelegate::ratioCellValue(const VYNBillItemFieldData &data, i
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number)) {
+    if (valueType != gfvValue && toDouble(result, number)) {
         VYNBillItemFieldData plain = data;
         plain.useThousandsSeparator = false;
         generalDisplayStep(plain, valueType, result, false);
@@ -782,7 +797,7 @@ QVariant VYNBillItemDelegate::virtualRateCellValue(const VYNBillItemFieldData &d
 {
     QVariant result = numericCellValue(data, valueType, QString());
     double number = 0;
-    if (valueType != StoredValue && toDouble(result, number))
+    if (valueType != gfvValue && toDouble(result, number))
         generalDisplayStep(data, valueType, result, true);
     return result;
 }
@@ -818,7 +833,7 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
         return QVariant();
     const QString name = field->getFieldName();
     const IVYNRecordPtr record = field->record();
-    if (is(name, "Description")) {
+    if (isSameName(name, "Description")) {
         if (isNotUsed(record)) {
             const QString text = record->asString(QStringLiteral("NotUsedDes"));
             return text.isEmpty() ? QCoreApplication::translate("VYNBillItemDelegate", "(Not used)") : text;
@@ -831,14 +846,14 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
             return breakdownPlainText(record->id());
         return field->asVariant();
     }
-    if (is(name, "Rate") && isBillItemRecord(record) && rateType(record) != billitem::rtProvisionalPrice) {
+    if (isSameName(name, "Rate") && isBillItemRecord(record) && rateType(record) != billitem::rtProvisionalPrice) {
         if (hasRateBuildUp(record))
             return compositeRateValue(record);
         return field->isNull() ? QVariant() : QVariant(field->asDouble());
     }
-    if (is(name, "ElementCodeID"))
+    if (isSameName(name, "ElementCodeID"))
         return elementCodeText(record);
-    if (is(name, "TradeCodeID"))
+    if (isSameName(name, "TradeCodeID"))
         return tradeCodeText(record);
     if (field->dataIsNull())
         return field->asVariant();
@@ -846,20 +861,20 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
                                                  {"AdjRatio", "AdjRatioExpr"}, {"MarkupRatio", "MarkupRatioExpr"},
                                                  {"NetAmount", "NetAmountExpr"}, {"Value", "ValueExpr"}};
     for (const auto &pair : exprFields) {
-        if (is(name, pair[0])) {
+        if (isSameName(name, pair[0])) {
             const QString expr = QLatin1String(pair[1]);
             if (record->hasField(expr) && !record->isNull(expr))
                 return record->asString(expr);
             return field->asVariant();
         }
     }
-    if (is(name, "Amount"))
+    if (isSameName(name, "Amount"))
         return record->asString(QStringLiteral("Amount"));
     for (int kind = 0; kind < 4; ++kind) {
-        if (is(name, kCostSplit[kind].rate))
+        if (isSameName(name, kCostSplit[kind].rate))
             return resourceRateValue(record, kind);
     }
-    if (is(name, "SORCode"))
+    if (isSameName(name, "SORCode"))
         return record->asString(QStringLiteral("SORCode")).remove(QStringLiteral("(+MI)"));
     return field->asVariant();
 }
@@ -869,7 +884,7 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
 bool VYNBillItemDelegate::isVirtualRateColumn(const QString &name)
 {
     for (const CostSplitColumn &column : kCostSplit) {
-        if (is(name, column.rate))
+        if (isSameName(name, column.rate))
             return true;
     }
     return false;
@@ -878,7 +893,7 @@ bool VYNBillItemDelegate::isVirtualRateColumn(const QString &name)
 bool VYNBillItemDelegate::isVirtualAmountColumn(const QString &name)
 {
     for (int kind = 0; kind < 4; ++kind) {
-        if (is(name, kCostSplit[kind].amount))
+        if (isSameName(name, kCostSplit[kind].amount))
             return true;
     }
     return false;
@@ -906,10 +921,10 @@ int VYNBillItemDelegate::pricingItemTypeOfCostKind(const int &resourceType)
 int VYNBillItemDelegate::pricingTypeOfRateColumn(const QString &fieldName)
 {
     for (int kind = 0; kind < 5; ++kind) {
-        if (is(fieldName, kCostSplit[kind].rate))
+        if (isSameName(fieldName, kCostSplit[kind].rate))
             return pricingItemTypeOfCostKind(kind);
     }
-    if (is(fieldName, "Rate"))
+    if (isSameName(fieldName, "Rate"))
         return pricingItemTypeOfCostKind(4);
     return -1;
 }

@@ -203,14 +203,23 @@ double VYNBillItemAmountCalculator::calcBaseItemAmountExpandCol(const FieldData 
     const IVYNRecordPtr base = billItemDelegate->precedingFixedAmountItem(item);
     if (!base)
         return 0;
-    double quantity = 0;
-    if (billItemDelegate->childItemKind(base) == 1) {
-        quantity = sumChildrenExpandColValue(base, cell.expandColumn);
-    } else if (const IVYNRecordPtr detail = billItemDelegate->expandColumnDetailOf(base, cell.expandColumn)) {
-        quantity = billItemDelegate->roundedAmount(detail->findField(cell.fieldName));
-    }
+    const double quantity = baseItemQuantity(base, cell, [&]() { return baseItemDetailValue(base, cell); });
     const double rate = billItemDelegate->roundedMarkupRate(item->findField(QStringLiteral("MarkupRate")));
     return quantity * percentFactor(item, rate);
+}
+
+double VYNBillItemAmountCalculator::baseItemQuantity(const IVYNRecordPtr &base, const FieldData &cell,
+                                                     const std::function<double()> &ownValue)
+{
+    if (billItemDelegate->childItemKind(base) == 1)
+        return sumChildrenExpandColValue(base, cell.expandColumn);
+    return ownValue();
+}
+
+double VYNBillItemAmountCalculator::baseItemDetailValue(const IVYNRecordPtr &base, const FieldData &cell)
+{
+    const IVYNRecordPtr detail = billItemDelegate->expandColumnDetailOf(base, cell.expandColumn);
+    return detail ? billItemDelegate->roundedAmount(detail->findField(cell.fieldName)) : 0;
 }
 
 double VYNBillItemAmountCalculator::calcChildrenContractAmount(const IVYNRecordPtr &billItem)

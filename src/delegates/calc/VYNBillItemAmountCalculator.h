@@ -59,6 +59,11 @@ protected:
     QVariant amountText(double value, const IVYNRecordPtr &item, bool pad);
     // "MarkupRate"-like factor of a percentage item, as a fraction when the unit is "%".
     static double percentFactor(const IVYNRecordPtr &item, double rate);
+    // The quantity a percentage item takes from its base item in the cell's column: the children's
+    // values of a base with item children, else what ownValue gives.
+    double baseItemQuantity(const IVYNRecordPtr &base, const FieldData &cell, const std::function<double()> &ownValue);
+    // The base item's own value in the cell's column, rounded as an amount; 0 without a value row.
+    double baseItemDetailValue(const IVYNRecordPtr &base, const FieldData &cell);
 
     IVYNBillItemDelegate *billItemDelegate;
     IVYNProjectDelegates *projectDelegates;

@@ -27,21 +27,14 @@ double VYNContractBillItemAmountCalculator::calcBaseItemAmountExpandCol(const Fi
     const IVYNRecordPtr base = billItemDelegate->precedingFixedAmountItem(item);
     if (!base)
         return 0;
-    double quantity = 0;
-    if (billItemDelegate->childItemKind(base) == 1) {
-        quantity = sumChildrenExpandColValue(base, cell.expandColumn);
-    } else {
-        IVYNBillItemDelegate *delegate = billItemDelegate;
-        const IVYNRecordPtr column = cell.expandColumn;
-        const QString fieldName = cell.fieldName;
-        quantity = cachedValue(valueType, column, base, [delegate, column, base, fieldName]() -> double {
-            const QString formula = column ? column->asString(QStringLiteral("Formula")) : QString();
-            if (!formula.isEmpty() && delegate->rateType(base) != billitem::rtAmountOnly)
-                return delegate->calcFormula(formula, base);
-            const IVYNRecordPtr detail = delegate->expandColumnDetailOf(base, column);
-            return detail ? delegate->roundedAmount(detail->findField(fieldName)) : 0;
+    const double quantity = baseItemQuantity(base, cell, [&]() {
+        return cachedValue(valueType, cell.expandColumn, base, [&]() -> double {
+            const QString formula = cell.expandColumn ? cell.expandColumn->asString(QStringLiteral("Formula")) : QString();
+            if (!formula.isEmpty() && billItemDelegate->rateType(base) != billitem::rtAmountOnly)
+                return billItemDelegate->calcFormula(formula, base);
+            return baseItemDetailValue(base, cell);
         });
-    }
+    });
     const IVYNRecordPtr contract = billItemDelegate->getContractBillItem(item->id());
     if (!contract)
         return 0;

@@ -4,30 +4,30 @@
 
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNContractBillItemAmountCalculator.h"
 #include "VYNListCustomItem.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPermissionControl.h"
+#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
+
+using vynnames::isSameName;
 
 namespace {
 
 const QString kContractBillItem = QStringLiteral("ContractBillItem");
 const QString kBillItemID = QStringLiteral("BillItemID");
 
-bool is(const QString &name, const char *field)
-{
-    return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
-}
-
 // The value column of a contract column or of its typed-text companion; empty for other columns.
 QString valueColumnOf(const QString &name)
 {
     for (const char *column : {"ContractRate", "ContractAmount", "BudgetQty", "PageNo"}) {
-        if (is(name, column))
+        if (isSameName(name, column))
             return QLatin1String(column);
     }
     for (const char *column : {"ContractRate", "ContractAmount", "BudgetQty"}) {
@@ -51,7 +51,7 @@ bool isContractValueColumn(const QString &name)
 
 bool isKeyColumn(const QString &name)
 {
-    return is(name, "ItemID") || is(name, "recno") || is(name, "BillItemID");
+    return isSameName(name, "ItemID") || isSameName(name, "recno") || isSameName(name, "BillItemID");
 }
 
 bool toNumber(const QVariant &value, double &number)
@@ -103,6 +103,11 @@ void VYNContractBillItemDelegate::initDelegate()
     m_expandDetailTables = QStringList{QStringLiteral("BEExpandColumnDetail"), QStringLiteral("BSExpandColumnDetail"),
                                        QStringLiteral("BERateExpandColumnDetail"),
                                        QStringLiteral("BECustomExpandColumnDetail")};
+}
+
+void VYNContractBillItemDelegate::createAmountCalculator()
+{
+    setAmountCalculator(new VYNContractBillItemAmountCalculator(this, projectDelegates()));
 }
 
 // Contract rows ---------------------------------------------------------------------------------
@@ -267,7 +272,7 @@ bool VYNContractBillItemDelegate::isLumpSumExcludedField(const QString &fieldNam
 
 bool VYNContractBillItemDelegate::isIdentityField(const VYNBillItemFieldData &data)
 {
-    return is(data.fieldName, "BillItemID") || VYNBillItemDelegate::isIdentityField(data);
+    return isSameName(data.fieldName, "BillItemID") || VYNBillItemDelegate::isIdentityField(data);
 }
 
 // Values ----------------------------------------------------------------------------------------
@@ -301,11 +306,11 @@ QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data
 
     QVariant result = contractCellNumber(data);
     double number = 0;
-    if (valueType == StoredValue || !toNumber(result, number))
+    if (valueType == gfvValue || !toNumber(result, number))
         return result;
     VYNBillItemFieldData cell = data;
     cell.field = row ? row->findField(column) : IVYNFieldPtr();
-    const bool thousands = valueType == DisplayText && data.useThousandsSeparator;
+    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
     if (column == QLatin1String("ContractRate")) {
         formatRateCellValue(cell, valueType, number, result);
     } else if (column == QLatin1String("ContractAmount")) {

@@ -20,6 +20,8 @@ public:
 
     // Rebuilds the bill item to contract row cache.
     void initDelegate() override;
+    // The contract variant: parents and percentage items take contract amounts and rates.
+    void createAmountCalculator() override;
     void onFieldUpdated(IVYNFieldPtr field) override;
     void clearNetAmount(const IVYNRecordPtr &item) override;
 
@@ -75,7 +77,8 @@ private:
     QVariant contractAmountOf(const IVYNFieldPtr &field);
     QVariant contractRateOf(const IVYNFieldPtr &field);
     double sumOfSubItemContractRates(const IVYNRecordPtr &billItem);
-    double sumOfChildContractAmounts(const IVYNRecordPtr &billItem);
+    // The calculator's sum of the children's contract amounts; no value before it exists.
+    QVariant childContractAmounts(const IVYNRecordPtr &billItem);
     double ownContractRate(const IVYNRecordPtr &contract);
     bool hasSubBillItems(const IVYNRecordPtr &billItem);
 

@@ -5,29 +5,17 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 #include "billitem.h"
 
-#include <QCoreApplication>
 #include <QSet>
 
 namespace {
 
 const QString kContractAmount = QStringLiteral("ContractAmount");
 const QString kContractRate = QStringLiteral("ContractRate");
-
-bool appFlag(const char *name)
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(name).toBool();
-}
-
-void setAppFlag(const char *name, bool on)
-{
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty(name, on);
-}
 
 // Contract rows whose values are being worked out or rolled up in this thread:
 // a parent link that comes round again ends the walk.
@@ -103,7 +91,7 @@ QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field
     const int type = itemType(item, false);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
         if (childItemKind(item) == 1 || hasSubBillItems(item))
-            return sumOfChildContractAmounts(item);
+            return childContractAmounts(item);
         if (rateType(item) == billitem::rtProvisionalPrice) {
             const IVYNRecordPtr fixed = precedingFixedAmountItem(item);
             const IVYNRecordPtr fixedRow = fixed ? getContractBillItem(fixed->id()) : IVYNRecordPtr();
@@ -115,27 +103,14 @@ QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field
         return roundedQty(item->findField(QStringLiteral("Qty"))) * ownContractRate(row);
     }
     if (type == billitem::biHeading || isElementItemType(type))
-        return sumOfChildContractAmounts(item);
+        return childContractAmounts(item);
     return QVariant();
 }
 
-double VYNContractBillItemDelegate::sumOfChildContractAmounts(const IVYNRecordPtr &billItem)
+QVariant VYNContractBillItemDelegate::childContractAmounts(const IVYNRecordPtr &billItem)
 {
-    double sum = 0;
-    IVYNBillElementDelegate *elements = projectDelegates() ? projectDelegates()->billElementDelegate() : nullptr;
-    for (const IVYNRecordPtr &child : childItems(billItem)) {
-        if (!child || isNotUsed(child))
-            continue;
-        const int type = itemType(child, true);
-        if (type == 10)
-            continue;
-        if (type == billitem::biPageHead && elements
-            && elements->getItemType(child->asInteger(QStringLiteral("BillElementID"), true)) == 4)
-            continue;
-        if (const IVYNRecordPtr row = getContractBillItem(child->id()))
-            sum += roundedContractAmount(row->findField(kContractAmount));
-    }
-    return sum;
+    VYNBillItemAmountCalculator *calculator = amounts();
+    return calculator ? QVariant(calculator->calcChildrenContractAmount(billItem)) : QVariant();
 }
 
 QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
@@ -186,7 +161,7 @@ void VYNContractBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
         VYNBillItemDelegate::onFieldUpdated(field);
         return;
     }
-    if (replaying() || appFlag("BatchExpandColumn"))
+    if (replaying() || applicationFlag("BatchExpandColumn"))
         return;
     const QString name = field->getFieldName();
     if (name.compare(kContractRate, Qt::CaseInsensitive) == 0) {
@@ -216,7 +191,7 @@ void VYNContractBillItemDelegate::onContractRateChanged(const IVYNRecordPtr &con
 
 void VYNContractBillItemDelegate::rollUpContractAmount(const IVYNRecordPtr &contract)
 {
-    if (appFlag("blockUpLevelCalculate") || !contract)
+    if (applicationFlag("blockUpLevelCalculate") || !contract)
         return;
     const Visit visit(t_rollingUp, contract->id());
     if (!visit.entered)
@@ -297,7 +272,7 @@ void VYNContractBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr
     if (!isContractRow(record)) {
         VYNBillItemDelegate::doAfterDeleteRecordEvent(record);
         // A deleted item leaves its parent's summed contract amount behind.
-        if (isBillItemRecord(record) && !replaying() && !appFlag("blockUpLevelCalculate")) {
+        if (isBillItemRecord(record) && !replaying() && !applicationFlag("blockUpLevelCalculate")) {
             const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
             const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
             if (parentRow && !(rateType(parent) == billitem::rtAmountOnly && !hasSubBillItems(parent)))
@@ -338,11 +313,9 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
             self->setFieldValue(field, QString());
     } else if (type == billitem::biUnitRateSubItem) {
-        const bool kept = appFlag("BatchExpandColumn");
-        setAppFlag("BatchExpandColumn", false);
+        const FlagScope batch("BatchExpandColumn", false);
         if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
             self->setFieldValue(field, QString());
-        setAppFlag("BatchExpandColumn", kept);
     }
     if (!deleted || !(type == 1 || type == 2 || type == 4))
         return;

@@ -19,8 +19,11 @@
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
+
+using vynnames::isSameName;
 
 namespace {
 
@@ -82,20 +85,6 @@ VYNPricingItemDelegate::~VYNPricingItemDelegate()
 }
 
 // ---------------------------------------------------------------- small helpers
-
-bool VYNPricingItemDelegate::isSameName(const QString &first, const QString &second)
-{
-    return first.compare(second, Qt::CaseInsensitive) == 0;
-}
-
-bool VYNPricingItemDelegate::isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    for (const char *candidate : names) {
-        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 int VYNPricingItemDelegate::intOf(const IVYNRecordPtr &record, const QString &field)
 {

@@ -312,8 +312,6 @@ private:
     // Precision columns of the nine values, by float formatting type.
     static QString valueFieldOfType(int type);
     static int floatFormatingTypeOfField(const QString &field);
-    static bool isSameName(const QString &first, const QString &second);
-    static bool isOneOf(const QString &name, std::initializer_list<const char *> names);
     static int intOf(const IVYNRecordPtr &record, const QString &field);
     static QString tableNameOf(const IVYNRecordPtr &record);
     // The record's own spelling of a field named in any letter case; the name itself when it has none.

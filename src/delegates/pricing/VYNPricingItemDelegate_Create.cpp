@@ -12,8 +12,11 @@
 #include "kvdcommon.h"
 #include "pricingitem.h"
 #include "projectdbconsts.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
+
+using vynnames::isSameName;
 
 namespace {
 

@@ -12,9 +12,13 @@
 #include "VYNUser.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+using vynnames::isOneOf;
+using vynnames::isSameName;
 
 namespace {
 

@@ -11,8 +11,11 @@
 #include "VYNSqlCondition.h"
 #include "pricingitem.h"
 #include "projectdbconsts.h"
+#include "vynnames.h"
 
 #include <functional>
+
+using vynnames::isSameName;
 
 namespace {
 

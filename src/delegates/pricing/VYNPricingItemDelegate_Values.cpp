@@ -11,11 +11,15 @@
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynmathutils.h"
+#include "vynnames.h"
 
 #include <QCoreApplication>
 #include <QRegExp>
 
 #include <cmath>
+
+using vynnames::isOneOf;
+using vynnames::isSameName;
 
 namespace {
 

@@ -65,8 +65,8 @@ TEST(PageTypes, SummaryAndTownHousePages)
         EXPECT_EQ(isColumnTownHousePageType(type), c.column) << c.type;
         EXPECT_EQ(isBottomTownHousePageType(type), c.bottom) << c.type;
     }
-    EXPECT_TRUE(isSameName("RATE", "Rate"));
-    EXPECT_FALSE(isSameName("Rate", "Rates"));
+    EXPECT_TRUE(vynnames::isSameName("RATE", "Rate"));
+    EXPECT_FALSE(vynnames::isSameName("Rate", "Rates"));
 }
 
 TEST(TextStyleSets, StylesMoveWithTheirSet)

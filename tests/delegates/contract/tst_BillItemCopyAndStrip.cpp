@@ -118,6 +118,11 @@ TEST_F(PricingStrip, RatesAndPricingGoQuantitiesStay)
     for (int type : {1, 9, 10, 11})
         addRow("PricingItem", {{"ItemType", type}, {"BillItemID", priced->id()}});
     table("ProjectInfo")->findByID(1)->setAsDouble(QStringLiteral("ProjectAmount"), 125);
+    // A user's own subcategory goes, a default one stays.
+    const IVYNRecordPtr labour = addRow("PricingElement", {{"ItemType", 0}, {"ItemKind", 4}});
+    const IVYNRecordPtr defaultLabour =
+        addRow("PricingElement", {{"ItemPID", labour->id()}, {"ItemType", 3}, {"ItemKind", 13}});
+    addRow("PricingElement", {{"ItemPID", labour->id()}, {"ItemType", 3}, {"ItemKind", 4}});
 
     ASSERT_TRUE(items->clearAllPricing());
     EXPECT_TRUE(priced->isNull(QStringLiteral("Rate")));
@@ -140,4 +145,9 @@ TEST_F(PricingStrip, RatesAndPricingGoQuantitiesStay)
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, QList<int>({9, 10, 11}));
     EXPECT_TRUE(table("ProjectInfo")->findByID(1)->isNull(QStringLiteral("ProjectAmount")));
+    QList<int> elements;
+    for (const IVYNRecordPtr &row : table("PricingElement")->createRecordList(VYNSqlCondition(), false))
+        elements << row->id();
+    std::sort(elements.begin(), elements.end());
+    EXPECT_EQ(elements, QList<int>({labour->id(), defaultLabour->id()}));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+// Names that arrive as text (fields, columns, tables) are compared without regard to case.
+namespace vynnames {
+
+inline bool isSameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+inline bool isSameName(const QString &name, const char *literal)
+{
+    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+}
+
+inline bool isOneOf(const QString &name, std::initializer_list<const char *> literals)
+{
+    for (const char *literal : literals) {
+        if (isSameName(name, literal))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vynnames
