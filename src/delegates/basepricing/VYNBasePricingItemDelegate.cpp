@@ -204,23 +204,23 @@ IVYNRecordPtr VYNBasePricingItemDelegate::insertBareItem(int itemType, int posit
     return insertRecordItem(position, values);
 }
 
-IVYNRecordPtr VYNBasePricingItemDelegate::createItemFromRecord(const VYNBasePricingItemSourceSpec &spec)
+IVYNRecordPtr VYNBasePricingItemDelegate::createItemFromRecord(const VYNBasePricingItemSourceSpec &request)
 {
-    if (!spec.source)
+    if (!request.source)
         return IVYNRecordPtr();
-    const int type = spec.asOthers ? int(basepricingitem::bpOthers) : itemType(spec.source);
+    const int type = request.asOthers ? int(basepricingitem::bpOthers) : itemType(request.source);
     const bool autoCode = type != kHeading;
-    VYNRecordListItem values = newItemRecordItem(type, spec.pricingElementId, -1);
+    VYNRecordListItem values = newItemRecordItem(type, request.pricingElementId, -1);
     for (const QString &name : {kDescription, QStringLiteral("Unit"), kRate, kFactor, kRemark}) {
-        const QString text = spec.source->hasField(name) ? spec.source->asString(name) : QString();
+        const QString text = request.source->hasField(name) ? request.source->asString(name) : QString();
         if (!text.isEmpty())
             values.setAsString(name, text);
     }
-    const IVYNRecordPtr row = insertRecordItem(spec.position, values);
+    const IVYNRecordPtr row = insertRecordItem(request.position, values);
     if (!row)
         return IVYNRecordPtr();
     // Made from another record, a resource takes the "others" prefix whatever its type.
-    const QString code = generatedCode(row, spec.source->hasField(kCode) ? spec.source->asString(kCode) : QString(),
+    const QString code = generatedCode(row, request.source->hasField(kCode) ? request.source->asString(kCode) : QString(),
                                        basepricingitem::getDefaultCodePrefix(basepricingitem::bpOthers), autoCode);
     if (!code.isEmpty())
         row->setAsString(kCode, code);

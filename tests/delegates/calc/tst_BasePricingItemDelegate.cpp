@@ -77,10 +77,10 @@ TEST_F(BasePricingItemTest, ItemsMadeFromOtherRecords)
 {
     const IVYNRecordPtr source =
         addRow("BasePricingItem", {{"ItemType", 2}, {"Description", "Sand"}, {"Unit", "m3"}, {"Factor", 5}});
-    VYNBasePricingItemSourceSpec spec;
-    spec.source = source;
-    spec.pricingElementId = m_materials->id();
-    const IVYNRecordPtr made = m_base->createItemFromRecord(spec);
+    VYNBasePricingItemSourceSpec request;
+    request.source = source;
+    request.pricingElementId = m_materials->id();
+    const IVYNRecordPtr made = m_base->createItemFromRecord(request);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->asInteger("ItemType", true), 2);
     EXPECT_TRUE(made->asString("Code").startsWith("RO"));
@@ -88,9 +88,9 @@ TEST_F(BasePricingItemTest, ItemsMadeFromOtherRecords)
     EXPECT_DOUBLE_EQ(made->asDouble("Factor"), 5);
     EXPECT_TRUE(made->isNull("Rate"));
 
-    spec.asOthers = true;
+    request.asOthers = true;
     source->setAsString("Code", "SAND");
-    const IVYNRecordPtr other = m_base->createItemFromRecord(spec);
+    const IVYNRecordPtr other = m_base->createItemFromRecord(request);
     EXPECT_EQ(other->asInteger("ItemType", true), 6);
     EXPECT_EQ(other->asString("Code"), "SAND_1");
     EXPECT_FALSE(m_base->createItemFromRecord(VYNBasePricingItemSourceSpec()));
