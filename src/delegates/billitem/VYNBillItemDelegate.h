@@ -573,6 +573,14 @@ private:
     void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
     void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
 
+    // The applicability and edit rule of an item type; null for an unknown type.
+    using FieldRule = bool (VYNBillItemDelegate::*)(const VYNBillItemFieldData &);
+    struct ItemTypeRules
+    {
+        FieldRule isApplicable;
+        FieldRule canEdit;
+    };
+    static const ItemTypeRules *rulesOfItemType(int type);
     // Rules shared by the applicability and edit checks.
     bool isCommonItemField(const VYNBillItemFieldData &data);
     static bool isDecimalSettingField(const QString &name);
