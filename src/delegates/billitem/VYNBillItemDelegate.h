@@ -646,6 +646,7 @@ private:
     // Cell values.
     QVariant fieldValue(const VYNBillItemFieldData &data, int valueType);
     QVariant numericCellValue(const VYNBillItemFieldData &data, int valueType, const QVariant &nullCalcResult);
+    // Writes a number in its display form; the stored value (type 0) and non-numbers stay as they are.
     void generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result, bool virtualRate);
     QVariant qtyCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant rateCellValue(const VYNBillItemFieldData &data, int valueType);

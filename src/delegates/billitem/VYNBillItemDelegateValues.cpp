@@ -663,11 +663,13 @@ QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data,
 void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result,
                                              bool virtualRate)
 {
+    double number = 0;
+    if (valueType == gfvValue || !toDouble(result, number))
+        return;
     const int type = floatTypeOfField(data);
     if (type < 0)
         return;
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
-    const double number = result.toDouble();
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
     if (formating.decimal == VYNFloatFormating::FreeDecimals) {
@@ -711,9 +713,7 @@ QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int
         && !(consultantMode && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()))
         return data.field->asVariant().toString();
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
@@ -766,39 +766,30 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         if (subtotal.isValid())
             result = subtotal;
     }
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::adjAmountCellValue(const VYNBillItemFieldData &data, int valueType)
 {
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::ratioCellValue(const VYNBillItemFieldData &data, int valueType)
 {
-    QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number)) {
-        VYNBillItemFieldData plain = data;
-        plain.useThousandsSeparator = false;
-        generalDisplayStep(plain, valueType, result, false);
-    }
+    VYNBillItemFieldData plain = data;
+    plain.useThousandsSeparator = false;
+    QVariant result = numericCellValue(plain, valueType, QString());
+    generalDisplayStep(plain, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::virtualRateCellValue(const VYNBillItemFieldData &data, int valueType)
 {
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, true);
+    generalDisplayStep(data, valueType, result, true);
     return result;
 }
 
