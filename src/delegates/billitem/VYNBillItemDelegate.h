@@ -605,6 +605,9 @@ private:
     void onRatioFieldUpdated(const VYNBillItemFieldData &data);
 
     // Text writers per field.
+    // The number of a typed text into the field and the text into its expression field, or both null.
+    static void writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
+                                   const QString &valueText);
     bool evaluate(const QString &text, double &value) const;
     QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
     void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,

@@ -973,18 +973,24 @@ bool VYNBillItemDelegate::setNetAmountFromText(const IVYNFieldPtr &field, const 
     return setNetAmountExpr(field, text, lastValueText);
 }
 
+void VYNBillItemDelegate::writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
+                                             const QString &valueText)
+{
+    const IVYNRecordPtr record = field->record();
+    if (expr.isEmpty() || valueText.isEmpty()) {
+        field->setIsNull();
+        record->setIsNull(exprField);
+    } else {
+        field->setAsDouble(strToFloat(valueText));
+        record->setAsString(exprField, expr);
+    }
+}
+
 bool VYNBillItemDelegate::setNetAmountExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText)
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("NetAmountExpr"));
-        return true;
-    }
-    field->setAsDouble(strToFloat(valueText));
-    record->setAsString(QStringLiteral("NetAmountExpr"), expr);
+    writeNumberAndExpr(field, QStringLiteral("NetAmountExpr"), expr, valueText);
     return true;
 }
 
@@ -1004,16 +1010,9 @@ bool VYNBillItemDelegate::setAdjRatioExpr(const IVYNFieldPtr &field, const QStri
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("AdjRatioExpr"));
-    } else {
-        field->setAsDouble(strToFloat(valueText));
-        record->setAsString(QStringLiteral("AdjRatioExpr"), expr);
-    }
+    writeNumberAndExpr(field, QStringLiteral("AdjRatioExpr"), expr, valueText);
     if (recalc)
-        afterAdjRatioChanged(record, true);
+        afterAdjRatioChanged(field->record(), true);
     return true;
 }
 
@@ -1022,16 +1021,9 @@ bool VYNBillItemDelegate::setMarkupRatioExpr(const IVYNFieldPtr &field, const QS
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("MarkupRatioExpr"));
-    } else {
-        field->setAsDouble(strToFloat(valueText));
-        record->setAsString(QStringLiteral("MarkupRatioExpr"), expr);
-    }
+    writeNumberAndExpr(field, QStringLiteral("MarkupRatioExpr"), expr, valueText);
     if (recalc)
-        afterMarkupRatioChanged(record);
+        afterMarkupRatioChanged(field->record());
     return true;
 }
 
