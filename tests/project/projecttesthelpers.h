@@ -170,9 +170,8 @@ inline QString makeArchive(const QString &folder, const QString &name, const QSt
     const QString database = work + QStringLiteral("/project.db");
     const QString passwordFile = work + QStringLiteral("/password.pwd");
     QFile::remove(database);
-    if (!QFile::copy(vyntest::templateDatabasePath(), database))
+    if (!vyntest::copyTemplateDatabase(database))
         return QString();
-    QFile::setPermissions(database, QFile::permissions(database) | QFileDevice::WriteOwner);
     const QByteArray sql = "UPDATE ProjectInfo SET ProjectGuid = '" + guid.toUtf8() + "', ProjectName = '"
                            + name.toUtf8() + "';" + extraSql;
     if (!runScript(database, sql) || !VYNPasswordMgr::generatePasswordFile(passwordFile, passwordGuid.isEmpty() ? guid : passwordGuid,
