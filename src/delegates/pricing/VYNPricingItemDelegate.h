@@ -325,6 +325,8 @@ private:
     // The "PricingItem" table of the record's own database (another project's
     // for its records), else this project's.
     IVYNTable *pricingTableOf(const IVYNRecordPtr &record);
+    // The top row of a bill item's build-up, reached through its relation row (handed back when asked).
+    IVYNRecordPtr buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut = nullptr);
     void notBuiltYet(const char *operation) const;
 
     // set-up and caches
