@@ -451,6 +451,9 @@ private:
     bool setProfitText(const IVYNFieldPtr &field, const QString &text);
     bool setRateText(const IVYNFieldPtr &field, const QString &text);
     bool setAdjustAmountText(const IVYNFieldPtr &field, const QString &text);
+    // The number into the field and the typed text into its expression column; both null without a number.
+    void writeNumberText(const IVYNFieldPtr &field, const QString &exprField, const QString &text,
+                         const QString &numberText);
     void writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText);
     QString rateNumberText(const IVYNFieldPtr &field, const QString &text, double value);
     bool setTradeCodeText(const IVYNFieldPtr &field, const QString &text);
