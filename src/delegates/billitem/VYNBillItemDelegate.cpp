@@ -23,11 +23,13 @@
 #include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -93,11 +95,6 @@ IVYNPricingItemDelegate *VYNBillItemDelegate::pricingItems()
 IVYNTable *VYNBillItemDelegate::billItemTable()
 {
     return findTable(QStringLiteral("BillItem"));
-}
-
-QString VYNBillItemDelegate::tableNameOf(const IVYNRecordPtr &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
 }
 
 bool VYNBillItemDelegate::applicationFlag(const char *name)

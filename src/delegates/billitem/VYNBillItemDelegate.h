@@ -557,7 +557,6 @@ private:
     IVYNBillElementDelegate *billElements();
     IVYNPricingItemDelegate *pricingItems();
     IVYNTable *billItemTable();
-    static QString tableNameOf(const IVYNRecordPtr &record);
     // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
     static QString detailTableOfKind(int kind);
     // Construction steps.

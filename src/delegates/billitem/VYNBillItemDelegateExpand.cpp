@@ -16,8 +16,10 @@
 #include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 // Details ---------------------------------------------------------------------------------------
 

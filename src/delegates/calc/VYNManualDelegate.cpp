@@ -13,6 +13,7 @@
 
 #include "kvdcommon.h"
 #include "vynmathutils.h"
+#include "vynrecordtable.h"
 #include "vynstringutils.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using vynrecordtable::isOfTable;
 
 namespace {
 
@@ -488,15 +491,6 @@ void VYNManualDelegate::unRegisterEventHandler()
     delete m_handler;
     m_handler = nullptr;
 }
-
-namespace {
-
-bool isOfTable(const IVYNRecordPtr &record, const QString &name)
-{
-    return record && record->table() && record->table()->getTableName() == name;
-}
-
-} // namespace
 
 void VYNManualDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {

@@ -20,10 +20,12 @@
 #include "kvdcommon.h"
 #include "pricingitem.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -89,11 +91,6 @@ VYNPricingItemDelegate::~VYNPricingItemDelegate()
 int VYNPricingItemDelegate::intOf(const IVYNRecordPtr &record, const QString &field)
 {
     return record ? record->asInteger(field, true) : 0;
-}
-
-QString VYNPricingItemDelegate::tableNameOf(const IVYNRecordPtr &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
 }
 
 QString VYNPricingItemDelegate::fieldNameOf(const IVYNRecordPtr &record, const QString &name)

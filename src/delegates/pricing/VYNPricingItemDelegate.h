@@ -313,7 +313,6 @@ private:
     static QString valueFieldOfType(int type);
     static int floatFormatingTypeOfField(const QString &field);
     static int intOf(const IVYNRecordPtr &record, const QString &field);
-    static QString tableNameOf(const IVYNRecordPtr &record);
     // The record's own spelling of a field named in any letter case; the name itself when it has none.
     static QString fieldNameOf(const IVYNRecordPtr &record, const QString &name);
     static bool isLibraryDatabaseGuid(const QString &guid);

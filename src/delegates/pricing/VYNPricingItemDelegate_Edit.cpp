@@ -13,12 +13,14 @@
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 using vynnames::isOneOf;
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 

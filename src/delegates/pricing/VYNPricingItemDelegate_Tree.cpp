@@ -12,10 +12,12 @@
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <functional>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 

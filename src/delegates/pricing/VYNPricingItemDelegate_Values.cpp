@@ -12,6 +12,7 @@
 #include "projectdbconsts.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QRegExp>
@@ -20,6 +21,7 @@
 
 using vynnames::isOneOf;
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
