@@ -9,6 +9,7 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNSqlCondition.h"
+#include "vynappswitch.h"
 #include "vynrecordtable.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,7 @@ bool isKeyField(const QString &fieldName)
 
 bool batchExpandColumn()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("BatchExpandColumn").toBool();
+    return vynappswitch::isOn("BatchExpandColumn");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "billelement.h"
 
 #include "VYNLog.h"
+#include "vynappswitch.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -91,30 +92,6 @@ int expandColumnIdOfName(const QString &columnName)
     VYNParseArithmetic::parseVar(columnName, tableName, id, field);
     return id;
 }
-
-// Sets an application-wide switch for a scope and puts the earlier value back.
-class BatchSwitch
-{
-public:
-    explicit BatchSwitch(const char *name)
-        : m_name(name)
-    {
-        QCoreApplication *app = QCoreApplication::instance();
-        m_wasOn = app && app->property(m_name).toBool();
-        if (app && !m_wasOn)
-            app->setProperty(m_name, true);
-    }
-    ~BatchSwitch()
-    {
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && !m_wasOn)
-            app->setProperty(m_name, false);
-    }
-
-private:
-    const char *m_name;
-    bool m_wasOn;
-};
 
 } // namespace
 
@@ -229,7 +206,7 @@ IVYNRecordList VYNBillElementDelegate::insertQtyAmountExpandColumns(int billElem
 
 void VYNBillElementDelegate::removeExpandColumn(int columnId)
 {
-    BatchSwitch batch("BatchExpandColumn");
+    const vynappswitch::Scope batch("BatchExpandColumn", true);
     releaseLinksToExpandColumn(columnId);
     if (IVYNTable *columns = table(kBEExpandColumn))
         columns->deleteRecord(columnId);

@@ -16,6 +16,7 @@
 #include "billelement.h"
 #include "billitem.h"
 #include "billitemsummary.h"
+#include "vynappswitch.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -41,29 +42,6 @@ int integer(const IVYNRecordPtr &record, const QString &field)
 {
     return record ? record->asInteger(field, true) : 0;
 }
-
-// Sets an application-wide switch for a scope and puts the earlier value back.
-class ApplicationSwitch
-{
-public:
-    ApplicationSwitch(const char *name, const QVariant &value)
-        : m_name(name)
-    {
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            m_previous = app->property(m_name);
-            app->setProperty(m_name, value);
-        }
-    }
-    ~ApplicationSwitch()
-    {
-        if (QCoreApplication *app = QCoreApplication::instance())
-            app->setProperty(m_name, m_previous.isValid() ? m_previous : QVariant(false));
-    }
-
-private:
-    const char *m_name;
-    QVariant m_previous;
-};
 
 } // namespace
 
@@ -117,8 +95,7 @@ IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int 
             items->createBillItem(record->id(), -1, billitem::biBillHead, headIndex);
             items->createSummaryItem(record->id(), -1, billitemsummary::bsBillHead, summaryIndex);
         }
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && app->property("CoulumnSortSwitch").toBool())
+        if (vynappswitch::isOn("CoulumnSortSwitch"))
             m_columnOrderDelegate->initColumnOrder(record);
         appendBillAmountUnits(record->id(), -1);
     } else if (type == billelement::beElement) {
@@ -881,7 +858,7 @@ void VYNBillElementDelegate::collectRemovedIds(const IVYNRecordPtr &record)
 void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
 {
     // The switch is put back as it was, also when a caller had already set it.
-    ApplicationSwitch deleting("DeleteBillItemRecord", true);
+    const vynappswitch::Scope deleting("DeleteBillItemRecord", true);
     VYNProjectDelegates *registry = projectDelegates();
     IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
     IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;

@@ -22,6 +22,7 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -99,14 +100,12 @@ IVYNTable *VYNBillItemDelegate::billItemTable()
 
 bool VYNBillItemDelegate::applicationFlag(const char *name)
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(name).toBool();
+    return vynappswitch::isOn(name);
 }
 
 void VYNBillItemDelegate::setApplicationFlag(const char *name, bool on)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty(name, on);
+    vynappswitch::setOn(name, on);
 }
 
 bool VYNBillItemDelegate::isReplaying()
@@ -265,7 +264,7 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
 void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 {
     onItemBreakdownChanged(line);
-    const FlagScope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch("BatchExpandColumn", false);
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
@@ -373,7 +372,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 {
     if (!line)
         return;
-    const FlagScope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch("BatchExpandColumn", false);
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
@@ -408,7 +407,7 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
         break;
     case 2:
     case 9: {
-        const FlagScope batch("BatchExpandColumn", false);
+        const vynappswitch::Scope batch("BatchExpandColumn", false);
         setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }

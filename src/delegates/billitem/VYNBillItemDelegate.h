@@ -392,24 +392,6 @@ public:
     // application object; one never set reads false.
     static bool applicationFlag(const char *name);
     static void setApplicationFlag(const char *name, bool on);
-    // Sets a switch for the span of a scope and gives it back its former value when the scope ends.
-    class FlagScope
-    {
-    public:
-        FlagScope(const char *name, bool on)
-            : m_name(name)
-            , m_previous(applicationFlag(name))
-        {
-            setApplicationFlag(name, on);
-        }
-        ~FlagScope() { setApplicationFlag(m_name, m_previous); }
-        FlagScope(const FlagScope &) = delete;
-        FlagScope &operator=(const FlagScope &) = delete;
-
-    private:
-        const char *m_name;
-        bool m_previous;
-    };
 
     // Expand-column details.
     IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);

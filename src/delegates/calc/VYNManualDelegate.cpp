@@ -12,6 +12,7 @@
 #include "VYNSqlCondition.h"
 
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynmathutils.h"
 #include "vynrecordtable.h"
 #include "vynstringutils.h"
@@ -161,8 +162,7 @@ Expansion expandAll(QString &text, const QMap<QString, QString> &map)
 
 bool batchMode()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(kBatchProperty).toBool();
+    return vynappswitch::isOn(kBatchProperty);
 }
 
 } // namespace
@@ -987,13 +987,8 @@ void VYNManualDelegate::pushSheetValueToBillItem(const IVYNRecordPtr &root)
     }
     if (!field)
         return;
-    QCoreApplication *app = QCoreApplication::instance();
-    const QVariant previous = app ? app->property(kBatchProperty) : QVariant();
-    if (app)
-        app->setProperty(kBatchProperty, true);
+    const vynappswitch::Scope batch(kBatchProperty, true);
     billItems->setFieldValue(field, text);
-    if (app)
-        app->setProperty(kBatchProperty, previous.isValid() ? previous : QVariant(false));
 }
 
 void VYNManualDelegate::recalculateSheet(const IVYNRecordPtr &record)

@@ -19,6 +19,7 @@
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -38,8 +39,7 @@ const char *const kLibraryGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873}",
 
 bool deletingBillItems()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("DeleteBillItemRecord").toBool();
+    return vynappswitch::isOn("DeleteBillItemRecord");
 }
 
 } // namespace
