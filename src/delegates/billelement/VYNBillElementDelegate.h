@@ -319,6 +319,10 @@ private:
     int headItemTypeOf(const IVYNRecordPtr &element);
     IVYNRecordList childrenOf(const IVYNRecordPtr &record);
     IVYNRecordList getTopLevelBillItems(int id);
+    // The distinct results of `map` over the elements of the bill items, in first-seen order.
+    QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, int (VYNBillElementDelegate::*map)(int));
+    // Whether a link from the page to the element closes a ring; the ring's links into `cycle` when asked.
+    bool runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle);
     void collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out);
     void collectRemovedIds(const IVYNRecordPtr &record);
     bool hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen);

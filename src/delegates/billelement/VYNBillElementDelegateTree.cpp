@@ -776,7 +776,8 @@ QList<int> VYNBillElementDelegate::getTopMostElementIds(QList<int> ids)
     return result;
 }
 
-QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
+QList<int> VYNBillElementDelegate::mappedElementIdsOfBillItems(const IVYNRecordList &billItems,
+                                                               int (VYNBillElementDelegate::*map)(int))
 {
     QHash<int, int> mapped;
     QList<int> result;
@@ -785,7 +786,7 @@ QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList
             continue;
         const int elementId = item->asInteger(kBillElementID, true);
         if (!mapped.contains(elementId))
-            mapped.insert(elementId, getElementIdById(elementId));
+            mapped.insert(elementId, (this->*map)(elementId));
         const int id = mapped.value(elementId);
         if (!result.contains(id))
             result.append(id);
@@ -793,21 +794,14 @@ QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList
     return result;
 }
 
+QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
+{
+    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getElementIdById);
+}
+
 QList<int> VYNBillElementDelegate::getTopPageIdsOfBillItems(const IVYNRecordList &billItems)
 {
-    QHash<int, int> mapped;
-    QList<int> result;
-    for (const IVYNRecordPtr &item : billItems) {
-        if (!item)
-            continue;
-        const int elementId = item->asInteger(kBillElementID, true);
-        if (!mapped.contains(elementId))
-            mapped.insert(elementId, getTopPageId(elementId));
-        const int id = mapped.value(elementId);
-        if (!result.contains(id))
-            result.append(id);
-    }
-    return result;
+    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getTopPageId);
 }
 
 double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &detail, const int &expandColumnType)
