@@ -30,11 +30,6 @@ const QString kAmount = QStringLiteral("Amount");
 const QString kPerUnit = QStringLiteral("PerUnit");
 const QString kTotalUnit = QStringLiteral("TotalUnit");
 
-int integer(const IVYNRecordPtr &record, const QString &field)
-{
-    return record ? record->asInteger(field, true) : 0;
-}
-
 double sumOf(const QMap<VYNExpandColumnKey, double> &amounts)
 {
     double sum = 0;

@@ -33,11 +33,6 @@ const QString kDescription = QStringLiteral("Description");
 const QString kColumnName = QStringLiteral("ColumnName");
 const QString kGroupID = QStringLiteral("GroupID");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
-}
-
 // The detail table of each expand column type, indexed by type.
 const QStringList &detailTables()
 {
@@ -68,29 +63,20 @@ QString baseNameOf(int type)
 {
     switch (type) {
     case beexpandcolumn::ecQuantity:
-        return tr("工程量");
+        return VYNBillElementDelegate::tr("工程量");
     case beexpandcolumn::ecTotal:
-        return tr("合价");
+        return VYNBillElementDelegate::tr("合价");
     case beexpandcolumn::ecRate:
-        return tr("底价");
+        return VYNBillElementDelegate::tr("底价");
     case beexpandcolumn::ecCustom:
-        return tr("扩展列");
+        return VYNBillElementDelegate::tr("扩展列");
     case beexpandcolumn::ecContractorQuantity:
-        return tr("工程量扩展列(承包商)");
+        return VYNBillElementDelegate::tr("工程量扩展列(承包商)");
     case beexpandcolumn::ecContractorTotal:
-        return tr("总价扩展列(承包商)");
+        return VYNBillElementDelegate::tr("总价扩展列(承包商)");
     default:
         return QString();
     }
-}
-
-int expandColumnIdOfName(const QString &columnName)
-{
-    QString tableName;
-    int id = -1;
-    QString field;
-    VYNParseArithmetic::parseVar(columnName, tableName, id, field);
-    return id;
 }
 
 } // namespace

@@ -33,16 +33,6 @@ const QString kItemTypeEx = QStringLiteral("ItemTypeEx");
 const QString kItemKind = QStringLiteral("ItemKind");
 const QString kBillElementID = QStringLiteral("BillElementID");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
-}
-
-int integer(const IVYNRecordPtr &record, const QString &field)
-{
-    return record ? record->asInteger(field, true) : 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- insertion
