@@ -32,13 +32,6 @@
 
 namespace {
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
-}
-
 bool isCalculated(IVYNFieldSchema *field)
 {
     return field && (field->getFieldType() == ftCalc || field->getFieldType() == ftNullCalc);
@@ -758,7 +751,7 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
     }
     const RecordPtr held = findByID(id);
     const QVariant oldValue = (held ? held->record() : record->record()).value(field->getFieldIndex());
-    if (kind != ftNullCalc && sameValue(oldValue, value))
+    if (kind != ftNullCalc && VYNTableRecordStore::sameValue(oldValue, value))
         return true;
     if (!m_store->doSetFieldValue(record, field, value))
         return false;
