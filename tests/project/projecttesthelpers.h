@@ -5,6 +5,7 @@
 #include "VYNPushButton.h"
 #include "VYNTestProject.h"
 #include "VYNZipFile.h"
+#include "vyntestfiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,18 +33,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace projecttest {
 
-inline bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using vyntest::readFile;
+using vyntest::writeFile;
 
 inline bool runScript(const QString &database, const QByteArray &script)
 {

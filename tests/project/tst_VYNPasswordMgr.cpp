@@ -1,4 +1,5 @@
 #include "VYNPasswordMgr.h"
+#include "vyntestfiles.h"
 
 #include "kvdcrypt.h"
 #include "winapi.h"
@@ -18,14 +19,10 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
+using vyntest::readFile;
+
 const QString s_guid = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
 const QString s_registry = QStringLiteral("HKEY_CURRENT_USER\\Software\\Veltrane\\VYN");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A file enciphered as the manager does, with the key it uses by default.
 void writeEnciphered(const QString &path, const QByteArray &plain)

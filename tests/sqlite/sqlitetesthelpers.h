@@ -6,6 +6,7 @@
 #include "IVYNTableSchema.h"
 #include "VYNSQLiteModel.h"
 #include "VYNSqlCondition.h"
+#include "vyntestfiles.h"
 
 #include <QFile>
 #include <QSqlQuery>
