@@ -6,6 +6,7 @@
 #include "VYNTestProject.h"
 #include "VYNZipFile.h"
 #include "vyntestfiles.h"
+#include "vyntestsqlite.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,17 +35,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
 namespace projecttest {
 
 using vyntest::readFile;
+using vyntest::runScript;
 using vyntest::writeFile;
-
-inline bool runScript(const QString &database, const QByteArray &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(database.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    const int rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
-}
 
 // One value of the database, read with SQLite itself.
 inline QString queryText(const QString &database, const QByteArray &sql)
