@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class IVYNTable;
@@ -419,6 +420,10 @@ private:
     double resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count, QSet<int> &visited);
     double resourceAmountSum(const IVYNRecordPtr &record, int type, int &count, const QString &amountField,
                              QSet<int> &visited);
+    // `childSum` over the rows under what the item resolves to, each build-up once per walk so that
+    // rings end, times the item's factor for a unit rate (type 1); `count` adds up the children's counts.
+    double sumOverBuildUp(const IVYNRecordPtr &record, int ownType, int &count, QSet<int> &visited,
+                          const std::function<double(const IVYNRecordPtr &, int &)> &childSum);
     IVYNRecordPtr passThroughResource(const IVYNRecordPtr &billItem, int type);
     bool hasNestedResourceOfType(const IVYNRecordPtr &node, int type, QSet<int> &visited);
     IVYNRecordPtr singleResourceChildOfType(const IVYNRecordPtr &node, int type);
