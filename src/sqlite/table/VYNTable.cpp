@@ -343,7 +343,7 @@ VYNTable::RecordList VYNTable::indexedRecords(const VYNSqlCondition &equality, b
     return m_store->detailRecordsFromIndex(field, node->value.toInt(), sorted);
 }
 
-VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition)
+VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition, bool inPositionOrder)
 {
     RecordList result;
     if (m_schema->getKeyFieldName().isEmpty())
@@ -351,7 +351,7 @@ VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition)
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted(m_schema->getKeyFieldName()), quoted(m_name));
     if (condition && condition->isHasConition())
         sql += QStringLiteral(" WHERE ") + condition->toSql(m_schema, getDatabase().driver());
-    if (m_schema->hasRecnoField())
+    if (inPositionOrder && m_schema->hasRecnoField())
         sql += QStringLiteral(" ORDER BY recno");
     QSqlQuery query(getDatabase());
     if (!m_model->execQuery(query, sql))
@@ -382,20 +382,7 @@ VYNTable::RecordPtr VYNTable::findByCondition(const VYNSqlCondition &condition)
 
 VYNTable::RecordList VYNTable::findRecordsByCondition(const VYNSqlCondition &condition)
 {
-    RecordList result;
-    if (m_schema->getKeyFieldName().isEmpty())
-        return result;
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted(m_schema->getKeyFieldName()), quoted(m_name));
-    if (condition.isHasConition())
-        sql += QStringLiteral(" WHERE ") + condition.toSql(m_schema, getDatabase().driver());
-    QSqlQuery query(getDatabase());
-    if (!m_model->execQuery(query, sql))
-        return result;
-    while (query.next()) {
-        if (const RecordPtr record = findByID(query.value(0).toInt()))
-            result.append(record);
-    }
-    return result;
+    return recordQuery(&condition, false);
 }
 
 VYNTable::RecordList VYNTable::createRecordList(const VYNSqlCondition &condition, bool sorted)
