@@ -525,6 +525,8 @@ protected:
     virtual void recalcSpecialAmountValue(const IVYNFieldPtr &field);
     virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
 
+    // The value as a number; false for a null or non-numeric value.
+    static bool numberOf(const QVariant &value, double &number);
     // The display step of Rate, AdjRate and MarkupRate cells.
     void formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value, QVariant &result);
 

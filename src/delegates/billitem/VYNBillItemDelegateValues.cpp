@@ -45,7 +45,9 @@ const CostSplitColumn kCostSplit[] = {
     {"VirtualColumnAllInRate", "VirtualColumnAllInRateAmount", "AllInRate", 1},
 };
 
-bool toDouble(const QVariant &value, double &number)
+} // namespace
+
+bool VYNBillItemDelegate::numberOf(const QVariant &value, double &number)
 {
     if (!value.isValid() || value.isNull())
         return false;
@@ -53,8 +55,6 @@ bool toDouble(const QVariant &value, double &number)
     number = value.toDouble(&ok);
     return ok;
 }
-
-} // namespace
 
 // Decimals and formula modes ---------------------------------------------------------------------
 
@@ -339,7 +339,7 @@ QVariant VYNBillItemDelegate::costSplitRateTotal(const IVYNRecordPtr &item)
         const QVariant value = resourceRateDisplayValue(item, int(&column - kCostSplit));
         any = any || !value.toString().isEmpty();
         double number = 0;
-        toDouble(value, number);
+        numberOf(value, number);
         parts.append(number);
     }
     if (!any)
@@ -629,7 +629,7 @@ QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData 
     const QVariant value = field->asVariant();
     const int type = floatTypeOfField(data);
     double number = 0;
-    if (valueType == gfvValue || type < 0 || !toDouble(value, number))
+    if (valueType == gfvValue || type < 0 || !numberOf(value, number))
         return value;
     const VYNFloatFormating formating = floatFormatingOfField(data);
     if (!formating.isValid() || formating.decimal == VYNFloatFormating::FreeDecimals)
@@ -656,7 +656,7 @@ QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data,
         if (field->dataIsNull())
             return nullCalcResult;
         double number = 0;
-        if (toDouble(field->asVariant(), number))
+        if (numberOf(field->asVariant(), number))
             return number;
     }
     return result;
@@ -666,7 +666,7 @@ void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, i
                                              bool virtualRate)
 {
     double number = 0;
-    if (valueType == gfvValue || !toDouble(result, number))
+    if (valueType == gfvValue || !numberOf(result, number))
         return;
     const int type = floatTypeOfField(data);
     if (type < 0)
@@ -728,7 +728,7 @@ QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, in
         result = numericCellValue(data, valueType, QString());
     }
     double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
+    if (valueType != gfvValue && numberOf(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -737,7 +737,7 @@ QVariant VYNBillItemDelegate::adjRateCellValue(const VYNBillItemFieldData &data,
 {
     QVariant result = numericCellValue(data, valueType, 0.0);
     double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
+    if (valueType != gfvValue && numberOf(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -762,7 +762,7 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         result = value;
     } else if (field->isCalcOrNullCalcField()) {
         double number = 0;
-        if (!field->dataIsNull() && toDouble(field->asVariant(), number))
+        if (!field->dataIsNull() && numberOf(field->asVariant(), number))
             result = number;
         const QVariant subtotal = subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
         if (subtotal.isValid())
