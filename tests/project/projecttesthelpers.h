@@ -6,6 +6,7 @@
 #include "VYNTestProject.h"
 #include "VYNZipFile.h"
 #include "vyntestfiles.h"
+#include "vyntestprint.h"
 #include "vyntestsqlite.h"
 
 #include <QApplication>
@@ -24,13 +25,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace projecttest {
 

@@ -1,5 +1,6 @@
 #include "VYNAppInfo.h"
 #include "vyntestfiles.h"
+#include "vyntestprint.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,13 +10,6 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

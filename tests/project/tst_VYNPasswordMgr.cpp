@@ -1,5 +1,6 @@
 #include "VYNPasswordMgr.h"
 #include "vyntestfiles.h"
+#include "vyntestprint.h"
 
 #include "kvdcrypt.h"
 #include "winapi.h"
@@ -9,13 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "VYNSQLiteModel.h"
 #include "VYNSqlCondition.h"
 #include "vyntestfiles.h"
+#include "vyntestprint.h"
 #include "vyntestsqlite.h"
 
 #include <QFile>
@@ -20,14 +21,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vyntest {
 
