@@ -3,6 +3,7 @@
 // changed; and a manual quantity sheet of 99 chained formulas whose first cell
 // is edited before its total is read.
 
+#include "../benchtemplate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNManualDelegate.h"
 #include "IVYNProjectDelegates.h"
@@ -14,7 +15,6 @@
 #include "VYNSqlCondition.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -44,11 +44,6 @@ IVYNRecordPtr addRow(IVYNSQLiteModel *model, const char *table, Values values)
     return row;
 }
 
-QString templatePath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/project.db");
-}
-
 // The bill, written once into a file that every cold run copies.
 class BillFile
 {
@@ -56,8 +51,7 @@ public:
     BillFile()
     {
         path = dir.path() + QStringLiteral("/bill.db");
-        QFile::copy(templatePath(), path);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        benchtemplate::copyTemplateDatabase(path);
         std::unique_ptr<IVYNSQLiteModel> model(CreateDBModel(path, false, QString(), QString()));
         model->beginTransaction();
         for (int type = 0; type <= 4; ++type)
@@ -111,8 +105,7 @@ public:
     OpenBill()
     {
         const QString path = dir.path() + QStringLiteral("/project.db");
-        QFile::copy(billFile().path, path);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        benchtemplate::copyWritable(billFile().path, path);
         model.reset(CreateDBModel(path, false, QString(), QString()));
         delegates.reset(CreateProjectDelegates(model.get(), QString(), false, true));
         items = delegates->billItemDelegate();
@@ -211,8 +204,7 @@ void BM_EditChainedSheet(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/project.db");
-    QFile::copy(templatePath(), path);
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    benchtemplate::copyTemplateDatabase(path);
     std::unique_ptr<IVYNSQLiteModel> model(CreateDBModel(path, false, QString(), QString()));
     std::unique_ptr<IVYNProjectDelegates> delegates(CreateProjectDelegates(model.get(), QString(), false, true));
     IVYNManualDelegate *manual = delegates->manualDelegate();

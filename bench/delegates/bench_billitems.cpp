@@ -1,6 +1,7 @@
 // A bill of 20,000 items in 200 elements: one rate shared by 5,000 items changed and every amount worked
 // out again, all amounts recomputed from scratch, and 20,000 items inserted as an import does.
 
+#include "../benchtemplate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRecord.h"
@@ -10,7 +11,6 @@
 #include "VYNProjectModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -32,8 +32,7 @@ public:
     explicit Bill(bool withItems)
     {
         const QString path = m_dir.path() + QStringLiteral("/project.db");
-        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/project.db"), path);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        benchtemplate::copyTemplateDatabase(path);
         model.reset(CreateDBModel(path, false, QString(), QString()));
         model->beginTransaction();
         for (int type = 0; type <= 7; ++type)

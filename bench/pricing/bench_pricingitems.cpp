@@ -2,6 +2,7 @@
 // resource list, used by 2,000 of the lines, is typed anew and every top item's
 // mark-up and bill item rate is read again.
 
+#include "../benchtemplate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRecord.h"
@@ -10,7 +11,6 @@
 #include "VYNProjectModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -33,8 +33,7 @@ public:
     PricedBill()
     {
         const QString path = m_dir.path() + QStringLiteral("/project.db");
-        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/project.db"), path);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        benchtemplate::copyTemplateDatabase(path);
         model.reset(CreateDBModel(path, false, QString(), QString()));
         model->beginTransaction();
         for (int type : {8, 9, 10, 11, 12, 14, 15, 16, 19})

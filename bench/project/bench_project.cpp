@@ -3,6 +3,7 @@
 // back and pack the archive), against the plainest way to do the same: QuaZip
 // unpacking and SQLite's backup API into memory, and back out and zipped again.
 
+#include "../benchtemplate.h"
 #include "VYNPasswordMgr.h"
 #include "VYNProject.h"
 #include "VYNZipFile.h"
@@ -33,8 +34,7 @@ public:
         const QString work = m_dir.path() + QStringLiteral("/source");
         QDir().mkpath(work);
         const QString database = work + QStringLiteral("/project.db");
-        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/project.db"), database);
-        QFile::setPermissions(database, QFile::permissions(database) | QFileDevice::WriteOwner);
+        benchtemplate::copyTemplateDatabase(database);
         sqlite3 *db = nullptr;
         sqlite3_open(database.toUtf8().constData(), &db);
         sqlite3_exec(db,

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -92,46 +93,35 @@ void rawStatement(sqlite3 *db, const char *sql, bool withText)
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-void BM_RawInsert(benchmark::State &state)
+// Times only the work: each run gets a fresh database, opened and closed outside the clock.
+template <typename Work>
+void timeOnConnection(benchmark::State &state, bool filled, Work work)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Database database(false);
+        Database database(filled);
         sqlite3 *db = database.open();
         state.ResumeTiming();
-        Database::rawInsert(db);
+        work(db);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
     }
+}
+
+void BM_RawInsert(benchmark::State &state)
+{
+    timeOnConnection(state, false, [](sqlite3 *db) { Database::rawInsert(db); });
 }
 
 void BM_RawUpdate(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database database(true);
-        sqlite3 *db = database.open();
-        state.ResumeTiming();
-        rawStatement(db, "UPDATE Item SET Rate = ? WHERE ID = ?", true);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeOnConnection(state, true, [](sqlite3 *db) { rawStatement(db, "UPDATE Item SET Rate = ? WHERE ID = ?", true); });
 }
 
 void BM_RawDelete(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database database(true);
-        sqlite3 *db = database.open();
-        state.ResumeTiming();
-        rawStatement(db, "DELETE FROM Item WHERE ID = ?", false);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeOnConnection(state, true, [](sqlite3 *db) { rawStatement(db, "DELETE FROM Item WHERE ID = ?", false); });
 }
 
 void fill(IVYNRecordPtr &record, int i)
@@ -141,16 +131,32 @@ void fill(IVYNRecordPtr &record, int i)
     record->setAsInteger(QStringLiteral("Qty"), i);
 }
 
-// One insert per record, as an editing user makes them.
-void BM_ModelInsert(benchmark::State &state)
+// Times only the work: each run gets a fresh model (with a command log when the
+// benchmark's argument is 1) on a fresh database, made and closed outside the clock,
+// and its records are let go (`release`) outside the clock too.
+template <typename Work>
+void timeOnModel(benchmark::State &state, bool filled, Work work, const std::function<void()> &release = {})
 {
     const bool withLog = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Database database(false);
+        Database database(filled);
         auto model = database.model(withLog);
         IVYNTable *table = model->findTable(QStringLiteral("Item"));
         state.ResumeTiming();
+        work(model.get(), table);
+        state.PauseTiming();
+        if (release)
+            release();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+// One insert per record, as an editing user makes them.
+void BM_ModelInsert(benchmark::State &state)
+{
+    timeOnModel(state, false, [](IVYNSQLiteModel *model, IVYNTable *table) {
         model->beginTransaction();
         for (int i = 0; i < RecordCount; ++i) {
             IVYNRecordPtr record = table->newRecord();
@@ -158,73 +164,45 @@ void BM_ModelInsert(benchmark::State &state)
             table->appendRecord(record);
         }
         model->commit();
-        state.PauseTiming();
-        model.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 void BM_ModelBatchInsert(benchmark::State &state)
 {
-    const bool withLog = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database database(false);
-        auto model = database.model(withLog);
-        IVYNTable *table = model->findTable(QStringLiteral("Item"));
-        state.ResumeTiming();
-        QList<IVYNRecordPtr> records;
-        records.reserve(RecordCount);
-        for (int i = 0; i < RecordCount; ++i) {
-            records.append(table->newRecord());
-            fill(records.last(), i);
-        }
-        model->beginTransaction();
-        table->batchAppendRecords(records);
-        model->commit();
-        state.PauseTiming();
-        records.clear();
-        model.reset();
-        state.ResumeTiming();
-    }
+    QList<IVYNRecordPtr> records;
+    timeOnModel(
+        state, false,
+        [&records](IVYNSQLiteModel *model, IVYNTable *table) {
+            records.reserve(RecordCount);
+            for (int i = 0; i < RecordCount; ++i) {
+                records.append(table->newRecord());
+                fill(records.last(), i);
+            }
+            model->beginTransaction();
+            table->batchAppendRecords(records);
+            model->commit();
+        },
+        [&records] { records.clear(); });
 }
 
 void BM_ModelUpdate(benchmark::State &state)
 {
-    const bool withLog = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database database(true);
-        auto model = database.model(withLog);
-        IVYNTable *table = model->findTable(QStringLiteral("Item"));
-        state.ResumeTiming();
+    timeOnModel(state, true, [](IVYNSQLiteModel *model, IVYNTable *table) {
         model->beginTransaction();
         for (int i = 1; i <= RecordCount; ++i)
             table->findByID(i)->setAsDouble(QStringLiteral("Rate"), i * 0.25);
         model->commit();
-        state.PauseTiming();
-        model.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 void BM_ModelDelete(benchmark::State &state)
 {
-    const bool withLog = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database database(true);
-        auto model = database.model(withLog);
-        IVYNTable *table = model->findTable(QStringLiteral("Item"));
-        state.ResumeTiming();
+    timeOnModel(state, true, [](IVYNSQLiteModel *model, IVYNTable *table) {
         model->beginTransaction();
         for (int i = 1; i <= RecordCount; ++i)
             table->removeRecord(table->findByID(i));
         model->commit();
-        state.PauseTiming();
-        model.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // Loading the table is part of every model run above; measured on its own here.

@@ -112,7 +112,7 @@ bool VYNPermissionControl::isNormalQS(const QString &guid)
     return true;
 }
 
-bool VYNPermissionControl::canEditAmount(const QString &guid)
+bool VYNPermissionControl::projectGrants(const QString &guid, VYNProjectInfo::ProjectPermissionType kind, int value)
 {
     VYNUser *user = getLoginUserInfo();
     if (!user)
@@ -120,7 +120,12 @@ bool VYNPermissionControl::canEditAmount(const QString &guid)
     if (getUserPermFromRoles(user, VYNRole::AllProjectReadWrite, 2))
         return true;
     const VYNProjectInfo *project = getProjectInfo(guid, VYNCWProjectList::ptProject);
-    return project && project->permission(*user, VYNProjectInfo::Money) == 3;
+    return project && project->permission(*user, kind) == value;
+}
+
+bool VYNPermissionControl::canEditAmount(const QString &guid)
+{
+    return projectGrants(guid, VYNProjectInfo::Money, 3);
 }
 
 bool VYNPermissionControl::canViewAmount(const QString &guid)
@@ -141,13 +146,7 @@ bool VYNPermissionControl::canViewAmount(const QString &guid)
 
 bool VYNPermissionControl::canEditReport(const QString &guid)
 {
-    VYNUser *user = getLoginUserInfo();
-    if (!user)
-        return false;
-    if (getUserPermFromRoles(user, VYNRole::AllProjectReadWrite, 2))
-        return true;
-    const VYNProjectInfo *project = getProjectInfo(guid, VYNCWProjectList::ptProject);
-    return project && project->permission(*user, VYNProjectInfo::Report) == 0;
+    return projectGrants(guid, VYNProjectInfo::Report, 0);
 }
 
 bool VYNPermissionControl::canAddendumProject(const QString &guid)

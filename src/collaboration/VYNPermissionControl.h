@@ -4,9 +4,9 @@
 
 #include "IVYNSingleton.h"
 #include "VYNCWProjectList.h"
+#include "VYNProjectInfo.h"
 #include "VYNRole.h"
 
-class VYNProjectInfo;
 class VYNUser;
 
 // Tells whether the logged-in user may do something, from the user's role and
@@ -45,4 +45,6 @@ private:
     ~VYNPermissionControl();
 
     bool roleGrants(VYNRole::RolePermissionType type, int value);
+    // Read-write access to every project, or the user's permission of that kind on the project is `value`.
+    bool projectGrants(const QString &guid, VYNProjectInfo::ProjectPermissionType kind, int value);
 };

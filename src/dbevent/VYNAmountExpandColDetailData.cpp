@@ -7,13 +7,11 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNSqlCondition.h"
+#include "vynrecordtable.h"
+
+using vynrecordtable::tableNameOf;
 
 namespace {
-
-QString tableOf(const std::shared_ptr<IVYNRecord> &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
-}
 
 // Summary-row details ("BSExpandColumnDetail") are delivered too, but they carry no bill item: the cache is
 // keyed by bill items, so they drop nothing.
@@ -130,7 +128,7 @@ bool VYNAmountExpandColDetailData::inUndoRedo() const
 
 void VYNAmountExpandColDetailData::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
-    if (!record || tableOf(record) != QLatin1String("BEExpandColumn"))
+    if (!record || tableNameOf(record) != QLatin1String("BEExpandColumn"))
         return;
     const bool restoredRateColumn = inUndoRedo() && record->asInteger(QStringLiteral("ItemType"), true) == 2;
     if (restoredRateColumn || !record->asString(QStringLiteral("Formula")).isEmpty())
@@ -139,7 +137,7 @@ void VYNAmountExpandColDetailData::doAfterInsertRecordEvent(const std::shared_pt
 
 void VYNAmountExpandColDetailData::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
-    const QString table = tableOf(record);
+    const QString table = tableNameOf(record);
     if (isDetailTable(table))
         removeAmountExpandColCache(record->asInteger(QStringLiteral("ExpandColumnID"), true),
                                    record->asInteger(QStringLiteral("BillItemID"), true));
@@ -150,7 +148,7 @@ void VYNAmountExpandColDetailData::doAfterDeleteRecordEvent(const std::shared_pt
 void VYNAmountExpandColDetailData::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
                                                            const QString &fieldName)
 {
-    const QString table = tableOf(record);
+    const QString table = tableNameOf(record);
     if (table == QLatin1String("BEExpandColumn")) {
         if (fieldName == QLatin1String("Formula"))
             removeAmountExpandColCacheByBill(record->masterRecord(QStringLiteral("BillElementID")));
@@ -166,7 +164,7 @@ void VYNAmountExpandColDetailData::doAfterUpdateFieldEvent_Batch(const std::shar
     Q_UNUSED(fieldNames)
     if (!record || !inUndoRedo())
         return;
-    if (tableOf(record) == QLatin1String("ContractBillItem"))
+    if (tableNameOf(record) == QLatin1String("ContractBillItem"))
         removeAmountExpandColCache(record->masterRecord(QStringLiteral("BillItemID")));
     else
         removeAmountExpandColCache(record);

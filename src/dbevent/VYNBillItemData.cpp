@@ -2,6 +2,7 @@
 
 #include "IVYNRecord.h"
 #include "IVYNTable.h"
+#include "vynrecordtable.h"
 
 VYNBillItemData::VYNBillItemData(IVYNSQLiteModel *model, QSet<int> *disabledBillElements)
     : m_disabledBillElements(disabledBillElements)
@@ -18,8 +19,7 @@ void VYNBillItemData::setDisableBillElementIDs(QSet<int> *disabledBillElements)
 
 QString VYNBillItemData::keyOf(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName)
 {
-    const QString table = record && record->table() ? record->table()->getTableName() : QString();
-    return QStringLiteral("%1_%2_%3").arg(table, fieldName).arg(record ? record->id() : 0);
+    return QStringLiteral("%1_%2_%3").arg(vynrecordtable::tableNameOf(record), fieldName).arg(record ? record->id() : 0);
 }
 
 void VYNBillItemData::disableCalc(std::shared_ptr<IVYNRecord> record, const QString &fieldName)

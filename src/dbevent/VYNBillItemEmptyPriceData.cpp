@@ -8,15 +8,9 @@
 #include "VYNGraph.h"
 #include "VYNPDFPageData.h"
 #include "VYNSqlCondition.h"
+#include "vynrecordtable.h"
 
-namespace {
-
-QString tableOf(const std::shared_ptr<IVYNRecord> &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
-}
-
-} // namespace
+using vynrecordtable::tableNameOf;
 
 VYNBillItemEmptyPriceData::VYNBillItemEmptyPriceData(IVYNSQLiteModel *model, VYNPDFPageData *pageData)
     : m_model(model)
@@ -71,7 +65,7 @@ void VYNBillItemEmptyPriceData::updateReloadFlags(const std::shared_ptr<IVYNReco
 {
     if (!rec)
         return;
-    const bool units = tableOf(rec) == QLatin1String("BillAmountUnits");
+    const bool units = tableNameOf(rec) == QLatin1String("BillAmountUnits");
     addChangedBillElement(rec->asInteger(units ? QStringLiteral("BillID") : QStringLiteral("BillElementID"), true));
 }
 

@@ -4,6 +4,7 @@
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
+#include "vynappswitch.h"
 
 #include <QCoreApplication>
 
@@ -57,8 +58,7 @@ void VYNBillItemPricingItemEventHandler::AfterUpdateFieldEvent(const std::shared
 {
     if (!record || fieldName != QLatin1String("Code"))
         return;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (app && app->property("BatchImportFromRL").toBool())
+    if (vynappswitch::isOn("BatchImportFromRL"))
         return;
     IVYNTable *table = m_db ? m_db->findTable(QStringLiteral("PricingItem")) : nullptr;
     if (!table)

@@ -9,8 +9,12 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNSqlCondition.h"
+#include "vynappswitch.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
+
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -18,11 +22,6 @@ const QString kValue = QStringLiteral("Value");
 const QString kValueExpr = QStringLiteral("ValueExpr");
 const QString kRate = QStringLiteral("Rate");
 const QString kRateExpr = QStringLiteral("RateExpr");
-
-QString tableOf(const std::shared_ptr<IVYNRecord> &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
-}
 
 bool isKeyField(const QString &fieldName)
 {
@@ -32,8 +31,7 @@ bool isKeyField(const QString &fieldName)
 
 bool batchExpandColumn()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("BatchExpandColumn").toBool();
+    return vynappswitch::isOn("BatchExpandColumn");
 }
 
 } // namespace
@@ -108,7 +106,7 @@ void VYNExpandColDetailData::updateExpandColDetailRecordCache(const std::shared_
     if (!detail)
         return;
     const int columnId = detail->asInteger(QStringLiteral("ExpandColumnID"), true);
-    const int itemId = tableOf(detail) == QLatin1String("BSExpandColumnDetail")
+    const int itemId = tableNameOf(detail) == QLatin1String("BSExpandColumnDetail")
                            ? detail->asInteger(QStringLiteral("BillSummaryItemID"), true)
                            : detail->asInteger(QStringLiteral("BillItemID"), true);
     if (add) {
@@ -153,7 +151,7 @@ void VYNExpandColDetailData::doAfterInsertRecordEvent(const std::shared_ptr<IVYN
     updateExpandColDetailRecordCache(record, true);
     if (!record || inUndoRedo())
         return;
-    const QString table = tableOf(record);
+    const QString table = tableNameOf(record);
     if (table == QLatin1String("BERateExpandColumnDetail")) {
         afterInsertRateDetail(record);
     } else if (table == QLatin1String("BEExpandColumnDetail")) {
@@ -169,7 +167,7 @@ void VYNExpandColDetailData::doAfterDeleteRecordEvent(const std::shared_ptr<IVYN
     if (!record || inUndoRedo())
         return;
     const bool batch = batchExpandColumn();
-    const QString table = tableOf(record);
+    const QString table = tableNameOf(record);
     if (table == QLatin1String("BERateExpandColumnDetail")) {
         if (!batch)
             afterDeleteRateDetail(record);
@@ -278,7 +276,7 @@ void VYNExpandColDetailData::setDetailValueIsNullIfHasFormula(const std::shared_
     const std::shared_ptr<IVYNRecord> column = detail->masterRecord(QStringLiteral("ExpandColumnID"));
     if (!column || column->asString(QStringLiteral("Formula")).isEmpty())
         return;
-    const QString table = tableOf(detail);
+    const QString table = tableNameOf(detail);
     if (table == QLatin1String("BEExpandColumnDetail")) {
         const IVYNFieldPtr value = detail->findField(kValue);
         if (!value || value->dataIsNull())
@@ -325,7 +323,7 @@ void VYNExpandColDetailData::reCalcDetailValue(const std::shared_ptr<IVYNRecord>
             }
             continue;
         }
-        const QString table = tableOf(detail);
+        const QString table = tableNameOf(detail);
         if (table == QLatin1String("BEExpandColumnDetail")) {
             detail->setIsNull(kValue);
             detail->setIsNull(kValueExpr);

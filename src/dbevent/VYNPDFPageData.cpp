@@ -7,6 +7,9 @@
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNGraph.h"
 #include "VYNSqlCondition.h"
+#include "vynrecordtable.h"
+
+using vynrecordtable::isOfTable;
 
 namespace {
 
@@ -64,11 +67,6 @@ void VYNPDFPageData::initGraph()
         for (const std::shared_ptr<IVYNRecord> &row : rows)
             addBFCache(row);
     }
-}
-
-bool VYNPDFPageData::isTable(const std::shared_ptr<IVYNRecord> &record, const char *name)
-{
-    return record && record->table() && record->table()->getTableName() == QLatin1String(name);
 }
 
 bool VYNPDFPageData::linkOf(const std::shared_ptr<IVYNRecord> &summaryRow, QString &from, QString &to) const
@@ -135,17 +133,17 @@ void VYNPDFPageData::removeBFCache(const std::shared_ptr<IVYNRecord> &entity)
 
 void VYNPDFPageData::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
-    if (isTable(record, "BillItemSummary"))
+    if (isOfTable(record, QStringLiteral("BillItemSummary")))
         addGraphNode(record);
-    else if (isTable(record, "ETenderPageEntifySchema"))
+    else if (isOfTable(record, QStringLiteral("ETenderPageEntifySchema")))
         addBFCache(record);
 }
 
 void VYNPDFPageData::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
-    if (isTable(record, "BillItemSummary"))
+    if (isOfTable(record, QStringLiteral("BillItemSummary")))
         removeGraphNode(record);
-    else if (isTable(record, "ETenderPageEntifySchema"))
+    else if (isOfTable(record, QStringLiteral("ETenderPageEntifySchema")))
         removeBFCache(record);
 }
 
@@ -155,18 +153,18 @@ void VYNPDFPageData::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRecord> 
     Q_UNUSED(newValue)
     Q_UNUSED(accept)
     // The row's element decides the page its link starts from, so a change of either moves the edge.
-    if (isTable(record, "BillItemSummary")
+    if (isOfTable(record, QStringLiteral("BillItemSummary"))
         && (fieldName == QLatin1String("LinkPageID") || fieldName == QLatin1String("BillElementID")))
         removeGraphNode(record);
-    else if (isTable(record, "ETenderPageEntifySchema") && fieldName == QLatin1String("ItemType"))
+    else if (isOfTable(record, QStringLiteral("ETenderPageEntifySchema")) && fieldName == QLatin1String("ItemType"))
         removeBFCache(record);
 }
 
 void VYNPDFPageData::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName)
 {
-    if (isTable(record, "BillItemSummary")
+    if (isOfTable(record, QStringLiteral("BillItemSummary"))
         && (fieldName == QLatin1String("LinkPageID") || fieldName == QLatin1String("BillElementID")))
         addGraphNode(record);
-    else if (isTable(record, "ETenderPageEntifySchema") && fieldName == QLatin1String("ItemType"))
+    else if (isOfTable(record, QStringLiteral("ETenderPageEntifySchema")) && fieldName == QLatin1String("ItemType"))
         addBFCache(record);
 }

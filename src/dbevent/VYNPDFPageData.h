@@ -47,7 +47,6 @@ private:
     std::shared_ptr<IVYNRecord> pageOfBroughtForward(const std::shared_ptr<IVYNRecord> &entity) const;
     void addBFCache(const std::shared_ptr<IVYNRecord> &entity);
     void removeBFCache(const std::shared_ptr<IVYNRecord> &entity);
-    static bool isTable(const std::shared_ptr<IVYNRecord> &record, const char *name);
 
     IVYNSQLiteModel *m_model;
     VYNGraph *m_pageGraph;

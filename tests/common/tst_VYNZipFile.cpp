@@ -1,4 +1,5 @@
 #include "VYNZipFile.h"
+#include "vyntestfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,8 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using vyntest::readFile;
+using vyntest::writeFile;
 
 struct RawEntry {
     const char *name;

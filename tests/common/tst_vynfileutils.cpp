@@ -1,4 +1,5 @@
 #include "vynfileutils.h"
+#include "vyntestfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,11 +15,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using vyntest::writeFile;
 
 // A new entry changes a folder's time; the pause makes the order certain.
 void touchLater(const QString &folder)

@@ -6,6 +6,7 @@
 #include "IVYNTable.h"
 #include "VYNProjectModel.h"
 #include "VYNTestProject.h"
+#include "vyntestprint.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,13 +15,7 @@
 
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace delegatetest {
 

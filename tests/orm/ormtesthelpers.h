@@ -8,6 +8,7 @@
 #include "VYNBillItemMgr.h"
 #include "VYNProjectModel.h"
 #include "VYNTestProject.h"
+#include "vyntestprint.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace ormtest {
 

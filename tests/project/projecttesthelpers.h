@@ -5,6 +5,9 @@
 #include "VYNPushButton.h"
 #include "VYNTestProject.h"
 #include "VYNZipFile.h"
+#include "vyntestfiles.h"
+#include "vyntestprint.h"
+#include "vyntestsqlite.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,37 +26,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace projecttest {
 
-inline bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool runScript(const QString &database, const QByteArray &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(database.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    const int rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
-}
+using vyntest::readFile;
+using vyntest::runScript;
+using vyntest::writeFile;
 
 // One value of the database, read with SQLite itself.
 inline QString queryText(const QString &database, const QByteArray &sql)
@@ -170,9 +147,8 @@ inline QString makeArchive(const QString &folder, const QString &name, const QSt
     const QString database = work + QStringLiteral("/project.db");
     const QString passwordFile = work + QStringLiteral("/password.pwd");
     QFile::remove(database);
-    if (!QFile::copy(vyntest::templateDatabasePath(), database))
+    if (!vyntest::copyTemplateDatabase(database))
         return QString();
-    QFile::setPermissions(database, QFile::permissions(database) | QFileDevice::WriteOwner);
     const QByteArray sql = "UPDATE ProjectInfo SET ProjectGuid = '" + guid.toUtf8() + "', ProjectName = '"
                            + name.toUtf8() + "';" + extraSql;
     if (!runScript(database, sql) || !VYNPasswordMgr::generatePasswordFile(passwordFile, passwordGuid.isEmpty() ? guid : passwordGuid,

@@ -1,4 +1,6 @@
 #include "VYNAppInfo.h"
+#include "vyntestfiles.h"
+#include "vyntestprint.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,31 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
+
+using vyntest::readFile;
+using vyntest::writeFile;
 
 QString location(QStandardPaths::StandardLocation type)
 {
     return QStandardPaths::writableLocation(type) + QLatin1Char('/');
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // A template in the program folder for the length of one test; a file that was

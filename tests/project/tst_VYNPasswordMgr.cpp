@@ -1,4 +1,6 @@
 #include "VYNPasswordMgr.h"
+#include "vyntestfiles.h"
+#include "vyntestprint.h"
 
 #include "kvdcrypt.h"
 #include "winapi.h"
@@ -9,23 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
+
+using vyntest::readFile;
 
 const QString s_guid = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
 const QString s_registry = QStringLiteral("HKEY_CURRENT_USER\\Software\\Veltrane\\VYN");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A file enciphered as the manager does, with the key it uses by default.
 void writeEnciphered(const QString &path, const QByteArray &plain)

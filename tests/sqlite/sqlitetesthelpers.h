@@ -6,6 +6,9 @@
 #include "IVYNTableSchema.h"
 #include "VYNSQLiteModel.h"
 #include "VYNSqlCondition.h"
+#include "vyntestfiles.h"
+#include "vyntestprint.h"
+#include "vyntestsqlite.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -19,35 +22,11 @@
 #include <algorithm>
 #include <memory>
 
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace vyntest {
 
 inline QString fixturePath(const QString &name)
 {
     return QStringLiteral(VYN_SQLITE_TEST_DATA) + QLatin1Char('/') + name;
-}
-
-// Runs an SQL script on a database file with SQLite itself.
-inline bool runScript(const QString &databasePath, const QByteArray &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(databasePath.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &error);
-    if (error) {
-        ADD_FAILURE() << error;
-        sqlite3_free(error);
-    }
-    sqlite3_close(db);
-    return rc == SQLITE_OK;
 }
 
 // A value as SQLite stores it, as text.
@@ -61,10 +40,7 @@ inline QString storedText(const QSqlRecord &row, int i)
 
 inline QByteArray readFixture(const QString &name)
 {
-    QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    return readFile(fixturePath(name));
 }
 
 // A database file made from a fixture in a private temporary folder, and models on it.

@@ -13,18 +13,6 @@ using namespace vyntest;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 std::unique_ptr<VYNSQLiteModelCommandFileReader> load(const QString &path, bool *ok = nullptr)
 {
     std::unique_ptr<VYNSQLiteModelCommandFileReader> reader(
@@ -84,7 +72,7 @@ TEST(CommandLog, FileHoldsTheWholeHistoryAndGoesWithTheModel)
 
         center->clearCommands();
         center->flushLogFile();
-        EXPECT_EQ(fileBytes(logPath).toHex(),
+        EXPECT_EQ(readFile(logPath).toHex(),
                   QByteArray("00000014" "00530051004c004900540045005f004c004f0047" "00000001" "00000000" "00000000"
                              "00000000"));
         EXPECT_FALSE(IVYNSQLiteModelCommandCenter::hasLog(logPath));
@@ -110,11 +98,11 @@ TEST(CommandLog, DamagedFilesGiveWhatIsComplete)
         auto model = db.open(true);
         edit(model.get());
         model->commandCenter()->flushLogFile();
-        full = fileBytes(logPath);
+        full = readFile(logPath);
     }
     const QString path = db.dir() + QStringLiteral("/damaged.log");
 
-    ASSERT_TRUE(writeBytes(path, full.left(full.size() - 5)));
+    ASSERT_TRUE(writeFile(path, full.left(full.size() - 5)));
     bool ok = false;
     EXPECT_EQ(load(path, &ok)->getUndoCMDCount(), 2);
     EXPECT_TRUE(ok);
@@ -122,7 +110,7 @@ TEST(CommandLog, DamagedFilesGiveWhatIsComplete)
 
     QByteArray wrongCase = full;
     wrongCase.replace(QByteArray::fromHex("0053005100"), QByteArray::fromHex("0073007100"));
-    ASSERT_TRUE(writeBytes(path, wrongCase));
+    ASSERT_TRUE(writeFile(path, wrongCase));
     EXPECT_FALSE(load(path, &ok)->getUndoCMDCount());
     EXPECT_FALSE(ok);
     EXPECT_FALSE(IVYNSQLiteModelCommandCenter::hasLog(path));
@@ -133,7 +121,7 @@ TEST(CommandLog, DamagedFilesGiveWhatIsComplete)
     QDataStream counts(&redoOnly, QIODevice::ReadWrite);
     counts.device()->seek(32);
     counts << qint32(0) << qint32(1);
-    ASSERT_TRUE(writeBytes(path, redoOnly));
+    ASSERT_TRUE(writeFile(path, redoOnly));
     auto reader = load(path, &ok);
     EXPECT_EQ(reader->getUndoCMDCount(), 0);
     EXPECT_EQ(reader->getRedoCMDCount(), 1);
@@ -141,7 +129,7 @@ TEST(CommandLog, DamagedFilesGiveWhatIsComplete)
 
     // A kind that is not built in ends the reading there.
     // The first step's stream form tells where the second step starts.
-    ASSERT_TRUE(writeBytes(path, full));
+    ASSERT_TRUE(writeFile(path, full));
     QByteArray firstStep;
     {
         QDataStream out(&firstStep, QIODevice::WriteOnly);
@@ -152,7 +140,7 @@ TEST(CommandLog, DamagedFilesGiveWhatIsComplete)
     ASSERT_EQ(full.mid(firstStepEnd, 4), QByteArray::fromHex("0000000a"));
     QByteArray unknown = full;
     unknown.replace(firstStepEnd, 4, QByteArray::fromHex("000003e9"));
-    ASSERT_TRUE(writeBytes(path, unknown));
+    ASSERT_TRUE(writeFile(path, unknown));
     EXPECT_EQ(load(path)->getUndoCMDCount(), 1);
 }
 

@@ -42,18 +42,6 @@ bool runOn(IVYNSQLiteModel *model, const QByteArray &script)
     return rc == SQLITE_OK;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every entry of sqlite_master, by kind and name.
 QStringList schemaOf(IVYNSQLiteModel *model)
 {
@@ -196,10 +184,10 @@ TEST(DatabaseCopies, FailedSaveLeavesTheOldFileWhole)
         SCOPED_TRACE(c.target);
         QTemporaryDir dir;
         const QString target = dir.path() + QLatin1Char('/') + QLatin1String(c.target);
-        ASSERT_TRUE(writeBytes(target, "old content"));
+        ASSERT_TRUE(writeFile(target, "old content"));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(c.temporary)));
         EXPECT_FALSE(model->saveToFile(target));
-        EXPECT_EQ(fileBytes(target), QByteArray("old content"));
+        EXPECT_EQ(readFile(target), QByteArray("old content"));
 
         // With the way clear the same name is written and renamed over the target.
         ASSERT_TRUE(QDir(dir.path()).rmdir(QLatin1String(c.temporary)));
@@ -224,11 +212,11 @@ TEST(DatabaseCopies, FailedSaveLeavesTheOldFileWhole)
     if (::geteuid() != 0) {
         const QString locked = dir.path() + QStringLiteral("/locked");
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-        ASSERT_TRUE(writeBytes(locked + QStringLiteral("/project.db"), "old content"));
+        ASSERT_TRUE(writeFile(locked + QStringLiteral("/project.db"), "old content"));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         EXPECT_FALSE(model->saveToFile(locked + QStringLiteral("/project.db")));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_EQ(fileBytes(locked + QStringLiteral("/project.db")), QByteArray("old content"));
+        EXPECT_EQ(readFile(locked + QStringLiteral("/project.db")), QByteArray("old content"));
         EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList({"project.db"}));
     }
 }
@@ -238,7 +226,7 @@ TEST(DatabaseCopies, LoadedFileReplacesTheModelsTables)
     QTemporaryDir dir;
     const QString source = dir.path() + QStringLiteral("/project.db");
     makeFilledFile(source);
-    const QByteArray sourceBytes = fileBytes(source);
+    const QByteArray sourceBytes = readFile(source);
 
     // The model held other tables, loaded, and an undoable edit.
     ModelPtr model = memoryModel(QStringLiteral("load"), dir.path() + QStringLiteral("/load.log"));
@@ -257,7 +245,7 @@ TEST(DatabaseCopies, LoadedFileReplacesTheModelsTables)
               QStringList({"a", QStringLiteral("单价")}));
     // The edit belonged to the database that is gone; it cannot be undone into the loaded one.
     EXPECT_EQ(model->commandCenter()->undoCount(), 0);
-    EXPECT_EQ(fileBytes(source), sourceBytes);
+    EXPECT_EQ(readFile(source), sourceBytes);
 
     // Edits after the load go into memory only, and undo as usual.
     IVYNTable *bill = model->findTable(QStringLiteral("Bill"));
@@ -265,7 +253,7 @@ TEST(DatabaseCopies, LoadedFileReplacesTheModelsTables)
     model->commandCenter()->logCommand(QStringLiteral("new"));
     model->commandCenter()->undo(1, false);
     EXPECT_EQ(column(bill, QStringLiteral("Name")), QStringList({"a", QStringLiteral("单价")}));
-    EXPECT_EQ(fileBytes(source), sourceBytes);
+    EXPECT_EQ(readFile(source), sourceBytes);
 }
 
 TEST(DatabaseCopies, LoadKeepsACommandLogLeftByACrash)
@@ -278,15 +266,15 @@ TEST(DatabaseCopies, LoadKeepsACommandLogLeftByACrash)
         addRecord(model->findTable(QStringLiteral("Bill")), {{"Name", "a"}});
         model->commandCenter()->logCommand(QStringLiteral("add"));
         model->commandCenter()->flushLogFile();
-        crashLog = fileBytes(logPath);
+        crashLog = readFile(logPath);
     }
-    ASSERT_TRUE(writeBytes(logPath, crashLog));
+    ASSERT_TRUE(writeFile(logPath, crashLog));
 
     // As a project opens: a memory model logging beside the file, then the load.
     ModelPtr model = memoryModel(QStringLiteral("open"), logPath);
     ASSERT_TRUE(model->copyFromFile(db.path(), QString()));
     model->commandCenter()->flushLogFile();
-    EXPECT_EQ(fileBytes(logPath).toHex(), crashLog.toHex());
+    EXPECT_EQ(readFile(logPath).toHex(), crashLog.toHex());
     EXPECT_TRUE(IVYNSQLiteModelCommandCenter::hasLog(logPath));
 }
 
@@ -296,9 +284,9 @@ TEST(DatabaseCopies, FailedLoadLeavesTheModelAsItWas)
     const QString good = dir.path() + QStringLiteral("/good.db");
     makeFilledFile(good);
     const QString text = dir.path() + QStringLiteral("/text.db");
-    ASSERT_TRUE(writeBytes(text, QByteArray("this is not a database, but long enough to look like one").repeated(200)));
+    ASSERT_TRUE(writeFile(text, QByteArray("this is not a database, but long enough to look like one").repeated(200)));
     const QString zero = dir.path() + QStringLiteral("/zero.db");
-    ASSERT_TRUE(writeBytes(zero, QByteArray()));
+    ASSERT_TRUE(writeFile(zero, QByteArray()));
     const QString noTables = dir.path() + QStringLiteral("/empty.db");
     ASSERT_TRUE(runScript(noTables, "PRAGMA user_version = 7;"));
     const QString folder = dir.path() + QStringLiteral("/folder.db");
@@ -320,7 +308,7 @@ TEST(DatabaseCopies, FailedLoadLeavesTheModelAsItWas)
         expectConsistent(model.get(), QStringLiteral("Bill"));
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_EQ(fileBytes(zero), QByteArray());
+    EXPECT_EQ(readFile(zero), QByteArray());
 
     // A model inside a transaction cannot take a whole database in.
     ASSERT_TRUE(model->beginTransaction());

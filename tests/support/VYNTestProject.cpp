@@ -11,14 +11,19 @@ QString templateDatabasePath(const QString &name)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/dbFile/") + name;
 }
 
+bool copyTemplateDatabase(const QString &target, const QString &name)
+{
+    if (!QFile::copy(templateDatabasePath(name), target))
+        return false;
+    // The copy keeps the template's permissions; a project must be writable.
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return true;
+}
+
 VYNTestProject::VYNTestProject(const QString &templateName)
 {
     m_path = m_dir.path() + QLatin1Char('/') + QFileInfo(templateName).fileName();
-    if (!m_dir.isValid() || !QFile::copy(templateDatabasePath(templateName), m_path))
-        return;
-    // The copy keeps the template's permissions; a project must be writable.
-    QFile::setPermissions(m_path, QFile::permissions(m_path) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    m_valid = true;
+    m_valid = m_dir.isValid() && copyTemplateDatabase(m_path, templateName);
 }
 
 } // namespace vyntest

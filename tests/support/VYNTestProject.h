@@ -8,6 +8,9 @@ namespace vyntest {
 // The template database "dbFile/<name>" beside the test programs, as the build makes it.
 QString templateDatabasePath(const QString &name = QStringLiteral("project.db"));
 
+// Copies the template database to a file that must not exist yet, writable by the test.
+bool copyTemplateDatabase(const QString &target, const QString &name = QStringLiteral("project.db"));
+
 // A new project: a copy of the template database in a private temporary folder,
 // removed with the object. Every test that needs a project starts from one.
 class VYNTestProject

@@ -2,6 +2,7 @@
 #include "VYNMessageBox.h"
 #include "VYNPushButton.h"
 #include "VYNStyleHelper.h"
+#include "boxtesthelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,39 +16,8 @@
 
 namespace {
 
+using boxtest::buttonWithText;
 using Box = VYNMessageBox;
-
-// Runs `act` on the message box as soon as it is shown modally; a box that is still
-// open after a few seconds is rejected so that a broken test fails instead of hanging.
-void whenShown(std::function<void(Box *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(box);
-    });
-    poll->start();
-    QTimer::singleShot(5000, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "message box left open";
-            dialog->reject();
-        }
-    });
-}
-
-VYNPushButton *buttonWithText(Box *box, const QString &text)
-{
-    for (VYNPushButton *button : box->findChildren<VYNPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 QString titleOf(Box *box)
 {
@@ -148,7 +118,7 @@ TEST(VYNMessageBox, InformationShowsTitleIconAndOk)
     QString title;
     bool icon = false;
     QStringList buttons;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         title = titleOf(box);
         icon = hasIcon(box);
         for (QAbstractButton *button : box->findChildren<VYNPushButton *>())
@@ -163,10 +133,10 @@ TEST(VYNMessageBox, InformationShowsTitleIconAndOk)
 
 TEST(VYNMessageBox, EscapeAndTitleBarCloseAnswerCancel)
 {
-    whenShown([](Box *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    boxtest::whenShown<Box>([](Box *box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(Box::information(QStringLiteral("Escape"), Box::InfoIcon, QString(), nullptr), Box::Cancel);
 
-    whenShown([](Box *box) { box->findChild<QPushButton *>(QStringLiteral("btn_close"))->click(); });
+    boxtest::whenShown<Box>([](Box *box) { box->findChild<QPushButton *>(QStringLiteral("btn_close"))->click(); });
     EXPECT_EQ(Box::warning(QStringLiteral("Close")), Box::Cancel);
 }
 
@@ -197,7 +167,7 @@ TEST(VYNMessageBox, DefaultTitlesAndIcons)
     for (const Case &c : cases) {
         QString title;
         bool icon = false;
-        whenShown([&](Box *box) {
+        boxtest::whenShown<Box>([&](Box *box) {
             title = titleOf(box);
             icon = hasIcon(box);
             buttonWithText(box, QStringLiteral("确定"))->click();
@@ -212,7 +182,7 @@ TEST(VYNMessageBox, QuestionDefaultButtonAnswersEnter)
 {
     QString defaultName, otherName;
     bool focused = false;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         VYNPushButton *no = buttonWithText(box, QStringLiteral("否"));
         defaultName = no->objectName();
         focused = no->hasFocus() || box->focusWidget() == no;
@@ -226,7 +196,7 @@ TEST(VYNMessageBox, QuestionDefaultButtonAnswersEnter)
 
     // A default that is not among the buttons marks none.
     QStringList names;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         for (VYNPushButton *button : box->findChildren<VYNPushButton *>())
             names << button->objectName();
         buttonWithText(box, QStringLiteral("是"))->click();
@@ -238,7 +208,7 @@ TEST(VYNMessageBox, QuestionDefaultButtonAnswersEnter)
 TEST(VYNMessageBox, CustomQuestionRenamesOnlyExistingButtons)
 {
     QStringList texts;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         for (VYNPushButton *button : box->findChildren<VYNPushButton *>())
             texts << button->text();
         buttonWithText(box, QStringLiteral("Keep"))->click();
@@ -254,7 +224,7 @@ TEST(VYNMessageBox, FixedWidthQuestion)
 {
     int width = 0;
     bool informativeShown = true;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         width = box->width();
         informativeShown = textLabels(box).value(1)->isVisible();
         buttonWithText(box, QStringLiteral("是"))->click();

@@ -1,5 +1,6 @@
 #include "VYNMultMessageBox.h"
 #include "VYNPushButton.h"
+#include "boxtesthelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,39 +13,8 @@
 
 namespace {
 
+using boxtest::buttonWithText;
 using Box = VYNMultMessageBox;
-
-// Runs `act` on the box once it is shown modally; a box still open after a few
-// seconds is rejected so that a broken test fails instead of hanging.
-void whenShown(std::function<void(Box *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(box);
-    });
-    poll->start();
-    QTimer::singleShot(5000, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "box left open";
-            dialog->reject();
-        }
-    });
-}
-
-VYNPushButton *button(Box *box, const QString &text)
-{
-    for (VYNPushButton *candidate : box->findChildren<VYNPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 QLabel *messageLabel(Box *box)
 {
@@ -60,12 +30,12 @@ QLabel *messageLabel(Box *box)
 TEST(VYNMultMessageBox, AnswersOkAndEscapeWithoutACancelButton)
 {
     QVector<QString> details;
-    whenShown([](Box *box) {
-        EXPECT_EQ(button(box, QStringLiteral("Cancel"))->isVisible(), false);
-        button(box, QStringLiteral("确定"))->click();
+    boxtest::whenShown<Box>([](Box *box) {
+        EXPECT_EQ(buttonWithText(box, QStringLiteral("Cancel"))->isVisible(), false);
+        buttonWithText(box, QStringLiteral("确定"))->click();
     });
     EXPECT_EQ(Box::question(nullptr, QStringLiteral("问题"), QStringLiteral("继续？"), details, true), 1);
-    whenShown([](Box *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    boxtest::whenShown<Box>([](Box *box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(Box::warning(nullptr, QStringLiteral("警告"), QStringLiteral("继续？"), details, true), 0);
 }
 
@@ -75,7 +45,7 @@ TEST(VYNMultMessageBox, DetailsAreListedInOrderAsPlainText)
     QString html;
     QString text;
     QString style = QStringLiteral("unchanged");
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         auto *edit = box->findChild<QTextEdit *>();
         html = edit->toHtml();
         text = edit->toPlainText();
@@ -98,9 +68,9 @@ TEST(VYNMultMessageBox, ShowDetailsUnfoldsAndFoldsBackOnScreen)
 {
     Box box(QStringLiteral("提示"), QStringLiteral("text"), false, nullptr, true);
     auto *detail = box.findChild<QTextEdit *>()->parentWidget();
-    VYNPushButton *show = button(&box, QStringLiteral("了解详情"));
+    VYNPushButton *show = buttonWithText(&box, QStringLiteral("了解详情"));
     ASSERT_TRUE(show && detail);
-    EXPECT_TRUE(button(&box, QStringLiteral("Cancel"))->isVisibleTo(&box));
+    EXPECT_TRUE(buttonWithText(&box, QStringLiteral("Cancel"))->isVisibleTo(&box));
     box.show();
     EXPECT_FALSE(detail->isVisible());
 
@@ -124,12 +94,12 @@ TEST(VYNMultMessageBox, ShowDetailsUnfoldsAndFoldsBackOnScreen)
 TEST(VYNMultMessageBox, EnterPressesTheFocusedButtonAndADetailWidgetGoesWithTheBox)
 {
     QVector<QString> details;
-    whenShown([](Box *box) { QTest::keyClick(box, Qt::Key_Return); });
+    boxtest::whenShown<Box>([](Box *box) { QTest::keyClick(box, Qt::Key_Return); });
     EXPECT_EQ(Box::critical(nullptr, QStringLiteral("错误"), QStringLiteral("x"), details, true), 1);
 
     QPointer<QLabel> widget = new QLabel(QStringLiteral("caller's widget"));
     bool unfolded = false;
-    whenShown([&](Box *box) {
+    boxtest::whenShown<Box>([&](Box *box) {
         QTest::keyClick(box, Qt::Key_Return);
         unfolded = widget && widget->isVisible();
         box->reject();

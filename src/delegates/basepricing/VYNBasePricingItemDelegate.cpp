@@ -19,6 +19,7 @@
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynrecordtable::isOfTable;
 
 namespace {
 
@@ -63,11 +65,6 @@ bool isResourceType(int type)
 {
     return type == basepricingitem::bpMaterial || type == basepricingitem::bpLabour
            || type == basepricingitem::bpEquipment || type == basepricingitem::bpOthers;
-}
-
-bool isOfTable(const IVYNRecordPtr &record, const QString &name)
-{
-    return record && record->table() && record->table()->getTableName() == name;
 }
 
 QString tr(const char *text)

@@ -6,6 +6,7 @@
 #include "VYNBillExpandColumnData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNETenderCellStyle.h"
+#include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 
 #include "VYNLog.h"
@@ -17,11 +18,6 @@ namespace {
 void notBuiltYet(const char *operation)
 {
     VYN_LOG_ERROR(QStringLiteral("VYNBillElementDelegate::%1 is not built yet").arg(QLatin1String(operation)));
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
 }
 
 } // namespace
@@ -73,6 +69,20 @@ IVYNTable *VYNBillElementDelegate::table(const QString &name)
 bool VYNBillElementDelegate::isStored(const IVYNRecordPtr &record)
 {
     return record && record->table() && record->id() > 0 && record->table()->findByID(record->id()) == record;
+}
+
+int VYNBillElementDelegate::integer(const IVYNRecordPtr &record, const QString &field)
+{
+    return record ? record->asInteger(field, true) : 0;
+}
+
+int VYNBillElementDelegate::expandColumnIdOfName(const QString &columnName)
+{
+    QString tableName;
+    int id = -1;
+    QString field;
+    VYNParseArithmetic::parseVar(columnName, tableName, id, field);
+    return id;
 }
 
 IVYNBillItemColumnOrderDelegate *VYNBillElementDelegate::columnOrderDelegate()

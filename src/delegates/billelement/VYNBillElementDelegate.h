@@ -8,6 +8,7 @@
 #include "VYNFSSectionInfo.h"
 #include "VYNProjectDelegate.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -26,6 +27,8 @@ class VYNBUSINESSDELEGATES_EXPORT VYNBillElementDelegate : public virtual VYNPro
                                                            public IVYNBillElementDelegate,
                                                            public IVYNETenderDelegate
 {
+    Q_DECLARE_TR_FUNCTIONS(VYNBillElementDelegate)
+
 public:
     VYNBillElementDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
     ~VYNBillElementDelegate() override;
@@ -314,11 +317,19 @@ private:
     IVYNTable *table(const QString &name);
     // Whether the record is stored in its table (a refused insertion leaves it detached).
     static bool isStored(const IVYNRecordPtr &record);
+    // The field as an integer; 0 for a null record.
+    static int integer(const IVYNRecordPtr &record, const QString &field);
+    // The expand column ID that a column name ("[table:ID.field]") carries; -1 without one.
+    static int expandColumnIdOfName(const QString &columnName);
 
     // Tree
     int headItemTypeOf(const IVYNRecordPtr &element);
     IVYNRecordList childrenOf(const IVYNRecordPtr &record);
     IVYNRecordList getTopLevelBillItems(int id);
+    // The distinct results of `map` over the elements of the bill items, in first-seen order.
+    QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, int (VYNBillElementDelegate::*map)(int));
+    // Whether a link from the page to the element closes a ring; the ring's links into `cycle` when asked.
+    bool runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle);
     void collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out);
     void collectRemovedIds(const IVYNRecordPtr &record);
     bool hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen);

@@ -30,11 +30,6 @@ const QString kAmount = QStringLiteral("Amount");
 const QString kPerUnit = QStringLiteral("PerUnit");
 const QString kTotalUnit = QStringLiteral("TotalUnit");
 
-int integer(const IVYNRecordPtr &record, const QString &field)
-{
-    return record ? record->asInteger(field, true) : 0;
-}
-
 double sumOf(const QMap<VYNExpandColumnKey, double> &amounts)
 {
     double sum = 0;
@@ -303,6 +298,11 @@ bool VYNBillElementDelegate::isCircularPageLink(int elementId, int pageId)
     // A summary row linked to its own element's first page feeds itself.
     if (firstPage->id() == pageId)
         return true;
+    return runPageLinkCheck(elementId, pageId, nullptr);
+}
+
+bool VYNBillElementDelegate::runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle)
+{
     IVYNBillItemDelegate *items = billItems();
     VYNPDFPageData *pageData = items ? items->pdfPageData() : nullptr;
     std::unique_ptr<VYNPDFPageData> ownData;
@@ -312,7 +312,11 @@ bool VYNBillElementDelegate::isCircularPageLink(int elementId, int pageId)
         pageData = ownData.get();
     }
     VYNPageLinkChecker checker(model(), pageData);
-    return checker.check(elementId, pageId);
+    if (!checker.check(elementId, pageId))
+        return false;
+    if (cycle)
+        *cycle = checker.cycle();
+    return true;
 }
 
 bool VYNBillElementDelegate::isPageLinked(int pageId)
@@ -330,18 +334,7 @@ bool VYNBillElementDelegate::checkCircularLink(int billElementId, int pageId, QL
         cycle = {qMakePair(billElementId, billElementId)};
         return true;
     }
-    IVYNBillItemDelegate *items = billItems();
-    VYNPDFPageData *pageData = items ? items->pdfPageData() : nullptr;
-    std::unique_ptr<VYNPDFPageData> ownData;
-    if (!pageData) {
-        ownData.reset(new VYNPDFPageData(model()));
-        pageData = ownData.get();
-    }
-    VYNPageLinkChecker checker(model(), pageData);
-    if (!checker.check(billElementId, pageId))
-        return false;
-    cycle = checker.cycle();
-    return true;
+    return runPageLinkCheck(billElementId, pageId, &cycle);
 }
 
 bool VYNBillElementDelegate::isCircularLink(int billElementId, int pageId)

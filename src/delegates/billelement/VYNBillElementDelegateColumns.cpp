@@ -15,6 +15,7 @@
 #include "billelement.h"
 
 #include "VYNLog.h"
+#include "vynappswitch.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -31,11 +32,6 @@ const QString kItemType = QStringLiteral("ItemType");
 const QString kDescription = QStringLiteral("Description");
 const QString kColumnName = QStringLiteral("ColumnName");
 const QString kGroupID = QStringLiteral("GroupID");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
-}
 
 // The detail table of each expand column type, indexed by type.
 const QStringList &detailTables()
@@ -67,54 +63,21 @@ QString baseNameOf(int type)
 {
     switch (type) {
     case beexpandcolumn::ecQuantity:
-        return tr("工程量");
+        return VYNBillElementDelegate::tr("工程量");
     case beexpandcolumn::ecTotal:
-        return tr("合价");
+        return VYNBillElementDelegate::tr("合价");
     case beexpandcolumn::ecRate:
-        return tr("底价");
+        return VYNBillElementDelegate::tr("底价");
     case beexpandcolumn::ecCustom:
-        return tr("扩展列");
+        return VYNBillElementDelegate::tr("扩展列");
     case beexpandcolumn::ecContractorQuantity:
-        return tr("工程量扩展列(承包商)");
+        return VYNBillElementDelegate::tr("工程量扩展列(承包商)");
     case beexpandcolumn::ecContractorTotal:
-        return tr("总价扩展列(承包商)");
+        return VYNBillElementDelegate::tr("总价扩展列(承包商)");
     default:
         return QString();
     }
 }
-
-int expandColumnIdOfName(const QString &columnName)
-{
-    QString tableName;
-    int id = -1;
-    QString field;
-    VYNParseArithmetic::parseVar(columnName, tableName, id, field);
-    return id;
-}
-
-// Sets an application-wide switch for a scope and puts the earlier value back.
-class BatchSwitch
-{
-public:
-    explicit BatchSwitch(const char *name)
-        : m_name(name)
-    {
-        QCoreApplication *app = QCoreApplication::instance();
-        m_wasOn = app && app->property(m_name).toBool();
-        if (app && !m_wasOn)
-            app->setProperty(m_name, true);
-    }
-    ~BatchSwitch()
-    {
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && !m_wasOn)
-            app->setProperty(m_name, false);
-    }
-
-private:
-    const char *m_name;
-    bool m_wasOn;
-};
 
 } // namespace
 
@@ -229,7 +192,7 @@ IVYNRecordList VYNBillElementDelegate::insertQtyAmountExpandColumns(int billElem
 
 void VYNBillElementDelegate::removeExpandColumn(int columnId)
 {
-    BatchSwitch batch("BatchExpandColumn");
+    const vynappswitch::Scope batch("BatchExpandColumn", true);
     releaseLinksToExpandColumn(columnId);
     if (IVYNTable *columns = table(kBEExpandColumn))
         columns->deleteRecord(columnId);

@@ -24,15 +24,6 @@ const QString kGroupID = QStringLiteral("GroupID");
 const QString kColumnName = QStringLiteral("ColumnName");
 const QString kDescription = QStringLiteral("Description");
 
-int expandColumnIdOfName(const QString &columnName)
-{
-    QString tableName;
-    int id = -1;
-    QString field;
-    VYNParseArithmetic::parseVar(columnName, tableName, id, field);
-    return id;
-}
-
 // The named table of the model that the record belongs to.
 IVYNTable *tableOfRecordModel(const IVYNRecordPtr &record, const QString &name)
 {

@@ -4,48 +4,12 @@
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNBillElementMover.h"
+#include "VYNOwnTransaction.h"
 #include "billelement.h"
-
-namespace {
-
-// One database transaction for a change of several steps: rolled back, with the
-// memory of the model, unless it is committed. Inside a caller's transaction the
-// caller decides.
-class ChangeTransaction
-{
-public:
-    explicit ChangeTransaction(IVYNSQLiteModel *model)
-        : m_model(model)
-        , m_own(model && model->beginTransaction())
-    {
-    }
-    ~ChangeTransaction()
-    {
-        if (m_own && !m_done)
-            m_model->rollback();
-    }
-    bool commit()
-    {
-        m_done = true;
-        if (!m_own)
-            return true;
-        if (m_model->commit())
-            return true;
-        m_model->rollback();
-        return false;
-    }
-
-private:
-    IVYNSQLiteModel *m_model;
-    bool m_own;
-    bool m_done = false;
-};
-
-} // namespace
 
 bool VYNBillElementDelegate::moveBillElement(const IVYNRecordPtr &moved, const IVYNRecordPtr &anchor, bool after)
 {
-    ChangeTransaction transaction(model());
+    VYNOwnTransaction transaction(model());
     VYNBillElementMover mover(this, billItems());
     if (!mover.move(moved, anchor, after))
         return false;
@@ -111,7 +75,7 @@ bool VYNBillElementDelegate::splitBillAfter(const IVYNRecordPtr &record, IVYNRec
     const IVYNRecordPtr root = getAncestorOfType(record, billelement::beRoot);
     if (!bill || !root)
         return false;
-    ChangeTransaction transaction(model());
+    VYNOwnTransaction transaction(model());
     const auto copyFields = [](const IVYNRecordPtr &from, const IVYNRecordPtr &to) {
         for (const char *field : {"Description", "ItemFrom", "ProjectID"})
             to->setAsVariant(QString::fromLatin1(field), from->asVariant(QString::fromLatin1(field)));

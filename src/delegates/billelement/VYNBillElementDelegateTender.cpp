@@ -37,16 +37,6 @@ const QString kItemType = QStringLiteral("ItemType");
 const QString kPageType = QStringLiteral("PageType");
 const QString kPageState = QStringLiteral("PageState");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
-}
-
-int integer(const IVYNRecordPtr &record, const QString &field)
-{
-    return record ? record->asInteger(field, true) : 0;
-}
-
 VYNSqlCondition pageKeys(int tenderId, int pageIndex, int virtualPageIndex)
 {
     return VYNSqlCondition(kETenderID, tenderId) & VYNSqlCondition(kPageIndex, pageIndex)

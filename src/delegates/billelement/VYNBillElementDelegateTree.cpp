@@ -16,6 +16,7 @@
 #include "billelement.h"
 #include "billitem.h"
 #include "billitemsummary.h"
+#include "vynappswitch.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,39 +32,6 @@ const QString kItemType = QStringLiteral("ItemType");
 const QString kItemTypeEx = QStringLiteral("ItemTypeEx");
 const QString kItemKind = QStringLiteral("ItemKind");
 const QString kBillElementID = QStringLiteral("BillElementID");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VYNBillElementDelegate", text);
-}
-
-int integer(const IVYNRecordPtr &record, const QString &field)
-{
-    return record ? record->asInteger(field, true) : 0;
-}
-
-// Sets an application-wide switch for a scope and puts the earlier value back.
-class ApplicationSwitch
-{
-public:
-    ApplicationSwitch(const char *name, const QVariant &value)
-        : m_name(name)
-    {
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            m_previous = app->property(m_name);
-            app->setProperty(m_name, value);
-        }
-    }
-    ~ApplicationSwitch()
-    {
-        if (QCoreApplication *app = QCoreApplication::instance())
-            app->setProperty(m_name, m_previous.isValid() ? m_previous : QVariant(false));
-    }
-
-private:
-    const char *m_name;
-    QVariant m_previous;
-};
 
 } // namespace
 
@@ -117,8 +85,7 @@ IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int 
             items->createBillItem(record->id(), -1, billitem::biBillHead, headIndex);
             items->createSummaryItem(record->id(), -1, billitemsummary::bsBillHead, summaryIndex);
         }
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && app->property("CoulumnSortSwitch").toBool())
+        if (vynappswitch::isOn("CoulumnSortSwitch"))
             m_columnOrderDelegate->initColumnOrder(record);
         appendBillAmountUnits(record->id(), -1);
     } else if (type == billelement::beElement) {
@@ -799,7 +766,8 @@ QList<int> VYNBillElementDelegate::getTopMostElementIds(QList<int> ids)
     return result;
 }
 
-QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
+QList<int> VYNBillElementDelegate::mappedElementIdsOfBillItems(const IVYNRecordList &billItems,
+                                                               int (VYNBillElementDelegate::*map)(int))
 {
     QHash<int, int> mapped;
     QList<int> result;
@@ -808,7 +776,7 @@ QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList
             continue;
         const int elementId = item->asInteger(kBillElementID, true);
         if (!mapped.contains(elementId))
-            mapped.insert(elementId, getElementIdById(elementId));
+            mapped.insert(elementId, (this->*map)(elementId));
         const int id = mapped.value(elementId);
         if (!result.contains(id))
             result.append(id);
@@ -816,21 +784,14 @@ QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList
     return result;
 }
 
+QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
+{
+    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getElementIdById);
+}
+
 QList<int> VYNBillElementDelegate::getTopPageIdsOfBillItems(const IVYNRecordList &billItems)
 {
-    QHash<int, int> mapped;
-    QList<int> result;
-    for (const IVYNRecordPtr &item : billItems) {
-        if (!item)
-            continue;
-        const int elementId = item->asInteger(kBillElementID, true);
-        if (!mapped.contains(elementId))
-            mapped.insert(elementId, getTopPageId(elementId));
-        const int id = mapped.value(elementId);
-        if (!result.contains(id))
-            result.append(id);
-    }
-    return result;
+    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getTopPageId);
 }
 
 double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &detail, const int &expandColumnType)
@@ -881,7 +842,7 @@ void VYNBillElementDelegate::collectRemovedIds(const IVYNRecordPtr &record)
 void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
 {
     // The switch is put back as it was, also when a caller had already set it.
-    ApplicationSwitch deleting("DeleteBillItemRecord", true);
+    const vynappswitch::Scope deleting("DeleteBillItemRecord", true);
     VYNProjectDelegates *registry = projectDelegates();
     IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
     IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;

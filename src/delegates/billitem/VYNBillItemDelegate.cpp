@@ -22,12 +22,15 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -95,21 +98,14 @@ IVYNTable *VYNBillItemDelegate::billItemTable()
     return findTable(QStringLiteral("BillItem"));
 }
 
-QString VYNBillItemDelegate::tableNameOf(const IVYNRecordPtr &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
-}
-
 bool VYNBillItemDelegate::applicationFlag(const char *name)
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(name).toBool();
+    return vynappswitch::isOn(name);
 }
 
 void VYNBillItemDelegate::setApplicationFlag(const char *name, bool on)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty(name, on);
+    vynappswitch::setOn(name, on);
 }
 
 bool VYNBillItemDelegate::isReplaying()
@@ -268,7 +264,7 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
 void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 {
     onItemBreakdownChanged(line);
-    const FlagScope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch("BatchExpandColumn", false);
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
@@ -376,7 +372,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 {
     if (!line)
         return;
-    const FlagScope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch("BatchExpandColumn", false);
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
@@ -411,7 +407,7 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
         break;
     case 2:
     case 9: {
-        const FlagScope batch("BatchExpandColumn", false);
+        const vynappswitch::Scope batch("BatchExpandColumn", false);
         setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }

@@ -392,24 +392,6 @@ public:
     // application object; one never set reads false.
     static bool applicationFlag(const char *name);
     static void setApplicationFlag(const char *name, bool on);
-    // Sets a switch for the span of a scope and gives it back its former value when the scope ends.
-    class FlagScope
-    {
-    public:
-        FlagScope(const char *name, bool on)
-            : m_name(name)
-            , m_previous(applicationFlag(name))
-        {
-            setApplicationFlag(name, on);
-        }
-        ~FlagScope() { setApplicationFlag(m_name, m_previous); }
-        FlagScope(const FlagScope &) = delete;
-        FlagScope &operator=(const FlagScope &) = delete;
-
-    private:
-        const char *m_name;
-        bool m_previous;
-    };
 
     // Expand-column details.
     IVYNRecordPtr createExpandDetail(const IVYNRecordPtr &expandColumn, int billItemId);
@@ -543,6 +525,8 @@ protected:
     virtual void recalcSpecialAmountValue(const IVYNFieldPtr &field);
     virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
 
+    // The value as a number; false for a null or non-numeric value.
+    static bool numberOf(const QVariant &value, double &number);
     // The display step of Rate, AdjRate and MarkupRate cells.
     void formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value, QVariant &result);
 
@@ -557,7 +541,6 @@ private:
     IVYNBillElementDelegate *billElements();
     IVYNPricingItemDelegate *pricingItems();
     IVYNTable *billItemTable();
-    static QString tableNameOf(const IVYNRecordPtr &record);
     // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
     static QString detailTableOfKind(int kind);
     // Construction steps.
@@ -573,6 +556,14 @@ private:
     void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
     void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
 
+    // The applicability and edit rule of an item type; null for an unknown type.
+    using FieldRule = bool (VYNBillItemDelegate::*)(const VYNBillItemFieldData &);
+    struct ItemTypeRules
+    {
+        FieldRule isApplicable;
+        FieldRule canEdit;
+    };
+    static const ItemTypeRules *rulesOfItemType(int type);
     // Rules shared by the applicability and edit checks.
     bool isCommonItemField(const VYNBillItemFieldData &data);
     static bool isDecimalSettingField(const QString &name);
@@ -597,6 +588,9 @@ private:
     void onRatioFieldUpdated(const VYNBillItemFieldData &data);
 
     // Text writers per field.
+    // The number of a typed text into the field and the text into its expression field, or both null.
+    static void writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
+                                   const QString &valueText);
     bool evaluate(const QString &text, double &value) const;
     QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
     void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,
@@ -638,6 +632,7 @@ private:
     // Cell values.
     QVariant fieldValue(const VYNBillItemFieldData &data, int valueType);
     QVariant numericCellValue(const VYNBillItemFieldData &data, int valueType, const QVariant &nullCalcResult);
+    // Writes a number in its display form; the stored value (type 0) and non-numbers stay as they are.
     void generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result, bool virtualRate);
     QVariant qtyCellValue(const VYNBillItemFieldData &data, int valueType);
     QVariant rateCellValue(const VYNBillItemFieldData &data, int valueType);

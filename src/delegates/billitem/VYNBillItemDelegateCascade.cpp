@@ -10,8 +10,10 @@
 
 #include "kvdcommon.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
 {

@@ -18,10 +18,12 @@
 
 #include "VYNLog.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QRegularExpression>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 QString VYNBillItemDelegate::detailTableOfKind(int kind)
 {

@@ -15,9 +15,12 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 // Details ---------------------------------------------------------------------------------------
 
@@ -506,7 +509,7 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
         }
     }
     if (rateReset && expandColumnData) {
-        const FlagScope batch("BatchExpandColumn", true);
+        const vynappswitch::Scope batch("BatchExpandColumn", true);
         expandColumnData->removeAmountExpandDetailCache(item);
     }
 }

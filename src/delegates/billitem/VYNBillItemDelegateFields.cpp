@@ -145,31 +145,46 @@ bool VYNBillItemDelegate::isParentBillItem(const IVYNRecordPtr &item, int childK
 
 // Applicability --------------------------------------------------------------------------------
 
-bool VYNBillItemDelegate::isFieldApplicable(const VYNBillItemFieldData &data)
+const VYNBillItemDelegate::ItemTypeRules *VYNBillItemDelegate::rulesOfItemType(int type)
 {
-    switch (itemType(data.record, true)) {
+    using D = VYNBillItemDelegate;
+    static const ItemTypeRules heading{&D::isHeadingFieldApplicable, &D::canEditHeadingField};
+    static const ItemTypeRules billItem{&D::isBillItemFieldApplicable, &D::canEditBillItemField};
+    static const ItemTypeRules rateSubItem{&D::isRateSubItemFieldApplicable, &D::canEditRateSubItemField};
+    static const ItemTypeRules note{&D::isNoteFieldApplicable, &D::canEditNoteField};
+    static const ItemTypeRules structureRow{&D::isStructureRowFieldApplicable, &D::canEditStructureRowField};
+    static const ItemTypeRules composite{&D::isCompositeItemFieldApplicable, &D::canEditCompositeItemField};
+    static const ItemTypeRules split{&D::isSplitItemFieldApplicable, &D::canEditSplitItemField};
+    static const ItemTypeRules subtotal{&D::isSubtotalFieldApplicable, &D::canEditSubtotalField};
+    switch (type) {
     case 0:
-        return isHeadingFieldApplicable(data);
+        return &heading;
     case 1:
     case 4:
-        return isBillItemFieldApplicable(data);
+        return &billItem;
     case 2:
-        return isRateSubItemFieldApplicable(data);
+        return &rateSubItem;
     case 3:
-        return isNoteFieldApplicable(data);
+        return &note;
     case 5:
     case 6:
     case 7:
-        return isStructureRowFieldApplicable(data);
+        return &structureRow;
     case 8:
-        return isCompositeItemFieldApplicable(data);
+        return &composite;
     case 9:
-        return isSplitItemFieldApplicable(data);
+        return &split;
     case 10:
-        return isSubtotalFieldApplicable(data);
+        return &subtotal;
     default:
-        return false;
+        return nullptr;
     }
+}
+
+bool VYNBillItemDelegate::isFieldApplicable(const VYNBillItemFieldData &data)
+{
+    const ItemTypeRules *rules = rulesOfItemType(itemType(data.record, true));
+    return rules && (this->*rules->isApplicable)(data);
 }
 
 bool VYNBillItemDelegate::isHeadingFieldApplicable(const VYNBillItemFieldData &data)
@@ -300,29 +315,8 @@ bool VYNBillItemDelegate::canEditField(const VYNBillItemFieldData &data)
 {
     if (!data.record)
         return false;
-    switch (itemType(data.record, false)) {
-    case 0:
-        return canEditHeadingField(data);
-    case 1:
-    case 4:
-        return canEditBillItemField(data);
-    case 2:
-        return canEditRateSubItemField(data);
-    case 3:
-        return canEditNoteField(data);
-    case 5:
-    case 6:
-    case 7:
-        return canEditStructureRowField(data);
-    case 8:
-        return canEditCompositeItemField(data);
-    case 9:
-        return canEditSplitItemField(data);
-    case 10:
-        return canEditSubtotalField(data);
-    default:
-        return false;
-    }
+    const ItemTypeRules *rules = rulesOfItemType(itemType(data.record, false));
+    return rules && (this->*rules->canEdit)(data);
 }
 
 bool VYNBillItemDelegate::canEditHeadingField(const VYNBillItemFieldData &data)
@@ -979,18 +973,24 @@ bool VYNBillItemDelegate::setNetAmountFromText(const IVYNFieldPtr &field, const 
     return setNetAmountExpr(field, text, lastValueText);
 }
 
+void VYNBillItemDelegate::writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
+                                             const QString &valueText)
+{
+    const IVYNRecordPtr record = field->record();
+    if (expr.isEmpty() || valueText.isEmpty()) {
+        field->setIsNull();
+        record->setIsNull(exprField);
+    } else {
+        field->setAsDouble(strToFloat(valueText));
+        record->setAsString(exprField, expr);
+    }
+}
+
 bool VYNBillItemDelegate::setNetAmountExpr(const IVYNFieldPtr &field, const QString &expr, const QString &valueText)
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("NetAmountExpr"));
-        return true;
-    }
-    field->setAsDouble(strToFloat(valueText));
-    record->setAsString(QStringLiteral("NetAmountExpr"), expr);
+    writeNumberAndExpr(field, QStringLiteral("NetAmountExpr"), expr, valueText);
     return true;
 }
 
@@ -1010,16 +1010,9 @@ bool VYNBillItemDelegate::setAdjRatioExpr(const IVYNFieldPtr &field, const QStri
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("AdjRatioExpr"));
-    } else {
-        field->setAsDouble(strToFloat(valueText));
-        record->setAsString(QStringLiteral("AdjRatioExpr"), expr);
-    }
+    writeNumberAndExpr(field, QStringLiteral("AdjRatioExpr"), expr, valueText);
     if (recalc)
-        afterAdjRatioChanged(record, true);
+        afterAdjRatioChanged(field->record(), true);
     return true;
 }
 
@@ -1028,16 +1021,9 @@ bool VYNBillItemDelegate::setMarkupRatioExpr(const IVYNFieldPtr &field, const QS
 {
     if (!field || !field->record())
         return false;
-    const IVYNRecordPtr record = field->record();
-    if (expr.isEmpty() || valueText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(QStringLiteral("MarkupRatioExpr"));
-    } else {
-        field->setAsDouble(strToFloat(valueText));
-        record->setAsString(QStringLiteral("MarkupRatioExpr"), expr);
-    }
+    writeNumberAndExpr(field, QStringLiteral("MarkupRatioExpr"), expr, valueText);
     if (recalc)
-        afterMarkupRatioChanged(record);
+        afterMarkupRatioChanged(field->record());
     return true;
 }
 

@@ -14,12 +14,14 @@
 
 #include "VYNLog.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 

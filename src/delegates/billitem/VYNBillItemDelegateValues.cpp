@@ -14,10 +14,12 @@
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -43,7 +45,9 @@ const CostSplitColumn kCostSplit[] = {
     {"VirtualColumnAllInRate", "VirtualColumnAllInRateAmount", "AllInRate", 1},
 };
 
-bool toDouble(const QVariant &value, double &number)
+} // namespace
+
+bool VYNBillItemDelegate::numberOf(const QVariant &value, double &number)
 {
     if (!value.isValid() || value.isNull())
         return false;
@@ -51,8 +55,6 @@ bool toDouble(const QVariant &value, double &number)
     number = value.toDouble(&ok);
     return ok;
 }
-
-} // namespace
 
 // Decimals and formula modes ---------------------------------------------------------------------
 
@@ -337,7 +339,7 @@ QVariant VYNBillItemDelegate::costSplitRateTotal(const IVYNRecordPtr &item)
         const QVariant value = resourceRateDisplayValue(item, int(&column - kCostSplit));
         any = any || !value.toString().isEmpty();
         double number = 0;
-        toDouble(value, number);
+        numberOf(value, number);
         parts.append(number);
     }
     if (!any)
@@ -627,7 +629,7 @@ QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData 
     const QVariant value = field->asVariant();
     const int type = floatTypeOfField(data);
     double number = 0;
-    if (valueType == gfvValue || type < 0 || !toDouble(value, number))
+    if (valueType == gfvValue || type < 0 || !numberOf(value, number))
         return value;
     const VYNFloatFormating formating = floatFormatingOfField(data);
     if (!formating.isValid() || formating.decimal == VYNFloatFormating::FreeDecimals)
@@ -654,7 +656,7 @@ QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data,
         if (field->dataIsNull())
             return nullCalcResult;
         double number = 0;
-        if (toDouble(field->asVariant(), number))
+        if (numberOf(field->asVariant(), number))
             return number;
     }
     return result;
@@ -663,11 +665,13 @@ QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data,
 void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result,
                                              bool virtualRate)
 {
+    double number = 0;
+    if (valueType == gfvValue || !numberOf(result, number))
+        return;
     const int type = floatTypeOfField(data);
     if (type < 0)
         return;
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
-    const double number = result.toDouble();
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
     if (formating.decimal == VYNFloatFormating::FreeDecimals) {
@@ -711,9 +715,7 @@ QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int
         && !(consultantMode && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()))
         return data.field->asVariant().toString();
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
@@ -726,7 +728,7 @@ QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, in
         result = numericCellValue(data, valueType, QString());
     }
     double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
+    if (valueType != gfvValue && numberOf(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -735,7 +737,7 @@ QVariant VYNBillItemDelegate::adjRateCellValue(const VYNBillItemFieldData &data,
 {
     QVariant result = numericCellValue(data, valueType, 0.0);
     double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
+    if (valueType != gfvValue && numberOf(result, number))
         formatRateCellValue(data, valueType, number, result);
     return result;
 }
@@ -760,45 +762,36 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         result = value;
     } else if (field->isCalcOrNullCalcField()) {
         double number = 0;
-        if (!field->dataIsNull() && toDouble(field->asVariant(), number))
+        if (!field->dataIsNull() && numberOf(field->asVariant(), number))
             result = number;
         const QVariant subtotal = subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
         if (subtotal.isValid())
             result = subtotal;
     }
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::adjAmountCellValue(const VYNBillItemFieldData &data, int valueType)
 {
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, false);
+    generalDisplayStep(data, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::ratioCellValue(const VYNBillItemFieldData &data, int valueType)
 {
-    QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number)) {
-        VYNBillItemFieldData plain = data;
-        plain.useThousandsSeparator = false;
-        generalDisplayStep(plain, valueType, result, false);
-    }
+    VYNBillItemFieldData plain = data;
+    plain.useThousandsSeparator = false;
+    QVariant result = numericCellValue(plain, valueType, QString());
+    generalDisplayStep(plain, valueType, result, false);
     return result;
 }
 
 QVariant VYNBillItemDelegate::virtualRateCellValue(const VYNBillItemFieldData &data, int valueType)
 {
     QVariant result = numericCellValue(data, valueType, QString());
-    double number = 0;
-    if (valueType != gfvValue && toDouble(result, number))
-        generalDisplayStep(data, valueType, result, true);
+    generalDisplayStep(data, valueType, result, true);
     return result;
 }
 

@@ -12,7 +12,9 @@
 #include "VYNSqlCondition.h"
 
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynmathutils.h"
+#include "vynrecordtable.h"
 #include "vynstringutils.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using vynrecordtable::isOfTable;
 
 namespace {
 
@@ -158,8 +162,7 @@ Expansion expandAll(QString &text, const QMap<QString, QString> &map)
 
 bool batchMode()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property(kBatchProperty).toBool();
+    return vynappswitch::isOn(kBatchProperty);
 }
 
 } // namespace
@@ -488,15 +491,6 @@ void VYNManualDelegate::unRegisterEventHandler()
     delete m_handler;
     m_handler = nullptr;
 }
-
-namespace {
-
-bool isOfTable(const IVYNRecordPtr &record, const QString &name)
-{
-    return record && record->table() && record->table()->getTableName() == name;
-}
-
-} // namespace
 
 void VYNManualDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
@@ -993,13 +987,8 @@ void VYNManualDelegate::pushSheetValueToBillItem(const IVYNRecordPtr &root)
     }
     if (!field)
         return;
-    QCoreApplication *app = QCoreApplication::instance();
-    const QVariant previous = app ? app->property(kBatchProperty) : QVariant();
-    if (app)
-        app->setProperty(kBatchProperty, true);
+    const vynappswitch::Scope batch(kBatchProperty, true);
     billItems->setFieldValue(field, text);
-    if (app)
-        app->setProperty(kBatchProperty, previous.isValid() ? previous : QVariant(false));
 }
 
 void VYNManualDelegate::recalculateSheet(const IVYNRecordPtr &record)

@@ -54,15 +54,6 @@ bool isKeyColumn(const QString &name)
     return isSameName(name, "ItemID") || isSameName(name, "recno") || isSameName(name, "BillItemID");
 }
 
-bool toNumber(const QVariant &value, double &number)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    bool ok = false;
-    number = value.toDouble(&ok);
-    return ok;
-}
-
 } // namespace
 
 VYNContractBillItemDelegate::VYNContractBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
@@ -286,7 +277,7 @@ QVariant VYNContractBillItemDelegate::contractCellNumber(const VYNBillItemFieldD
     if (!field->isNull())
         return field->asDouble();
     double number = 0;
-    if (field->isCalcOrNullCalcField() && !field->dataIsNull() && toNumber(field->asVariant(), number))
+    if (field->isCalcOrNullCalcField() && !field->dataIsNull() && numberOf(field->asVariant(), number))
         return number;
     return QVariant();
 }
@@ -306,7 +297,7 @@ QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data
 
     QVariant result = contractCellNumber(data);
     double number = 0;
-    if (valueType == gfvValue || !toNumber(result, number))
+    if (valueType == gfvValue || !numberOf(result, number))
         return result;
     VYNBillItemFieldData cell = data;
     cell.field = row ? row->findField(column) : IVYNFieldPtr();

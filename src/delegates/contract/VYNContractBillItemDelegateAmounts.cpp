@@ -9,6 +9,7 @@
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
 #include "billitem.h"
+#include "vynappswitch.h"
 
 #include <QSet>
 
@@ -313,7 +314,7 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
             self->setFieldValue(field, QString());
     } else if (type == billitem::biUnitRateSubItem) {
-        const FlagScope batch("BatchExpandColumn", false);
+        const vynappswitch::Scope batch("BatchExpandColumn", false);
         if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
             self->setFieldValue(field, QString());
     }

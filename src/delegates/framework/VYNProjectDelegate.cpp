@@ -551,14 +551,7 @@ QVariant VYNProjectDelegate::limitExprDecimals(const IVYNFieldPtr &field, const 
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
     if (!record)
         return value;
-    if (!record->asString(exprFieldName).contains(QLatin1Char('/')))
-        return value;
-    const QString text = value.toString();
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 2 || parts.at(1).size() <= 6)
-        return value;
-    const double number = vynmathutils::formatPrice(text, false).toDouble();
-    return QVariant(vynmathutils::formatFloat(number, 6, thousands == 1, 6));
+    return limitQuotientDecimals(record->asString(exprFieldName), value, thousands == 1);
 }
 
 QVariant VYNProjectDelegate::roundQuotientValue(const IVYNFieldPtr &field, const QString &exprColumn,
@@ -568,6 +561,11 @@ QVariant VYNProjectDelegate::roundQuotientValue(const IVYNFieldPtr &field, const
     if (!record)
         return value;
     const QString expression = record->hasField(exprColumn) ? record->asString(exprColumn) : exprColumn;
+    return limitQuotientDecimals(expression, value, mode == 1);
+}
+
+QVariant VYNProjectDelegate::limitQuotientDecimals(const QString &expression, const QVariant &value, bool thousands)
+{
     if (!expression.contains(QLatin1Char('/')))
         return value;
     const QString text = value.toString();
@@ -575,5 +573,5 @@ QVariant VYNProjectDelegate::roundQuotientValue(const IVYNFieldPtr &field, const
     if (parts.size() != 2 || parts.at(1).size() <= 6)
         return value;
     const double number = vynmathutils::formatPrice(text, false).toDouble();
-    return QVariant(vynmathutils::formatFloat(number, 6, mode == 1, 6));
+    return QVariant(vynmathutils::formatFloat(number, 6, thousands, 6));
 }

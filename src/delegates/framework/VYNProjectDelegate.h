@@ -100,6 +100,8 @@ protected:
     QString lastRateText;
 
 private:
+    // The value's text cut to six decimals when the expression it came from divides.
+    static QVariant limitQuotientDecimals(const QString &expression, const QVariant &value, bool thousands);
     void loadFloatFormatings();
     void removeTakeoffRecords(const IVYNRecordList &details);
     double roundByFormating(floatformating::VYNItemType type, const VYNFloatFormating &formating, double value,

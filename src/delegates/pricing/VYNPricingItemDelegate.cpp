@@ -19,11 +19,14 @@
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -36,8 +39,7 @@ const char *const kLibraryGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873}",
 
 bool deletingBillItems()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->property("DeleteBillItemRecord").toBool();
+    return vynappswitch::isOn("DeleteBillItemRecord");
 }
 
 } // namespace
@@ -89,11 +91,6 @@ VYNPricingItemDelegate::~VYNPricingItemDelegate()
 int VYNPricingItemDelegate::intOf(const IVYNRecordPtr &record, const QString &field)
 {
     return record ? record->asInteger(field, true) : 0;
-}
-
-QString VYNPricingItemDelegate::tableNameOf(const IVYNRecordPtr &record)
-{
-    return record && record->table() ? record->table()->getTableName() : QString();
 }
 
 QString VYNPricingItemDelegate::fieldNameOf(const IVYNRecordPtr &record, const QString &name)

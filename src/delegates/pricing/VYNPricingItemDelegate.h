@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class IVYNTable;
@@ -313,7 +314,6 @@ private:
     static QString valueFieldOfType(int type);
     static int floatFormatingTypeOfField(const QString &field);
     static int intOf(const IVYNRecordPtr &record, const QString &field);
-    static QString tableNameOf(const IVYNRecordPtr &record);
     // The record's own spelling of a field named in any letter case; the name itself when it has none.
     static QString fieldNameOf(const IVYNRecordPtr &record, const QString &name);
     static bool isLibraryDatabaseGuid(const QString &guid);
@@ -325,6 +325,8 @@ private:
     // The "PricingItem" table of the record's own database (another project's
     // for its records), else this project's.
     IVYNTable *pricingTableOf(const IVYNRecordPtr &record);
+    // The top row of a bill item's build-up, reached through its relation row (handed back when asked).
+    IVYNRecordPtr buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut = nullptr);
     void notBuiltYet(const char *operation) const;
 
     // set-up and caches
@@ -418,6 +420,10 @@ private:
     double resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count, QSet<int> &visited);
     double resourceAmountSum(const IVYNRecordPtr &record, int type, int &count, const QString &amountField,
                              QSet<int> &visited);
+    // `childSum` over the rows under what the item resolves to, each build-up once per walk so that
+    // rings end, times the item's factor for a unit rate (type 1); `count` adds up the children's counts.
+    double sumOverBuildUp(const IVYNRecordPtr &record, int ownType, int &count, QSet<int> &visited,
+                          const std::function<double(const IVYNRecordPtr &, int &)> &childSum);
     IVYNRecordPtr passThroughResource(const IVYNRecordPtr &billItem, int type);
     bool hasNestedResourceOfType(const IVYNRecordPtr &node, int type, QSet<int> &visited);
     IVYNRecordPtr singleResourceChildOfType(const IVYNRecordPtr &node, int type);
@@ -449,6 +455,9 @@ private:
     bool setProfitText(const IVYNFieldPtr &field, const QString &text);
     bool setRateText(const IVYNFieldPtr &field, const QString &text);
     bool setAdjustAmountText(const IVYNFieldPtr &field, const QString &text);
+    // The number into the field and the typed text into its expression column; both null without a number.
+    void writeNumberText(const IVYNFieldPtr &field, const QString &exprField, const QString &text,
+                         const QString &numberText);
     void writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText);
     QString rateNumberText(const IVYNFieldPtr &field, const QString &text, double value);
     bool setTradeCodeText(const IVYNFieldPtr &field, const QString &text);

@@ -13,10 +13,12 @@
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 

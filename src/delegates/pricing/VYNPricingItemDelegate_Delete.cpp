@@ -281,10 +281,8 @@ void VYNPricingItemDelegate::removePricingItems(const IVYNRecordList &items)
 void VYNPricingItemDelegate::clearBillItemPricing(IVYNRecordPtr billItem, bool removeTop, bool resetRate,
                                                   bool suspendUpdates)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top =
-        relation ? findRecordById(kPricingItem, intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    IVYNRecordPtr relation;
+    const IVYNRecordPtr top = buildUpTopOf(billItem, &relation);
     if (!top)
         return;
     if (suspendUpdates)
@@ -298,22 +296,20 @@ void VYNPricingItemDelegate::clearBillItemPricing(IVYNRecordPtr billItem, bool r
     }
     if (suspendUpdates)
         endSuspendUpdates();
-    bills->clearVirtualColumnRates(billItem, removeTop, resetRate);
+    billItemDelegate()->clearVirtualColumnRates(billItem, removeTop, resetRate);
 }
 
 void VYNPricingItemDelegate::deleteBillItemPricing(IVYNRecordPtr billItem)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top =
-        relation ? findRecordById(kPricingItem, intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    IVYNRecordPtr relation;
+    const IVYNRecordPtr top = buildUpTopOf(billItem, &relation);
     if (!top)
         return;
     if (top->table())
         top->table()->removeRecord(top);
     if (relation->table())
         relation->table()->removeRecord(relation);
-    bills->clearVirtualColumnRates(billItem, true, true);
+    billItemDelegate()->clearVirtualColumnRates(billItem, true, true);
 }
 
 void VYNPricingItemDelegate::removeBillItemResources(IVYNRecordPtr billItem, const int &resourceType)

@@ -13,12 +13,14 @@
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 using vynnames::isOneOf;
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -79,24 +81,14 @@ bool VYNPricingItemDelegate::setQuantityText(const IVYNFieldPtr &field, const QS
 
 bool VYNPricingItemDelegate::setQuantityFactorText(const IVYNFieldPtr &field, const QString &text)
 {
-    const IVYNRecordPtr record = field->record();
-    const QString expression = field->getFieldName() + QStringLiteral("Expr");
-    if (text.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(expression);
-        return true;
+    QString numberText;
+    if (!text.isEmpty()) {
+        double value = 0;
+        if (!evaluate(text, value))
+            return false;
+        numberText = floatToStr(value);
     }
-    double value = 0;
-    if (!evaluate(text, value))
-        return false;
-    const QString numberText = floatToStr(value);
-    if (numberText.isEmpty()) {
-        field->setIsNull();
-        record->setIsNull(expression);
-        return true;
-    }
-    field->setAsDouble(strToFloat(numberText));
-    record->setAsString(expression, text);
+    writeNumberText(field, field->getFieldName() + QStringLiteral("Expr"), text, numberText);
     return true;
 }
 
@@ -111,16 +103,22 @@ QString VYNPricingItemDelegate::rateNumberText(const IVYNFieldPtr &field, const 
     return vynmathutils::formatPriceSimple(rounded.toString());
 }
 
-void VYNPricingItemDelegate::writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText)
+void VYNPricingItemDelegate::writeNumberText(const IVYNFieldPtr &field, const QString &exprField, const QString &text,
+                                             const QString &numberText)
 {
     const IVYNRecordPtr record = field->record();
     if (numberText.isEmpty()) {
         field->setIsNull();
-        record->setIsNull(QStringLiteral("RateExpr"));
+        record->setIsNull(exprField);
         return;
     }
     field->setAsDouble(strToFloat(numberText));
-    record->setAsString(QStringLiteral("RateExpr"), text);
+    record->setAsString(exprField, text);
+}
+
+void VYNPricingItemDelegate::writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText)
+{
+    writeNumberText(field, QStringLiteral("RateExpr"), text, numberText);
 }
 
 bool VYNPricingItemDelegate::setRateText(const IVYNFieldPtr &field, const QString &text)
@@ -165,13 +163,8 @@ bool VYNPricingItemDelegate::setAdjustAmountText(const IVYNFieldPtr &field, cons
         }
     }
     const QString numberText = text.isEmpty() ? QString() : rateNumberText(field, text, value);
-    if (numberText.isEmpty()) {
-        record->setIsNull(QStringLiteral("Rate"));
-        record->setIsNull(QStringLiteral("RateExpr"));
-    } else {
-        record->setAsDouble(QStringLiteral("Rate"), strToFloat(numberText));
-        record->setAsString(QStringLiteral("RateExpr"), text);
-    }
+    // A unit rate keeps a typed adjustment as its rate.
+    writeRateNumber(record->findField(QStringLiteral("Rate")), text, numberText);
     return true;
 }
 

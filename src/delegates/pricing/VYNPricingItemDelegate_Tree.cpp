@@ -12,10 +12,12 @@
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <functional>
 
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -345,10 +347,7 @@ IVYNRecordPtr VYNPricingItemDelegate::resolvedPricingItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::resourceItemsOfBillItem(IVYNRecordPtr billItem, const int &itemType)
 {
     IVYNRecordList result;
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top =
-        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top = buildUpTopOf(billItem);
     if (!top)
         return result;
     QSet<int> visited{top->id()};
@@ -396,10 +395,7 @@ IVYNRecordList VYNPricingItemDelegate::collectUnitRateResourceItems(const IVYNRe
 
 IVYNRecordList VYNPricingItemDelegate::topPricingItemsOfBillItem(IVYNRecordPtr billItem)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top =
-        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top = buildUpTopOf(billItem);
     return top ? top->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
 }
 
@@ -743,10 +739,7 @@ int VYNPricingItemDelegate::compositeBuildUpState(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, const int &resourceKind)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    const IVYNRecordPtr top =
-        relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+    const IVYNRecordPtr top = buildUpTopOf(billItem);
     if (!top)
         return false;
     const auto has = [&](int type) {
@@ -831,6 +824,15 @@ IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr 
 }
 
 // ---------------------------------------------------------------- build-up queries of bill items
+
+IVYNRecordPtr VYNPricingItemDelegate::buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut)
+{
+    IVYNBillItemDelegate *bills = billItemDelegate();
+    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
+    if (relationOut)
+        *relationOut = relation;
+    return relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
+}
 
 IVYNRecordPtr VYNPricingItemDelegate::pricingItemOfBillItem(const IVYNRecordPtr &billItem)
 {

@@ -12,6 +12,7 @@
 #include "projectdbconsts.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QRegExp>
@@ -20,6 +21,7 @@
 
 using vynnames::isOneOf;
 using vynnames::isSameName;
+using vynrecordtable::tableNameOf;
 
 namespace {
 
@@ -429,6 +431,14 @@ double VYNPricingItemDelegate::resourceMarkupSum(const IVYNRecordPtr &record, in
         count = 1;
         return record->asDouble(QStringLiteral("MarkupAmount"));
     }
+    return sumOverBuildUp(record, own, count, visited, [&](const IVYNRecordPtr &child, int &childCount) {
+        return resourceMarkupSum(child, type, childCount, visited);
+    });
+}
+
+double VYNPricingItemDelegate::sumOverBuildUp(const IVYNRecordPtr &record, int ownType, int &count, QSet<int> &visited,
+                                              const std::function<double(const IVYNRecordPtr &, int &)> &childSum)
+{
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
     if (visited.contains(resolved->id()))
         return 0;
@@ -436,11 +446,11 @@ double VYNPricingItemDelegate::resourceMarkupSum(const IVYNRecordPtr &record, in
     double sum = 0;
     for (const IVYNRecordPtr &child : resolved->getDetailRecords(kItemPID, QString(), true, false)) {
         int childCount = 0;
-        sum += resourceMarkupSum(child, type, childCount, visited);
+        sum += childSum(child, childCount);
         count += childCount;
     }
     visited.remove(resolved->id());
-    if (own == 1 && !sameValue(0, sum, 1e-12))
+    if (ownType == 1 && !sameValue(0, sum, 1e-12))
         sum *= numericValue(record, QStringLiteral("Factor"));
     return sum;
 }
@@ -453,20 +463,9 @@ double VYNPricingItemDelegate::resourceAmountSum(const IVYNRecordPtr &record, in
         return 0;
     const int own = itemTypeOf(record);
     if (own == 0 || own == 1) {
-        const IVYNRecordPtr resolved = resolvedPricingItem(record);
-        if (visited.contains(resolved->id()))
-            return 0;
-        visited.insert(resolved->id());
-        double sum = 0;
-        for (const IVYNRecordPtr &child : resolved->getDetailRecords(kItemPID, QString(), true, false)) {
-            int childCount = 0;
-            sum += resourceAmountSum(child, type, childCount, amountField, visited);
-            count += childCount;
-        }
-        visited.remove(resolved->id());
-        if (own == 1 && !sameValue(0, sum, 1e-12))
-            sum *= numericValue(record, QStringLiteral("Factor"));
-        return sum;
+        return sumOverBuildUp(record, own, count, visited, [&](const IVYNRecordPtr &child, int &childCount) {
+            return resourceAmountSum(child, type, childCount, amountField, visited);
+        });
     }
     if (!matchesResourceType(type, own))
         return 0;

@@ -15,13 +15,6 @@ public:
     // An empty command log name means no command log.
     VYNSQLiteModeEx(QSqlDatabase database, const QString &commandLogFileName);
     ~VYNSQLiteModeEx() override;
-
-    // Adds an SQLite connection for the database and opens it. When the
-    // connection name is taken already (the file is open in another model), the
-    // new connection gets a name of its own, so the other model keeps its
-    // connection. An invalid database, with the connection removed again, when
-    // it cannot be opened.
-    static QSqlDatabase openConnection(const QString &connectionName, const QString &databaseName);
 };
 
 // Opens the database file on a connection of its own; the command log is

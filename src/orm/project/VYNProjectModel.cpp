@@ -29,7 +29,7 @@ IVYNSQLiteModel *CreateDBModel(const QString &fileName, bool withCommandLog, con
 {
     Q_UNUSED(third)
     Q_UNUSED(fourth)
-    QSqlDatabase database = VYNSQLiteModeEx::openConnection(fileName, fileName);
+    QSqlDatabase database = VYNSQLiteModel::openConnection(fileName, fileName);
     if (!database.isValid())
         return nullptr;
     return new VYNProjectModel(database, withCommandLog ? fileName + QStringLiteral(".log") : QString());
@@ -44,7 +44,7 @@ IVYNSQLiteModel *CreateDBModel2(QSqlDatabase *database, QString commandLogFileNa
 
 IVYNSQLiteModel *CreateDBMemoryModel(const QString &connectionName, const QString &commandLogFileName)
 {
-    QSqlDatabase database = VYNSQLiteModeEx::openConnection(connectionName, QStringLiteral(":memory:"));
+    QSqlDatabase database = VYNSQLiteModel::openConnection(connectionName, QStringLiteral(":memory:"));
     if (!database.isValid())
         return nullptr;
     return new VYNProjectModel(database, commandLogFileName);

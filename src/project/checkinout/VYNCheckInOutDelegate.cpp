@@ -102,14 +102,21 @@ bool VYNCheckInOutDelegate::checkOut(VYNProductModuleType module, int id, QStrin
     return !ids || ids->checkOut(module, id, info);
 }
 
-bool VYNCheckInOutDelegate::checkOut(VYNProductModuleType module, const QList<int> &ids)
+QList<int> VYNCheckInOutDelegate::idsInState(VYNProductModuleType module, const QList<int> &ids,
+                                             VYNCheckStateType state)
 {
-    QList<int> free;
+    QList<int> result;
     for (int id : ids) {
         QString holder;
-        if (queryCheckOutState(module, id, holder) == NotCheckedOut)
-            free.append(id);
+        if (queryCheckOutState(module, id, holder) == state)
+            result.append(id);
     }
+    return result;
+}
+
+bool VYNCheckInOutDelegate::checkOut(VYNProductModuleType module, const QList<int> &ids)
+{
+    const QList<int> free = idsInState(module, ids, NotCheckedOut);
     if (free.isEmpty())
         return true;
     VYNCWIDManager *manager = idManager();
@@ -165,12 +172,7 @@ bool VYNCheckInOutDelegate::checkIn(VYNProductModuleType module, int id)
 
 bool VYNCheckInOutDelegate::checkIn(VYNProductModuleType module, const QList<int> &ids)
 {
-    QList<int> held;
-    for (int id : ids) {
-        QString holder;
-        if (queryCheckOutState(module, id, holder) == CheckedOutBySelf)
-            held.append(id);
-    }
+    const QList<int> held = idsInState(module, ids, CheckedOutBySelf);
     if (held.isEmpty())
         return true;
     VYNCWIDManager *manager = idManager();

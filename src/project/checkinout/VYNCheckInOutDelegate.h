@@ -78,6 +78,8 @@ public:
 
 private:
     VYNCWIDManager *idManager();
+    // The ids, in their order, whose check-out state is `state`.
+    QList<int> idsInState(VYNProductModuleType module, const QList<int> &ids, VYNCheckStateType state);
     QString getMessageInfo(VYNProductModuleType module, VYNCheckOutMsgType msgType, int id, const QString &holder);
     QString getMultiMainMessage(VYNProductModuleType module, VYNCheckOutMsgType msgType);
     QString billElementMessage(VYNCheckOutMsgType msgType, int id, const QString &holder);

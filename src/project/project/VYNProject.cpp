@@ -22,6 +22,7 @@
 #include "VYNTableGenIDEventHandler.h"
 #include "VYNUpgradeHelper.h"
 #include "VYNVirtualProject.h"
+#include "vynprojectrow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -116,19 +117,19 @@ bool VYNProject::initIDHandler(const QString &guid)
 
 IVYNProjectDelegate *VYNProject::projectDelegate()
 {
-    return m_delegates ? m_delegates->billElementDelegate() : nullptr;
+    return vynprojectrow::projectDelegateOf(m_delegates.get());
 }
 
 // Identity.
 
 IVYNRecordPtr VYNProject::getProjectInfoRecord()
 {
-    return m_delegates ? m_delegates->projectInfoRecord() : IVYNRecordPtr();
+    return vynprojectrow::infoRecordOf(m_delegates.get());
 }
 
 IVYNRecordPtr VYNProject::getTenderDocumentInfoRecord()
 {
-    return m_delegates ? m_delegates->tenderDocumentInfoRecord() : IVYNRecordPtr();
+    return vynprojectrow::tenderDocumentRecordOf(m_delegates.get());
 }
 
 IVYNRecordPtr VYNProject::getContractProjectInfoRecord()
@@ -138,8 +139,7 @@ IVYNRecordPtr VYNProject::getContractProjectInfoRecord()
 
 QString VYNProject::projectGUID()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->asString(QStringLiteral("ProjectGuid")) : QString();
+    return vynprojectrow::guidOf(getProjectInfoRecord());
 }
 
 void VYNProject::setProjectGuid(const QString &guid)
@@ -162,20 +162,17 @@ void VYNProject::setProjectGuidEx(const QString &guid)
 
 QString VYNProject::projectName()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->asString(QStringLiteral("ProjectName")) : QString();
+    return vynprojectrow::nameOf(getProjectInfoRecord());
 }
 
 void VYNProject::setProjectName(const QString &name)
 {
-    if (IVYNProjectDelegate *project = projectDelegate())
-        project->setProjectName(name);
+    vynprojectrow::setName(projectDelegate(), name);
 }
 
 int VYNProject::projectID()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->id() : -1;
+    return vynprojectrow::idOf(getProjectInfoRecord());
 }
 
 bool VYNProject::hasCheckOutItems()
@@ -215,26 +212,22 @@ VYNCheckInOutDelegate *VYNProject::checkInOutDelegate()
 
 projectinfo::VYNProjectKind VYNProject::projectKind()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectKind(project ? project->projectKind() : 0);
+    return vynprojectrow::kindOf(projectDelegate());
 }
 
 projectinfo::VYNProjectType VYNProject::projectType()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectType(project ? project->projectType() : 0);
+    return vynprojectrow::typeOf(projectDelegate());
 }
 
 projectinfo::VYNProjectState VYNProject::projectState()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectState(project ? project->projectState() : 0);
+    return vynprojectrow::stateOf(projectDelegate());
 }
 
 void VYNProject::setProjectState(const projectinfo::VYNProjectState &state)
 {
-    if (IVYNProjectDelegate *project = projectDelegate())
-        project->setProjectState(state);
+    vynprojectrow::setState(projectDelegate(), state);
 }
 
 bool VYNProject::isPublished()
@@ -254,33 +247,27 @@ bool VYNProject::isContractProject()
 
 bool VYNProject::isLessEqualPublishedVersion(const QString &version)
 {
-    const QString origin = getOrginReportVersion();
-    return !origin.isEmpty()
-           && VYNUpgradeHelper::compareTaskVersionStr(origin, version, true) != VYNUpgradeHelper::VerHigher;
+    return vynprojectrow::isLessEqualPublishedVersion(getOrginReportVersion(), version);
 }
 
 VYNProductTerritoryType VYNProject::projectTerritoryType()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return VYNProductTerritoryType(info ? info->asInteger(QStringLiteral("ProductRuleType"), true) : 0);
+    return vynprojectrow::territoryOf(getProjectInfoRecord());
 }
 
 bool VYNProject::isPageCooperate()
 {
-    const VYNProductTerritoryType territory = projectTerritoryType();
-    return territory == pttSG || territory == pttHK || territory == pttTLD;
+    return vynprojectrow::isPageCooperate(projectTerritoryType());
 }
 
 bool VYNProject::isHKorTLDProject()
 {
-    const VYNProductTerritoryType territory = projectTerritoryType();
-    return territory == pttHK || territory == pttTLD;
+    return vynprojectrow::isHKorTLD(projectTerritoryType());
 }
 
 QString VYNProject::projectAmount()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return project ? project->projectAmountText() : QString();
+    return vynprojectrow::amountOf(projectDelegate());
 }
 
 void VYNProject::updateProjectAmount()

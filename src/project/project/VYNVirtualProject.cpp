@@ -1,8 +1,7 @@
 #include "VYNVirtualProject.h"
 
-#include "IVYNBillElementDelegate.h"
 #include "IVYNProjectDelegates.h"
-#include "VYNUpgradeHelper.h"
+#include "vynprojectrow.h"
 
 VYNVirtualProject::VYNVirtualProject(IVYNProject *master, const QString &projectGuid)
     : m_master(master)
@@ -14,7 +13,7 @@ VYNVirtualProject::~VYNVirtualProject() = default;
 
 IVYNProjectDelegate *VYNVirtualProject::projectDelegate()
 {
-    return m_delegates ? m_delegates->billElementDelegate() : nullptr;
+    return vynprojectrow::projectDelegateOf(m_delegates.get());
 }
 
 // What belongs to the file is the master's.
@@ -178,12 +177,12 @@ bool VYNVirtualProject::containsProject(const QString &guid)
 
 IVYNRecordPtr VYNVirtualProject::getProjectInfoRecord()
 {
-    return m_delegates ? m_delegates->projectInfoRecord() : IVYNRecordPtr();
+    return vynprojectrow::infoRecordOf(m_delegates.get());
 }
 
 IVYNRecordPtr VYNVirtualProject::getTenderDocumentInfoRecord()
 {
-    return m_delegates ? m_delegates->tenderDocumentInfoRecord() : IVYNRecordPtr();
+    return vynprojectrow::tenderDocumentRecordOf(m_delegates.get());
 }
 
 IVYNRecordPtr VYNVirtualProject::getContractProjectInfoRecord()
@@ -193,26 +192,22 @@ IVYNRecordPtr VYNVirtualProject::getContractProjectInfoRecord()
 
 QString VYNVirtualProject::projectGUID()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->asString(QStringLiteral("ProjectGuid")) : QString();
+    return vynprojectrow::guidOf(getProjectInfoRecord());
 }
 
 QString VYNVirtualProject::projectName()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->asString(QStringLiteral("ProjectName")) : QString();
+    return vynprojectrow::nameOf(getProjectInfoRecord());
 }
 
 void VYNVirtualProject::setProjectName(const QString &name)
 {
-    if (IVYNProjectDelegate *project = projectDelegate())
-        project->setProjectName(name);
+    vynprojectrow::setName(projectDelegate(), name);
 }
 
 int VYNVirtualProject::projectID()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return info ? info->id() : -1;
+    return vynprojectrow::idOf(getProjectInfoRecord());
 }
 
 IVYNProjectDelegates *VYNVirtualProject::projectDelegates()
@@ -222,57 +217,47 @@ IVYNProjectDelegates *VYNVirtualProject::projectDelegates()
 
 projectinfo::VYNProjectType VYNVirtualProject::projectType()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectType(project ? project->projectType() : 0);
+    return vynprojectrow::typeOf(projectDelegate());
 }
 
 projectinfo::VYNProjectKind VYNVirtualProject::projectKind()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectKind(project ? project->projectKind() : 0);
+    return vynprojectrow::kindOf(projectDelegate());
 }
 
 projectinfo::VYNProjectState VYNVirtualProject::projectState()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return projectinfo::VYNProjectState(project ? project->projectState() : 0);
+    return vynprojectrow::stateOf(projectDelegate());
 }
 
 void VYNVirtualProject::setProjectState(const projectinfo::VYNProjectState &state)
 {
-    if (IVYNProjectDelegate *project = projectDelegate())
-        project->setProjectState(state);
+    vynprojectrow::setState(projectDelegate(), state);
 }
 
 QString VYNVirtualProject::projectAmount()
 {
-    IVYNProjectDelegate *project = projectDelegate();
-    return project ? project->projectAmountText() : QString();
+    return vynprojectrow::amountOf(projectDelegate());
 }
 
 VYNProductTerritoryType VYNVirtualProject::projectTerritoryType()
 {
-    const IVYNRecordPtr info = getProjectInfoRecord();
-    return VYNProductTerritoryType(info ? info->asInteger(QStringLiteral("ProductRuleType"), true) : 0);
+    return vynprojectrow::territoryOf(getProjectInfoRecord());
 }
 
 bool VYNVirtualProject::isPageCooperate()
 {
-    const VYNProductTerritoryType territory = projectTerritoryType();
-    return territory == pttSG || territory == pttHK || territory == pttTLD;
+    return vynprojectrow::isPageCooperate(projectTerritoryType());
 }
 
 bool VYNVirtualProject::isHKorTLDProject()
 {
-    const VYNProductTerritoryType territory = projectTerritoryType();
-    return territory == pttHK || territory == pttTLD;
+    return vynprojectrow::isHKorTLD(projectTerritoryType());
 }
 
 bool VYNVirtualProject::isLessEqualPublishedVersion(const QString &version)
 {
-    const QString origin = getOrginReportVersion();
-    return !origin.isEmpty()
-           && VYNUpgradeHelper::compareTaskVersionStr(origin, version, true) != VYNUpgradeHelper::VerHigher;
+    return vynprojectrow::isLessEqualPublishedVersion(getOrginReportVersion(), version);
 }
 
 IVYNProject *VYNVirtualProject::masterProject()

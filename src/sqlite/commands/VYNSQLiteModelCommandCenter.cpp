@@ -45,6 +45,36 @@ IVYNSQLiteModelCommand *copyCommand(IVYNSQLiteModelCommand *command)
     return copy;
 }
 
+// While commands are undone or redone: no cached calculated values, events paused and a
+// transaction of its own when none is open. Whatever a step throws, the model comes out
+// with its cache switch as before, events running and the work committed.
+class ReplayScope
+{
+public:
+    explicit ReplayScope(VYNSQLiteModel *model)
+        : m_model(model)
+        , m_previousCache(model->getCacheCalculatorValue())
+    {
+        m_model->setCacheCalculatorValue(false);
+        m_ownTransaction = m_model->beginTransaction();
+        m_model->beginPauseEvent();
+    }
+    ~ReplayScope()
+    {
+        m_model->setCacheCalculatorValue(m_previousCache);
+        m_model->endPauseEvent();
+        if (m_ownTransaction && !m_model->commit())
+            m_model->rollback();
+    }
+    ReplayScope(const ReplayScope &) = delete;
+    ReplayScope &operator=(const ReplayScope &) = delete;
+
+private:
+    VYNSQLiteModel *m_model;
+    bool m_previousCache;
+    bool m_ownTransaction = false;
+};
+
 } // namespace
 
 VYNSQLiteModelCommandCenter::VYNSQLiteModelCommandCenter(VYNSQLiteModel *model, const QString &logFileName)
@@ -275,28 +305,15 @@ void VYNSQLiteModelCommandCenter::undo(int step, bool rollback)
                      .arg(rollback ? 1 : 0));
     notifyBegin(Undo);
     m_undoIdle = false;
-    const bool previousCache = m_model->getCacheCalculatorValue();
-    bool ownTransaction = false;
     {
         QMutexLocker locker(&m_mutex);
-        // Whatever a step throws, the model leaves the undo unpaused and committed.
-        struct Finish
+        // Idle again only once the replay has been committed.
+        struct IdleAgain
         {
-            VYNSQLiteModelCommandCenter *center;
-            bool previousCache;
-            bool &ownTransaction;
-            ~Finish()
-            {
-                center->m_model->setCacheCalculatorValue(previousCache);
-                center->m_model->endPauseEvent();
-                if (ownTransaction && !center->m_model->commit())
-                    center->m_model->rollback();
-                center->m_undoIdle = true;
-            }
-        } finish{this, previousCache, ownTransaction};
-        m_model->setCacheCalculatorValue(false);
-        ownTransaction = m_model->beginTransaction();
-        m_model->beginPauseEvent();
+            bool &idle;
+            ~IdleAgain() { idle = true; }
+        } idleAgain{m_undoIdle};
+        const ReplayScope replay(m_model);
         while (!m_undoStack.isEmpty() && step > 0) {
             IVYNSQLiteModelCommand *command = m_undoStack.last();
             m_processedDescriptions.append(command->description());
@@ -317,26 +334,9 @@ void VYNSQLiteModelCommandCenter::redo(int step)
 {
     VYN_LOG_INFO(QStringLiteral("VYNSQLiteModelCommandCenter.redo: Step=%1.").arg(step));
     notifyBegin(Redo);
-    const bool previousCache = m_model->getCacheCalculatorValue();
-    bool ownTransaction = false;
     {
         QMutexLocker locker(&m_mutex);
-        struct Finish
-        {
-            VYNSQLiteModel *model;
-            bool previousCache;
-            bool &ownTransaction;
-            ~Finish()
-            {
-                model->setCacheCalculatorValue(previousCache);
-                model->endPauseEvent();
-                if (ownTransaction && !model->commit())
-                    model->rollback();
-            }
-        } finish{m_model, previousCache, ownTransaction};
-        m_model->setCacheCalculatorValue(false);
-        ownTransaction = m_model->beginTransaction();
-        m_model->beginPauseEvent();
+        const ReplayScope replay(m_model);
         while (!m_redoStack.isEmpty() && step > 0) {
             IVYNSQLiteModelCommand *command = m_redoStack.last();
             m_processedDescriptions.append(command->description());

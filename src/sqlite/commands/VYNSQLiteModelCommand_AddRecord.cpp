@@ -20,11 +20,7 @@ VYNSQLiteModelCommand_AddRecord::VYNSQLiteModelCommand_AddRecord(const QString &
 
 bool VYNSQLiteModelCommand_AddRecord::undo(IVYNSQLiteModel *model)
 {
-    IVYNTable *table = findTable(model, m_tableName);
-    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
-    if (!record)
-        return false;
-    return table->removeRecord(record);
+    return removeRecord(model, m_tableName, m_id);
 }
 
 bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
@@ -33,10 +29,7 @@ bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
     if (!table)
         return false;
     IVYNTableSchema *schema = table->getTableSchema();
-    const IVYNRecordPtr record = table->newRecord();
-    table->restoreRecordRow(record, m_row);
-    if (schema->getKeyFieldIndex() >= 0)
-        record->record().setValue(schema->getKeyFieldIndex(), m_id);
+    const IVYNRecordPtr record = restoredRecord(table, m_row, m_id);
     int position = m_commandFlag ? 0 : -1;
     if (schema->hasRecnoField()) {
         const QVariant storedPosition = m_row.value(QStringLiteral("recno"));

@@ -16,8 +16,7 @@ VYNSQLiteModelCommand_ClearCalculatorField::VYNSQLiteModelCommand_ClearCalculato
 
 bool VYNSQLiteModelCommand_ClearCalculatorField::apply(IVYNSQLiteModel *model)
 {
-    IVYNTable *table = findTable(model, m_tableName);
-    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
+    const IVYNRecordPtr record = findRecord(model, m_tableName, m_id);
     if (!record)
         return false;
     record->setIsNull(m_fieldName);

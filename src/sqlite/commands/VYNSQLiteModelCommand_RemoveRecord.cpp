@@ -23,10 +23,7 @@ bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
     if (!table)
         return false;
     IVYNTableSchema *schema = table->getTableSchema();
-    const IVYNRecordPtr record = table->newRecord();
-    table->restoreRecordRow(record, m_row);
-    if (schema->getKeyFieldIndex() >= 0)
-        record->record().setValue(schema->getKeyFieldIndex(), m_id);
+    const IVYNRecordPtr record = restoredRecord(table, m_row, m_id);
     int position = -1;
     if (schema->hasRecnoField()) {
         record->record().setNull(schema->getRecnoFieldIndex());
@@ -38,11 +35,7 @@ bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
 
 bool VYNSQLiteModelCommand_RemoveRecord::redo(IVYNSQLiteModel *model)
 {
-    IVYNTable *table = findTable(model, m_tableName);
-    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
-    if (!record)
-        return false;
-    return table->removeRecord(record);
+    return removeRecord(model, m_tableName, m_id);
 }
 
 void VYNSQLiteModelCommand_RemoveRecord::saveToStream(QDataStream &stream)

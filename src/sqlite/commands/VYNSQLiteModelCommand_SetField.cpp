@@ -19,8 +19,7 @@ VYNSQLiteModelCommand_SetField::VYNSQLiteModelCommand_SetField(const QString &ta
 
 bool VYNSQLiteModelCommand_SetField::apply(IVYNSQLiteModel *model, const QVariant &value)
 {
-    IVYNTable *table = findTable(model, m_tableName);
-    const IVYNRecordPtr record = table ? table->findByID(m_id) : IVYNRecordPtr();
+    const IVYNRecordPtr record = findRecord(model, m_tableName, m_id);
     if (!record)
         return false;
     record->setAsVariant(m_fieldName, value);

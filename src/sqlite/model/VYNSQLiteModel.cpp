@@ -588,28 +588,7 @@ void VYNSQLiteModel::printEventHandler()
 
 // ---------------------------------------------------------------- factory
 
-IVYNSQLiteModel *CreateSQLiteModel(const QString &fileName, bool withCommandLog, const QString &third,
-                                   const QString &fourth)
-{
-    // A file already open in another model gets a connection of its own.
-    QString connectionName = fileName;
-    if (QSqlDatabase::contains(connectionName))
-        connectionName = fileName + QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(fileName);
-        if (database.open()) {
-            const QString logFileName = withCommandLog ? fileName + QStringLiteral(".log") : QString();
-            return new VYNSQLiteModel(database, logFileName);
-        }
-        VYN_LOG_ERROR(QStringLiteral("CreateSQLiteModel: cannot open [%1]: %2")
-                          .arg(fileName, database.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-    return nullptr;
-}
-
-IVYNSQLiteModel *CreateSQLiteMemoryModel(const QString &connectionName, const QString &commandLogFileName)
+QSqlDatabase VYNSQLiteModel::openConnection(const QString &connectionName, const QString &databaseName)
 {
     // A name already in use keeps its connection: the new model gets one of its own.
     QString name = connectionName;
@@ -619,12 +598,30 @@ IVYNSQLiteModel *CreateSQLiteMemoryModel(const QString &connectionName, const QS
         name = connectionName + QLatin1Char('#') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(QStringLiteral(":memory:"));
+        database.setDatabaseName(databaseName);
         if (database.open())
-            return new VYNSQLiteModel(database, commandLogFileName);
-        VYN_LOG_ERROR(QStringLiteral("CreateSQLiteMemoryModel: cannot open a database in memory: %1")
-                          .arg(database.lastError().text()));
+            return database;
+        VYN_LOG_ERROR(QStringLiteral("Cannot open the database [%1]: %2").arg(databaseName, database.lastError().text()));
     }
     QSqlDatabase::removeDatabase(name);
-    return nullptr;
+    return QSqlDatabase();
+}
+
+IVYNSQLiteModel *CreateSQLiteModel(const QString &fileName, bool withCommandLog, const QString &third,
+                                   const QString &fourth)
+{
+    Q_UNUSED(third)
+    Q_UNUSED(fourth)
+    QSqlDatabase database = VYNSQLiteModel::openConnection(fileName, fileName);
+    if (!database.isValid())
+        return nullptr;
+    return new VYNSQLiteModel(database, withCommandLog ? fileName + QStringLiteral(".log") : QString());
+}
+
+IVYNSQLiteModel *CreateSQLiteMemoryModel(const QString &connectionName, const QString &commandLogFileName)
+{
+    QSqlDatabase database = VYNSQLiteModel::openConnection(connectionName, QStringLiteral(":memory:"));
+    if (!database.isValid())
+        return nullptr;
+    return new VYNSQLiteModel(database, commandLogFileName);
 }

@@ -36,6 +36,12 @@ public:
     VYNSQLiteModel(QSqlDatabase database, const QString &commandLogFileName);
     ~VYNSQLiteModel() override;
 
+    // Adds an SQLite connection for the database and opens it. When the connection name is
+    // taken already (the file is open in another model) or empty, the new connection gets a
+    // name of its own, so the other model keeps its connection. An invalid database, with the
+    // connection removed again, when it cannot be opened.
+    static QSqlDatabase openConnection(const QString &connectionName, const QString &databaseName);
+
     QStringList getTableNames() override;
     IVYNTable *findTable(const QString &tableName) override;
     void reloadTables() override;

@@ -32,13 +32,6 @@
 
 namespace {
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
-}
-
 bool isCalculated(IVYNFieldSchema *field)
 {
     return field && (field->getFieldType() == ftCalc || field->getFieldType() == ftNullCalc);
@@ -350,7 +343,7 @@ VYNTable::RecordList VYNTable::indexedRecords(const VYNSqlCondition &equality, b
     return m_store->detailRecordsFromIndex(field, node->value.toInt(), sorted);
 }
 
-VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition)
+VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition, bool inPositionOrder)
 {
     RecordList result;
     if (m_schema->getKeyFieldName().isEmpty())
@@ -358,7 +351,7 @@ VYNTable::RecordList VYNTable::recordQuery(const VYNSqlCondition *condition)
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted(m_schema->getKeyFieldName()), quoted(m_name));
     if (condition && condition->isHasConition())
         sql += QStringLiteral(" WHERE ") + condition->toSql(m_schema, getDatabase().driver());
-    if (m_schema->hasRecnoField())
+    if (inPositionOrder && m_schema->hasRecnoField())
         sql += QStringLiteral(" ORDER BY recno");
     QSqlQuery query(getDatabase());
     if (!m_model->execQuery(query, sql))
@@ -389,20 +382,7 @@ VYNTable::RecordPtr VYNTable::findByCondition(const VYNSqlCondition &condition)
 
 VYNTable::RecordList VYNTable::findRecordsByCondition(const VYNSqlCondition &condition)
 {
-    RecordList result;
-    if (m_schema->getKeyFieldName().isEmpty())
-        return result;
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted(m_schema->getKeyFieldName()), quoted(m_name));
-    if (condition.isHasConition())
-        sql += QStringLiteral(" WHERE ") + condition.toSql(m_schema, getDatabase().driver());
-    QSqlQuery query(getDatabase());
-    if (!m_model->execQuery(query, sql))
-        return result;
-    while (query.next()) {
-        if (const RecordPtr record = findByID(query.value(0).toInt()))
-            result.append(record);
-    }
-    return result;
+    return recordQuery(&condition, false);
 }
 
 VYNTable::RecordList VYNTable::createRecordList(const VYNSqlCondition &condition, bool sorted)
@@ -758,7 +738,7 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
     }
     const RecordPtr held = findByID(id);
     const QVariant oldValue = (held ? held->record() : record->record()).value(field->getFieldIndex());
-    if (kind != ftNullCalc && sameValue(oldValue, value))
+    if (kind != ftNullCalc && VYNTableRecordStore::sameValue(oldValue, value))
         return true;
     if (!m_store->doSetFieldValue(record, field, value))
         return false;

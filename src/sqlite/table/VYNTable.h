@@ -81,9 +81,9 @@ public:
     // The buffer of a new record: every non-virtual field with its default value.
     QSqlRecord newRecordBuffer();
     VYNTableRecordStore *recordStore() const { return m_store; }
-    // The records whose rows meet the condition (all without one), in position
-    // order when the table has "recno", else in the order SQLite gives them.
-    RecordList recordQuery(const VYNSqlCondition *condition);
+    // The records whose rows meet the condition (all without one), in position order when
+    // asked and the table has "recno", else in the order SQLite gives them.
+    RecordList recordQuery(const VYNSqlCondition *condition, bool inPositionOrder = true);
 
 protected:
     // Called once by the model right after it registered the table.

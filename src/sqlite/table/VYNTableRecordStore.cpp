@@ -25,16 +25,12 @@
 
 #include <algorithm>
 
-namespace {
-
-bool sameValue(const QVariant &a, const QVariant &b)
+bool VYNTableRecordStore::sameValue(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull();
     return a == b;
 }
-
-} // namespace
 
 VYNTableRecordStore::VYNTableRecordStore(VYNSQLiteModel *model, VYNTableSchema *schema, VYNTable *table)
     : m_model(model)

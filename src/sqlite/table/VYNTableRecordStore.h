@@ -34,6 +34,9 @@ public:
     VYNTableRecordStore &operator=(const VYNTableRecordStore &) = delete;
     ~VYNTableRecordStore();
 
+    // Two stored values are the same when both are null or both equal.
+    static bool sameValue(const QVariant &a, const QVariant &b);
+
     // Loading.
     void registerForeignKeyIndex(IVYNFieldSchema *field);
     void addRecordToIndexes(const RecordPtr &record);

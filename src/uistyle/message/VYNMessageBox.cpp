@@ -17,11 +17,6 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("VYNMessageBox", text);
-}
-
 void setupTextLabel(QLabel *label)
 {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -233,7 +228,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::information(const QString &text,
                                                             QString title, QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("提示");
+        title = tr("提示");
     return information(parent, title, text, QString(), Ok, Ok, iconType);
 }
 
@@ -243,7 +238,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::information(const QString &text,
                                                             QString title, QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("提示");
+        title = tr("提示");
     return information(parent, title, text, informativeText, Ok, Ok, iconType);
 }
 
@@ -264,7 +259,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::information(const QString &text,
                                                             QString title, QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("提示");
+        title = tr("提示");
     return information(parent, title, text, informativeText, buttons, defaultButton, iconType);
 }
 
@@ -277,7 +272,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::information(QWidget *parent, con
 {
     VYNMessageBox box(parent, title, text, informativeText, buttons, defaultButton);
     if (iconType == QuestionIcon)
-        box.setTitle(translated("确认"));
+        box.setTitle(tr("确认"));
     return showBox(box, iconFile(iconType));
 }
 
@@ -285,7 +280,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::warning(const QString &text, QSt
                                                         QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("警告");
+        title = tr("警告");
     return warning(parent, title, text, Ok, Ok);
 }
 
@@ -295,7 +290,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::question(const QString &text,
                                                          QString title, QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("确认");
+        title = tr("确认");
     VYNMessageBox box(parent, title, text, QString(), buttons, defaultButton);
     return showBox(box, QStringLiteral("msg_question.png"));
 }
@@ -307,7 +302,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::fixedWidthQuestion(const QString
                                                                    int width)
 {
     if (title.isEmpty())
-        title = translated("确认");
+        title = tr("确认");
     VYNMessageBox box(parent, title, text, QString(), buttons, defaultButton);
     box.setFixedWidth(width);
     box.m_pTextLabel->setGeometry(80, 80, width - 130, 60);
@@ -320,7 +315,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::error(const QString &text, QStri
                                                       QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("错误");
+        title = tr("错误");
     return error(parent, title, text, Ok, Ok);
 }
 
@@ -331,7 +326,7 @@ VYNMessageBox::VYNStandardButton VYNMessageBox::customQuestion(const QString &te
                                                                QString title, QWidget *parent)
 {
     if (title.isEmpty())
-        title = translated("确认");
+        title = tr("确认");
     VYNMessageBox box(parent, title, text, QString(), buttons, defaultButton);
     box.setButtonText(Yes, yesText);
     box.setButtonText(No, noText);

@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("VYNProgressDialog", text);
-}
 } // namespace
 
 VYNProgressDialog::VYNProgressDialog(const QString &title, int totalNum, QString unit, QWidget *parent)
@@ -63,7 +59,7 @@ void VYNProgressDialog::setupContent()
 
     m_pCancelButton = new VYNPushButton(this, VYNPushButton::NormalButton);
     m_pCancelButton->setFixedSize(80, 25);
-    m_pCancelButton->setText(translated("取消"));
+    m_pCancelButton->setText(tr("取消"));
 
     auto *buttonLayout = new QHBoxLayout();
     buttonLayout->setContentsMargins(15, 10, 15, 15);
@@ -175,7 +171,7 @@ void VYNProgressDialog::setEnableEscClose(bool enable)
 
 void VYNProgressDialog::setFinishedText(bool finished)
 {
-    m_pCancelButton->setText(finished ? translated("完成") : translated("取消"));
+    m_pCancelButton->setText(finished ? tr("完成") : tr("取消"));
 }
 
 void VYNProgressDialog::updateFinishState(bool finished)
@@ -214,7 +210,7 @@ void VYNProgressDialog::onBtnClicked()
         accept();
         return;
     }
-    m_pTipLabel->setText(translated("取消"));
+    m_pTipLabel->setText(tr("取消"));
     emit cancelOperartion();
 }
 

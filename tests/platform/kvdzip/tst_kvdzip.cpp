@@ -2,6 +2,7 @@
 #include "IKVDZipFile.h"
 #include "KVDException.h"
 #include "kvdzip.h"
+#include "vyntestfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,17 +17,8 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using vyntest::readFile;
+using vyntest::writeFile;
 
 std::unique_ptr<IKVDZipFile> newArchive(const QString &password = QString())
 {
