@@ -557,6 +557,42 @@ INSERT INTO BillItemColumnOrderDefault (ItemID, recno, ColumnName, SceneFlag) VA
     (28, 27, 'ElementCodeID', 0),
     (29, 28, 'Remark', 0);
 
+-- The default column order of a contract project's bill item grid.
+INSERT INTO BillItemColumnOrderDefault (ItemID, recno, ColumnName, SceneFlag) VALUES
+    (30, 29, 'ItemType', 1),
+    (31, 30, 'PageNo', 1),
+    (32, 31, 'SN', 1),
+    (33, 32, 'Description', 1),
+    (34, 33, 'Unit', 1),
+    (35, 34, 'VirtualColumnSC', 1),
+    (36, 35, 'SORCode', 1),
+    (37, 36, 'BudgetQty', 1),
+    (38, 37, 'Rate', 1),
+    (39, 38, 'VirtualColumnMaterialRate', 1),
+    (40, 39, 'VirtualColumnLaborRate', 1),
+    (41, 40, 'VirtualColumnEquipRate', 1),
+    (42, 41, 'VirtualColumnOtherRate', 1),
+    (43, 42, 'NetAmount', 1),
+    (44, 43, 'VirtualColumnMaterialRateAmount', 1),
+    (45, 44, 'VirtualColumnLaborRateAmount', 1),
+    (46, 45, 'VirtualColumnEquipRateAmount', 1),
+    (47, 46, 'VirtualColumnOtherRateAmount', 1),
+    (48, 47, 'AdjRatio', 1),
+    (49, 48, 'AdjRate', 1),
+    (50, 49, 'AdjAmount', 1),
+    (51, 50, 'MarkupRatio', 1),
+    (52, 51, 'MarkupRate', 1),
+    (53, 52, 'Amount', 1),
+    (54, 53, 'Qty', 1),
+    (55, 54, 'ContractRate', 1),
+    (56, 55, 'ContractAmount', 1),
+    (57, 56, 'TradeCodeID', 1),
+    (58, 57, 'TradeUnit', 1),
+    (59, 58, 'TradeFactor', 1),
+    (60, 59, 'TradeQty', 1),
+    (61, 60, 'ElementCodeID', 1),
+    (62, 61, 'Remark', 1);
+
 -- Pricing items: rate build-ups of bill items and the project's resource list.
 -- Links to other rows that can go away (library, category, Excel cell, bill
 -- item, trade code) only clear; a deleted item takes its build-up lines with it.

@@ -280,7 +280,8 @@ TEST_F(BillExpandColumns, BillColumnOrders)
     const IVYNRecordPtr b = bill();
     const IVYNRecordPtr e = element(b);
     EXPECT_EQ(order->columnNames(b->id()), QStringList{"PrintToReport"});
-    EXPECT_EQ(order->defaultColumnNames().size(), 30);
+    // The defaults of both scenes: 29 for other projects, 33 for contracts.
+    EXPECT_EQ(order->defaultColumnNames().size(), 1 + 29 + 33);
     const IVYNRecordPtr sub = m_elements->insertSubConExpandColumn(5);
     EXPECT_TRUE(order->initColumnOrder(b));
     QStringList names = order->columnNames(b);
@@ -326,4 +327,20 @@ TEST_F(BillExpandColumns, BillColumnOrders)
     EXPECT_TRUE(order->clearColumnOrder(target));
     EXPECT_TRUE(order->columnRecords(target).isEmpty());
     Q_UNUSED(records)
+}
+
+TEST_F(BillExpandColumns, ContractBillsTakeTheContractDefaults)
+{
+    table("ProjectInfo")->findByID(1)->setAsInteger(QStringLiteral("ProjectType"), 5);
+    IVYNBillItemColumnOrderDelegate *order = m_elements->columnOrderDelegate();
+    const IVYNRecordPtr b = bill();
+    ASSERT_TRUE(order->clearColumnOrder(b));
+    ASSERT_TRUE(order->initColumnOrder(b));
+    const QStringList names = order->columnNames(b);
+    ASSERT_EQ(names.size(), 1 + 33);
+    EXPECT_EQ(names.mid(1, 4), (QStringList{"ItemType", "PageNo", "SN", "Description"}));
+    EXPECT_TRUE(names.contains("ContractRate"));
+    EXPECT_TRUE(names.contains("ContractAmount"));
+    EXPECT_EQ(names.last(), "Remark");
+    EXPECT_EQ(order->resetColumnOrder(element(b)).size(), 33);
 }

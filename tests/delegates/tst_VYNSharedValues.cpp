@@ -18,10 +18,13 @@ TEST(TextStyleSet, TypeNineSharesTypeOne)
     EXPECT_EQ(styles.getTextStyle(1), bill);
     EXPECT_EQ(styles.getTextStyle(9), bill);
     EXPECT_EQ(styles.getTextStyle(2), nullptr);
-    // A second style for a type replaces the first, which the set deletes.
+    // A second style for a type replaces the first, which stays the caller's:
+    // deleting it here must not make the set free it a second time.
     auto *other = new VYNTextStyle;
     styles.addTextStyle(1, other);
     EXPECT_EQ(styles.getTextStyle(9), other);
+    bill->fontColor = Qt::blue;
+    delete bill;
 }
 
 TEST(FloatFormating, ValidOnceDecimalAndFormulaModeAreSet)

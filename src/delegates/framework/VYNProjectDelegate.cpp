@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMap>
 #include <QStringList>
 
@@ -122,6 +123,8 @@ bool VYNProjectDelegate::loadTextStyles(int itemKind, VYNTextStyleSet *styles)
     if (!table || !styles)
         return false;
     bool added = false;
+    // A later row of the same item type wins; the style it replaces was made here and is freed here.
+    QHash<int, VYNTextStyle *> made;
     const IVYNRecordList rows = table->createRecordList(VYNSqlCondition(QStringLiteral("ItemKind"), itemKind), true);
     for (const IVYNRecordPtr &row : rows) {
         if (!row)
@@ -138,7 +141,10 @@ bool VYNProjectDelegate::loadTextStyles(int itemKind, VYNTextStyleSet *styles)
         style->font.setUnderline(bits & 4);
         style->fontColor = QColor(row->asString(QStringLiteral("FontColor")));
         style->backColor = QColor(row->asString(QStringLiteral("BackColor")));
-        styles->addTextStyle(row->asInteger(QStringLiteral("ItemType"), true), style);
+        const int type = row->asInteger(QStringLiteral("ItemType"), true);
+        styles->addTextStyle(type, style);
+        delete made.value(type, nullptr);
+        made.insert(type, style);
         added = true;
     }
     return added;

@@ -25,10 +25,7 @@ VYNTextStyleSet &VYNTextStyleSet::operator=(VYNTextStyleSet &&other) noexcept
 
 void VYNTextStyleSet::addTextStyle(int type, VYNTextStyle *style)
 {
-    VYNTextStyle *previous = m_styles.value(type, nullptr);
-    if (previous == style)
-        return;
-    delete previous;
+    // A replaced style is the caller's to dispose of: it may still be in use.
     m_styles.insert(type, style);
 }
 

@@ -18,7 +18,7 @@ public:
     VYNTextStyleSet &operator=(VYNTextStyleSet &&other) noexcept;
     ~VYNTextStyleSet();
 
-    // A style already stored under the type is deleted and replaced.
+    // A style already stored under the type is replaced, not deleted: the caller disposes of it.
     void addTextStyle(int type, VYNTextStyle *style);
     // Null when none was added for the type; type 9 shares the style of type 1.
     VYNTextStyle *getTextStyle(int type) const;

@@ -80,6 +80,7 @@ TEST(TextStyleSets, StylesMoveWithTheirSet)
     auto *second = new VYNTextStyle;
     styles.addTextStyle(3, second);
     EXPECT_EQ(styles.getTextStyle(3), second);
+    delete first;
     EXPECT_EQ(styles.getTextStyle(9), bill);
     EXPECT_EQ(styles.getTextStyle(4), nullptr);
 
