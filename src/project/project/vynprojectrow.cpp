@@ -42,7 +42,8 @@ VYNProductTerritoryType territoryOf(const IVYNRecordPtr &info)
     const int stored = info ? info->asInteger(QStringLiteral("ProductRuleType"), true) : pttSG;
     // A number past the enumeration is no territory; it reads as an unset one does.
     if (stored < pttSG || stored > pttTLD) {
-        VYN_LOG_WARN(QStringLiteral("ProjectInfo ProductRuleType %1 is no territory, read as %2").arg(stored).arg(pttSG));
+        VYN_LOG_WARN(
+            QStringLiteral("ProjectInfo ProductRuleType %1 is no territory, read as %2").arg(stored).arg(pttSG));
         return pttSG;
     }
     return VYNProductTerritoryType(stored);
