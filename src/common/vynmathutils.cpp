@@ -109,15 +109,9 @@ double roundOnDigits(double x, int d)
     return valueOfDigits(placeDigits(std::fabs(x), d), d, x < 0);
 }
 
+// Above 1e8, with x * 10^d below 15 digits (so d is 6 at most).
 double roundLargeValue(double x, int d, double eps)
 {
-    if (x > 9.223372036854776e18 || x < -9.223372036854776e18 || d < 0)
-        return x;
-    if (d > 8) {
-        const QString pattern = QStringLiteral("0.") + stringOfChar(QLatin1Char('#'), d);
-        const double result = strToFloat(::formatFloat(pattern, x + eps));
-        return sameValue(result, 0.0, kTolerance) ? 0.0 : result;
-    }
     double integral = 0.0;
     const double fraction = std::modf(x, &integral);
     if (isZero(fraction, eps))
