@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -19,6 +21,13 @@ constexpr double kTolerance = 1e-12;
 // An int64 written in decimal has at most 20 characters, so scaling down by more
 // places always gives 0.
 constexpr int kMaxTensPlaces = 20;
+// Keep and truncate work on the value's digits to this many places.
+constexpr int kDigitPlaces = 6;
+// From 2^52 up a double holds no fraction.
+constexpr double kNoFraction = 4503599627370496.0;
+// A double carries 15 significant decimal digits; later ones are binary noise.
+constexpr int kSignificantDigits = 15;
+constexpr double kSignificantLimit = 1e15;
 
 double powerOfTen(int k)
 {
@@ -49,15 +58,60 @@ double tolerantFloor(double x)
     return positiveZero(std::floor(x + noiseMargin(x)));
 }
 
+// Adds one in the last place of a run of decimal digits.
+void incrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// The digits of a magnitude below 2^52, whole part then exactly `places` decimals,
+// taken from the shortest text that reads back as it and rounded half away from
+// zero at the last place. Scaling the double by 10^places instead brings its binary
+// noise into the deciding digit once the product nears 15 digits.
+std::string placeDigits(double magnitude, int places)
+{
+    char buffer[400];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed).ptr;
+    const std::string text(static_cast<const char *>(buffer), end);
+    const std::size_t point = text.find('.');
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    fraction.resize(std::size_t(places) + 1, '0');
+    std::string digits = text.substr(0, point) + fraction.substr(0, std::size_t(places));
+    if (fraction[std::size_t(places)] >= '5')
+        incrementDigits(digits);
+    return digits;
+}
+
+// The value of digits whose last `places` are decimals.
+double valueOfDigits(std::string digits, int places, bool negative)
+{
+    if (places > 0)
+        digits.insert(digits.size() - std::size_t(places), 1, '.');
+    if (negative)
+        digits.insert(digits.begin(), '-');
+    double value = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return positiveZero(value);
+}
+
+// Half away from zero at d places, on the value's digits.
+double roundOnDigits(double x, int d)
+{
+    if (!std::isfinite(x) || std::fabs(x) >= kNoFraction)
+        return x;
+    return valueOfDigits(placeDigits(std::fabs(x), d), d, x < 0);
+}
+
+// Above 1e8, with x * 10^d below 15 digits (so d is 6 at most).
 double roundLargeValue(double x, int d, double eps)
 {
-    if (x > 9.223372036854776e18 || x < -9.223372036854776e18 || d < 0)
-        return x;
-    if (d > 8) {
-        const QString pattern = QStringLiteral("0.") + stringOfChar(QLatin1Char('#'), d);
-        const double result = strToFloat(::formatFloat(pattern, x + eps));
-        return sameValue(result, 0.0, kTolerance) ? 0.0 : result;
-    }
     double integral = 0.0;
     const double fraction = std::modf(x, &integral);
     if (isZero(fraction, eps))
@@ -69,6 +123,10 @@ double roundLargeValue(double x, int d, double eps)
 
 double roundToDecimals(double x, int d, double eps)
 {
+    // With 15 digits or more in x * 10^d the product's own noise is as large as the
+    // tolerance that decides halves.
+    if (std::fabs(x) * powerOfTen(d) >= kSignificantLimit)
+        return roundOnDigits(x, d);
     if (x > 1e8)
         return roundLargeValue(x, d, eps);
     return positiveZero(fRound(x, d, eps));
@@ -94,39 +152,88 @@ int tensPlaces(int decimals)
     return decimals < -kMaxTensPlaces ? kMaxTensPlaces + 1 : -decimals;
 }
 
+// Away from zero when the place after the last kept one is not 0 (x > 0).
 double roundUpAtDecimals(double x, int d)
 {
-    d = std::min(d, 15);
-    QString text = QString::number(x, 'f', 6);
-    text = text.left(text.lastIndexOf(QLatin1Char('.')) + d + 2);
-    const double scaled = text.toDouble() * powerOfTen(d);
-    const double read = QString::asprintf("%.6lf", scaled).toDouble();
-    return std::ceil(read) / powerOfTen(d);
+    if (!std::isfinite(x) || x >= kNoFraction)
+        return x;
+    d = std::min(d, kDigitPlaces);
+    std::string digits = placeDigits(x, kDigitPlaces);
+    const std::size_t kept = digits.size() - std::size_t(kDigitPlaces - d);
+    const bool roundUp = d < kDigitPlaces && digits[kept] != '0';
+    digits.resize(kept);
+    if (roundUp)
+        incrementDigits(digits);
+    return valueOfDigits(digits, d, false);
 }
 
 double truncateAtDecimals(double x, int d)
 {
-    QString text = QString::number(x, 'f', 6);
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
+    if (!std::isfinite(x) || std::fabs(x) >= kNoFraction)
         return x;
-    return positiveZero(text.left(point + 1 + d).toDouble());
+    d = std::min(d, kDigitPlaces);
+    std::string digits = placeDigits(std::fabs(x), kDigitPlaces);
+    digits.resize(digits.size() - std::size_t(kDigitPlaces - d));
+    return valueOfDigits(digits, d, x < 0);
+}
+
+// A result that overflowed (tens of a value near the largest double) keeps the value.
+double finiteOr(double result, double value)
+{
+    return std::isfinite(result) || !std::isfinite(value) ? result : value;
+}
+
+// Places after the point up to the 15th significant digit of the value rounded to
+// n places; negative when the whole part alone has more digits.
+int significantPlaces(double value, int n)
+{
+    if (std::fabs(value) * powerOfTen(n) < kSignificantLimit / 10)
+        return n;
+    const double rounded = fRound(value, n);
+    if (rounded == 0.0 || !std::isfinite(rounded))
+        return n;
+    const QString text = QString::number(rounded, 'e', kSignificantDigits - 1);
+    return kSignificantDigits - 1 - text.mid(text.indexOf(QLatin1Char('e')) + 1).toInt();
+}
+
+// A value with more than 15 whole digits: those past the 15th shown as zeros.
+QString longWholeText(double value, int n, bool thousands)
+{
+    const QString text = QString::number(fRound(value, n), 'e', kSignificantDigits - 1);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const int exponentAt = text.indexOf(QLatin1Char('e'));
+    QString whole = text.mid(negative ? 1 : 0, exponentAt - (negative ? 1 : 0)).remove(QLatin1Char('.'));
+    whole += QString(text.mid(exponentAt + 1).toInt() + 1 - whole.size(), QLatin1Char('0'));
+    if (thousands) {
+        for (int i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, QLatin1Char(','));
+    }
+    if (n > 0)
+        whole += QLatin1Char('.') + QString(n, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + whole : whole;
 }
 
 } // namespace
 
 namespace vynmathutils {
 
+int clampDecimals(int decimals)
+{
+    return std::clamp(decimals, MinDecimals, MaxDecimals);
+}
+
 double fRoundEx(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals >= 0)
         return roundToDecimals(value, decimals, kTolerance);
     const int k = tensPlaces(decimals);
-    return scaleUpFromTens(roundToDecimals(scaleDownForTens(value, k), 0, kTolerance), k);
+    return finiteOr(scaleUpFromTens(roundToDecimals(scaleDownForTens(value, k), 0, kTolerance), k), value);
 }
 
 double fRound1Ex(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals < 0)
         return fRoundEx(value, decimals);
     if (greaterThanValue(value, 1.0, kTolerance))
@@ -140,22 +247,25 @@ double fRound1Ex(double value, int decimals)
 
 double fRoundUpEx(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals >= 0)
         return tolerantCeil(value);
     const int k = tensPlaces(decimals);
-    return scaleUpFromTens(tolerantCeil(scaleDownForTens(value, k)), k);
+    return finiteOr(scaleUpFromTens(tolerantCeil(scaleDownForTens(value, k)), k), value);
 }
 
 double fRoundDownEx(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals >= 0)
         return tolerantFloor(value);
     const int k = tensPlaces(decimals);
-    return scaleUpFromTens(tolerantFloor(scaleDownForTens(value, k)), k);
+    return finiteOr(scaleUpFromTens(tolerantFloor(scaleDownForTens(value, k)), k), value);
 }
 
 double fRoundKeepEx(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals < 0)
         return fRoundEx(value, decimals);
     if (greaterThanValue(value, 0.0, kTolerance))
@@ -167,6 +277,7 @@ double fRoundKeepEx(double value, int decimals)
 
 double fRoundDigitEx(double value, int decimals)
 {
+    decimals = clampDecimals(decimals);
     if (decimals < 0)
         return fRoundEx(value, decimals);
     return truncateAtDecimals(value, decimals);
@@ -193,15 +304,23 @@ double calcFloat(const double &value, const VYNFormulaMode &mode, const int &dec
 
 QString formatFloat(const double &value, const int &decimals, bool thousands, int maxDecimals)
 {
-    QString pattern = thousands ? QStringLiteral("###,0.") : QStringLiteral("0.");
+    const QString pattern = thousands ? QStringLiteral("###,0.") : QStringLiteral("0.");
     int n = decimals;
     if (n < 0)
         n = getDecimalCount(floatToStr(value));
     if (maxDecimals >= 0)
         n = std::min(n, maxDecimals);
     n = std::min(n, 9);
-    pattern += QString(n, QLatin1Char('0'));
-    return KVDFloatFormating::formatFloat(value, pattern);
+    const int exact = significantPlaces(value, n);
+    if (exact >= n)
+        return KVDFloatFormating::formatFloat(value, pattern + QString(n, QLatin1Char('0')));
+    if (exact < 0)
+        return longWholeText(value, n, thousands);
+    // Places past the 15th significant digit would show binary noise.
+    QString text = KVDFloatFormating::formatFloat(value, pattern + QString(exact, QLatin1Char('0')));
+    if (exact == 0)
+        text += QLatin1Char('.');
+    return text + QString(n - exact, QLatin1Char('0'));
 }
 
 QString formatFloat(const double &value, const VYNFormulaMode &mode, const int &decimals, bool thousands)

@@ -18,6 +18,13 @@ enum VYNFormulaMode : int {
 // hundreds, ...; -99 (a value that is not formatted) gives 0 in every mode.
 namespace vynmathutils {
 
+// The decimals rounding can use: past 17 places it keeps a value as it is, and from
+// -21 down every value rounds to 0, as with -99. Rounding and formatting bring other
+// decimals to the nearer end of this range first.
+constexpr int MinDecimals = -99;
+constexpr int MaxDecimals = 17;
+VYNCOMMON_EXPORT int clampDecimals(int decimals);
+
 VYNCOMMON_EXPORT double fRoundEx(double value, int decimals);
 VYNCOMMON_EXPORT double fRound1Ex(double value, int decimals);
 VYNCOMMON_EXPORT double fRoundUpEx(double value, int decimals);
@@ -29,7 +36,8 @@ VYNCOMMON_EXPORT double fRoundDigitEx(double value, int decimals);
 VYNCOMMON_EXPORT double calcFloat(const double &value, const VYNFormulaMode &mode, const int &decimals);
 
 // Negative decimals take the count from the value's own text; maxDecimals of 0
-// or more caps the count, and no more than 9 decimals are ever shown.
+// or more caps the count, and no more than 9 decimals are ever shown. Digits past
+// the 15th significant one are shown as zeros.
 VYNCOMMON_EXPORT QString formatFloat(const double &value, const int &decimals, bool thousands,
                                      int maxDecimals);
 VYNCOMMON_EXPORT QString formatFloat(const double &value, const VYNFormulaMode &mode,

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <functional>
+#include <random>
 
 using namespace vynmathutils;
 
@@ -84,6 +89,157 @@ TEST(VYNMathUtilsRounding, KeepAndDigitLookAtTheNextDecimalOnly)
     });
 }
 
+TEST(VYNMathUtilsRounding, ValuesWithTheirDecimalsAlreadyAreKeptWhenLarge)
+{
+    // Scaling these by 10^d brought binary noise into the kept digits.
+    const struct {
+        double value;
+        int decimals;
+    } cases[] = {
+        {67205806.65, 2},   {85603438.18, 2},    {8428954.187, 3},   {533785.0243, 4},
+        {9059035908.3, 1},  {57544432717.67, 2}, {45476899227.0, 0}, {-85603438.18, 2},
+        {-57544432717.67, 2}, {4503599627370495.0, 0}, {0.000001, 6},
+    };
+    for (const auto &c : cases) {
+        for (const VYNFormulaMode mode : {fmRound, fmRound1, fmRoundKeep, fmRoundDigit}) {
+            if (mode == fmRound1 && std::fabs(c.value) <= 1.0)
+                continue;
+            EXPECT_EQ(calcFloat(c.value, mode, c.decimals), c.value)
+                << "mode " << mode << " " << QByteArray::number(c.value, 'f', 6).constData() << " at " << c.decimals;
+        }
+    }
+    EXPECT_EQ(fRoundKeepEx(45476899226.1, 0), 45476899227.0);
+    EXPECT_EQ(fRoundKeepEx(57544432717.671, 2), 57544432717.68);
+    EXPECT_EQ(fRoundKeepEx(9.991, 2), 10.0);
+    EXPECT_EQ(fRoundKeepEx(-99999999999.991, 1), -100000000000.0);
+    EXPECT_EQ(fRoundDigitEx(9059035908.39, 1), 9059035908.3);
+    EXPECT_EQ(fRoundDigitEx(-57544432717.679, 2), -57544432717.67);
+    // Both work on six places of the value: the seventh rounds half away from zero.
+    EXPECT_EQ(fRoundKeepEx(1.0000005, 6), 1.000001);
+    EXPECT_EQ(fRoundDigitEx(2.9999996, 2), 3.0);
+}
+
+namespace {
+
+// A decimal number: mantissa / 10^places.
+struct Decimal
+{
+    qint64 mantissa;
+    int places;
+};
+
+qint64 tenTo(int k)
+{
+    qint64 p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+double valueOf(const Decimal &d, bool negative)
+{
+    QByteArray text = QByteArray::number(d.mantissa).rightJustified(d.places + 1, '0');
+    if (d.places > 0)
+        text.insert(text.size() - d.places, '.');
+    return (negative ? -1 : 1) * text.toDouble();
+}
+
+// Keep (away from zero when the next place is not 0) or truncate at `decimals`,
+// in integers, after the value's own digits are brought to six places half away from zero.
+Decimal keepOrTruncate(Decimal d, int decimals, bool keep)
+{
+    if (d.places > 6) {
+        const qint64 unit = tenTo(d.places - 6);
+        d = {d.mantissa / unit + (d.mantissa % unit * 2 >= unit ? 1 : 0), 6};
+    }
+    if (decimals >= d.places)
+        return d;
+    const qint64 unit = tenTo(d.places - decimals);
+    const bool up = keep && d.mantissa / tenTo(d.places - decimals - 1) % 10 != 0;
+    return {d.mantissa / unit + (up ? 1 : 0), decimals};
+}
+
+} // namespace
+
+TEST(VYNMathUtilsRounding, KeepAndDigitMatchDecimalArithmeticOnTheValuesDigits)
+{
+    std::mt19937_64 random(20240607);
+    std::uniform_int_distribution<int> digitCount(1, 15), places(0, 9), decimals(0, 8), sign(0, 1);
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = digitCount(random);
+        std::uniform_int_distribution<qint64> mantissa(tenTo(digits - 1), tenTo(digits) - 1);
+        const Decimal d{mantissa(random), places(random)};
+        const bool negative = sign(random) == 1;
+        const int at = decimals(random);
+        const double value = valueOf(d, negative);
+        const double keep = valueOf(keepOrTruncate(d, at, true), negative);
+        const double digit = valueOf(keepOrTruncate(d, at, false), negative);
+        if (fRoundKeepEx(value, at) != keep || fRoundDigitEx(value, at) != digit) {
+            if (++mismatches <= 5)
+                ADD_FAILURE() << QByteArray::number(value, 'g', 17).constData() << " at " << at << ": keep "
+                              << QByteArray::number(fRoundKeepEx(value, at), 'g', 17).constData() << " (want "
+                              << QByteArray::number(keep, 'g', 17).constData() << "), digit "
+                              << QByteArray::number(fRoundDigitEx(value, at), 'g', 17).constData() << " (want "
+                              << QByteArray::number(digit, 'g', 17).constData() << ")";
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(VYNMathUtilsRounding, AValueWithAtMostTheDecimalsIsUnchangedInEveryDecimalMode)
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> digitCount(1, 15), places(0, 6), extra(0, 3), sign(0, 1);
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = digitCount(random);
+        std::uniform_int_distribution<qint64> mantissa(tenTo(digits - 1), tenTo(digits) - 1);
+        const Decimal d{mantissa(random), places(random)};
+        const double value = valueOf(d, sign(random) == 1);
+        const int at = d.places + extra(random);
+        for (const VYNFormulaMode mode : {fmRound, fmRound1, fmRoundKeep, fmRoundDigit}) {
+            if (mode == fmRound1 && std::fabs(value) <= 1.0)
+                continue;
+            const double result = calcFloat(value, mode, at);
+            if (result != value && ++mismatches <= 5)
+                ADD_FAILURE() << "mode " << mode << " " << QByteArray::number(value, 'g', 17).constData() << " at "
+                              << at << " gave " << QByteArray::number(result, 'g', 17).constData();
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(VYNMathUtilsRounding, DecimalsOutsideTheRangeAreClampedAndResultsStayFinite)
+{
+    EXPECT_EQ(clampDecimals(INT_MAX), MaxDecimals);
+    EXPECT_EQ(clampDecimals(INT_MIN), MinDecimals);
+    EXPECT_EQ(clampDecimals(-100), MinDecimals);
+    EXPECT_EQ(clampDecimals(-5), -5);
+
+    const double values[] = {0.0,     1.239,   -1.239,   123456789.125, -98765432109.875, 1e15 + 0.5,
+                             9.3e18,  -1e300,  DBL_MAX,  -DBL_MAX,      DBL_MIN,          5e-324};
+    const int decimalsList[] = {INT_MIN, -100, -99, -21, -20, -5, 0, 2, 6, 9, 17, 18, 1000, INT_MAX};
+    for (int mode = fmRound; mode <= fmRoundDigit; ++mode) {
+        for (const double value : values) {
+            for (const int decimals : decimalsList) {
+                const double result = calcFloat(value, VYNFormulaMode(mode), decimals);
+                EXPECT_TRUE(std::isfinite(result)) << "mode " << mode << " " << value << " at " << decimals;
+                EXPECT_FALSE(formatFloat(value, VYNFormulaMode(mode), decimals, true).isEmpty());
+            }
+        }
+    }
+
+    // Past the last place the rounding keeps, more decimals change nothing.
+    EXPECT_EQ(fRoundEx(123456789.125, INT_MAX), 123456789.125);
+    EXPECT_EQ(fRoundKeepEx(1.239, INT_MAX), 1.239);
+    EXPECT_EQ(fRoundDigitEx(-1.239, INT_MAX), -1.239);
+    EXPECT_EQ(fRoundDigitEx(1.239, INT_MIN), 0.0);
+    EXPECT_EQ(formatFloat(123456789.125, fmRound, INT_MAX, true), QStringLiteral("123,456,789.125000000"));
+    EXPECT_EQ(formatFloat(123456789.125, fmRoundDigit, INT_MAX, false), QStringLiteral("123456789.125000000"));
+    EXPECT_EQ(fRoundUpEx(DBL_MAX, -20), DBL_MAX);
+}
+
 TEST(VYNMathUtilsRounding, CalcFloatDispatchesOnTheMode)
 {
     const std::function<double(double, int)> byMode[] = {fRoundEx, fRound1Ex, fRoundUpEx,
@@ -114,6 +270,17 @@ TEST(VYNMathUtilsFormatting, FormatsWithDecimalsAndSeparators)
         {1234567.891, 0, true, -1, "1,234,568"},  {2.675, 2, false, -1, "2.68"},
         {-9876543.215, 2, true, -1, "-9,876,543.22"}, {3, -1, true, -1, "3"},
         {1e-7, -1, false, -1, "0.0000001"},
+        // digits past the 15th significant one are noise and shown as zeros
+        {78833881809.92, 6, true, -1, "78,833,881,809.920000"},
+        {654443689573.628, 4, true, -1, "654,443,689,573.6280"},
+        {-654443689573.628, 4, false, -1, "-654443689573.6280"},
+        {99999999999999.99, 2, false, -1, "100000000000000.00"},
+        {999999999999999.9, 1, false, -1, "1000000000000000.0"},
+        {1234567890123.4567, 3, true, -1, "1,234,567,890,123.460"},
+        {123456789012345.67, 0, true, -1, "123,456,789,012,346"},
+        {1.2345678901234567e18, 2, true, -1, "1,234,567,890,123,460,000.00"},
+        {-9.8765432109876543e20, 0, false, -1, "-987654321098765000000"},
+        {9999999999999999.0, 1, false, -1, "10000000000000000.0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(formatFloat(c.value, c.decimals, c.thousands, c.maxDecimals), QString::fromLatin1(c.expected))

@@ -43,8 +43,8 @@ TEST_F(BillItemRules, DecimalsAndFormulaModesPerValueAndItem)
         row->setAsVariant(QLatin1String(c.modeColumn), c.mode);
         const auto type = static_cast<floatformating::VYNItemType>(c.type);
         const VYNFloatFormating formating = delegate->floatFormatingOf(type, row);
-        EXPECT_EQ(formating.privateSetting, c.own) << c.type << " " << c.decimalColumn;
-        EXPECT_EQ(formating.displayDecimal, 2) << "display decimals stay the project's";
+        EXPECT_EQ(formating.getPrivateSetting(), c.own) << c.type << " " << c.decimalColumn;
+        EXPECT_EQ(formating.getDisplayDecimal(), 2) << "display decimals stay the project's";
         EXPECT_DOUBLE_EQ(items->roundValue(c.type, row, c.value), c.rounded) << c.type << " " << c.decimalColumn;
         row->setIsNull(QLatin1String(c.decimalColumn));
         row->setIsNull(QLatin1String(c.modeColumn));
@@ -83,19 +83,19 @@ TEST_F(BillItemRules, ExpandCellsTakeTheirTypeFromTheirColumnAndTheirOwnDecimals
     const IVYNRecordPtr qtyDetail = detail(quantity, row);
     qtyDetail->setAsInteger(QStringLiteral("ValueDecimal"), 4);
     VYNFloatFormating shown = delegate->floatFormatingOfExpand(6, expandCell(row, quantity));
-    EXPECT_EQ(shown.decimal, 2) << "one column of the pair is not enough";
+    EXPECT_EQ(shown.getDecimal(), 2) << "one column of the pair is not enough";
     qtyDetail->setAsInteger(QStringLiteral("ValueFormulaMode"), 5);
     shown = delegate->floatFormatingOfExpand(6, expandCell(row, quantity));
-    EXPECT_EQ(shown.decimal, 4);
-    EXPECT_EQ(shown.formulaMode, 5);
-    EXPECT_TRUE(shown.privateSetting);
-    EXPECT_EQ(shown.displayDecimal, 2);
+    EXPECT_EQ(shown.getDecimal(), 4);
+    EXPECT_EQ(shown.getFormulaMode(), 5);
+    EXPECT_TRUE(shown.getPrivateSetting());
+    EXPECT_EQ(shown.getDisplayDecimal(), 2);
     EXPECT_FALSE(delegate->floatFormatingOfExpand(1, expandCell(row, quantity)).isValid());
     const IVYNRecordPtr rateDetail = detail(rate, row);
     rateDetail->setAsInteger(QStringLiteral("RateDecimal"), 0);
     rateDetail->setAsInteger(QStringLiteral("RateFormulaMode"), 0);
     rateDetail->setAsDouble(QStringLiteral("Rate"), 2.346);
-    EXPECT_EQ(delegate->floatFormatingOfExpand(7, expandCell(row, rate, "Rate")).decimal, 0);
+    EXPECT_EQ(delegate->floatFormatingOfExpand(7, expandCell(row, rate, "Rate")).getDecimal(), 0);
     EXPECT_DOUBLE_EQ(delegate->roundFieldValue(static_cast<floatformating::VYNItemType>(7),
                                                rateDetail->findField(QStringLiteral("Rate"))),
                      2.35);

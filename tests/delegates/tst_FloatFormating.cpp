@@ -1,6 +1,13 @@
 #include "delegatetesthelpers.h"
 
 #include "VYNJOVDelegate.h"
+#include "VYNLog.h"
+#include "vynmathutils.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <climits>
 
 using delegatetest::ProjectFixture;
 
@@ -32,10 +39,10 @@ protected:
 QString padded(const QString &text, int decimal, int displayDecimal, bool privateSetting)
 {
     VYNFloatFormating formating(0);
-    formating.decimal = decimal;
-    formating.formulaMode = 0;
-    formating.displayDecimal = displayDecimal;
-    formating.privateSetting = privateSetting;
+    formating.setDecimal(decimal);
+    formating.setFormulaMode(0);
+    formating.setDisplayDecimal(displayDecimal);
+    formating.setPrivateSetting(privateSetting);
     QVariant value(text);
     VYNProjectDelegate::padToDisplayDecimal(value, formating);
     return value.toString();
@@ -58,6 +65,10 @@ TEST(FloatFormatingPad, AppendsZerosUpToTheDisplayDecimals)
         {"1.5e+20", 2, 3, false, "1.5e+20"}, {"12.5", 2, -99, false, "12.5"},
         {"1.5", 4, 2, true, "1.5000"},       {"1.234", 4, 2, true, "1.234"},
         {"1.5", 4, 2, false, "1.50"},        {"1,234.5", 2, 2, false, "1,234.50"},
+        // settings from record columns are not checked before they get here
+        {"1.5", 2, INT_MAX, false, "1.50000000000000000"},
+        {"1.5", INT_MAX, 2, true, "1.50000000000000000"},
+        {"1.5", 2, INT_MIN, true, "1.5"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(padded(c.text, c.decimal, c.displayDecimal, c.privateSetting), c.expected) << c.text;
@@ -77,8 +88,8 @@ TEST_F(FloatFormatingTest, TypesWithoutARowAreNotRounded)
 
     const VYNFloatFormating amount = d->floatFormating(floatformating::ffAmount);
     EXPECT_TRUE(amount.isValid());
-    EXPECT_EQ(amount.type, floatformating::ffAmount);
-    EXPECT_EQ(amount.calcMode, 0);
+    EXPECT_EQ(amount.getItemType(), floatformating::ffAmount);
+    EXPECT_EQ(amount.getCalcMode(), 0);
     EXPECT_DOUBLE_EQ(d->roundValue(floatformating::ffAmount, IVYNRecordPtr(), 1.23456), 1.23456);
     EXPECT_DOUBLE_EQ(d->roundValue(floatformating::ffAmount, item, 1.23556), 1.24);
 }
@@ -127,4 +138,40 @@ TEST_F(FloatFormatingTest, ProjectAmountShowsTheDisplayDecimals)
     VYNProjectDelegate *d = delegate();
     m_delegates->projectInfoRecord()->setAsDouble("ProjectAmount", 1234.5678);
     EXPECT_EQ(d->projectAmountText(), "1,234.6");
+}
+
+// Each test runs in a process of its own, so setting the log up here touches no other test.
+TEST_F(FloatFormatingTest, DecimalsReadFromTheTableAreClampedAndLoggedOncePerRead)
+{
+    QTemporaryDir logDir;
+    const QString logFile = logDir.filePath(QStringLiteral("test.log"));
+    ASSERT_TRUE(VYNLog::initLog(logFile.toUtf8().constData(), 0, 0));
+    const auto warnings = [&] {
+        QFile file(logFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).count(
+                                                    QStringLiteral("FloatFormating decimals out of range"))
+                                              : -1;
+    };
+    addFormating(4, INT_MAX, fmRoundDigit, INT_MAX);
+    addFormating(1, 2, fmRoundKeep, INT_MAX);
+    addFormating(0, INT_MIN, fmRound, 2);
+    addFormating(3, 2, fmRound, 2);
+    VYNProjectDelegate *d = delegate();
+    const int afterRead = warnings();
+    EXPECT_EQ(afterRead, 1);
+
+    const VYNFloatFormating amount = d->floatFormating(floatformating::ffAmount);
+    EXPECT_EQ(amount.getDecimal(), vynmathutils::MaxDecimals);
+    EXPECT_EQ(amount.getDisplayDecimal(), vynmathutils::MaxDecimals);
+    EXPECT_EQ(d->floatFormating(floatformating::ffNetAmount).getDecimal(), 2);
+
+    const IVYNRecordPtr item = addRow("BillItem", {{"ItemType", 1}});
+    m_delegates->projectInfoRecord()->setAsDouble("ProjectAmount", 57544432717.67);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(d->projectAmountText(), "57,544,432,717.670000000");
+        EXPECT_EQ(d->roundValue(floatformating::ffAmount, item, 57544432717.671), 57544432717.671);
+        EXPECT_EQ(d->formatFloatValue(floatformating::ffRate, 1234.5, item, true, true), "1,234.50000000000000000");
+        EXPECT_EQ(d->roundValue(floatformating::ffQty, item, 12.5), 0.0) << "decimals far below 0 round to 0";
+    }
+    EXPECT_EQ(warnings(), afterRead) << "formatting values logs nothing more";
 }

@@ -31,14 +31,14 @@ TEST(FloatFormating, ValidOnceDecimalAndFormulaModeAreSet)
 {
     VYNFloatFormating formating;
     EXPECT_FALSE(formating.isValid());
-    EXPECT_EQ(formating.type, -1);
-    EXPECT_EQ(formating.displayDecimal, -100);
-    EXPECT_FALSE(formating.privateSetting);
-    formating.decimal = -99;
+    EXPECT_EQ(formating.getItemType(), -1);
+    EXPECT_EQ(formating.getDisplayDecimal(), -100);
+    EXPECT_FALSE(formating.getPrivateSetting());
+    formating.setDecimal(-99);
     EXPECT_FALSE(formating.isValid());
-    formating.formulaMode = 0;
+    formating.setFormulaMode(0);
     EXPECT_TRUE(formating.isValid());
-    EXPECT_EQ(VYNFloatFormating(4).type, 4);
+    EXPECT_EQ(VYNFloatFormating(4).getItemType(), 4);
 }
 
 TEST(ValueOption, ModeSetsBothFlags)

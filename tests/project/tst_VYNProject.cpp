@@ -9,12 +9,14 @@
 #include "VYNCheckInOutDelegate.h"
 #include "VYNCollector.h"
 #include "VYNException.h"
+#include "VYNLog.h"
 #include "VYNProjectAttachMgr.h"
 #include "VYNProjectFileMgr.h"
 #include "VYNProjectInfo.h"
 #include "kvdcommon.h"
 #include "vynfileutils.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -36,6 +38,24 @@ protected:
                "VALUES (1, 0, 0, '{tender}');";
     }
 };
+
+// A project whose stored settings lie outside what the program can use.
+class ProjectWithStrayNumbers : public ProjectFixture
+{
+protected:
+    QByteArray extraSql() const override
+    {
+        return "INSERT INTO FloatFormating (recno, ItemType, Decimal, FormulaMode, DisplayDecimal, CalcMode) "
+               "VALUES (0, 4, 2, 5, 2147483647, 0);"
+               "UPDATE ProjectInfo SET ProjectAmount = 57544432717.67, ProductRuleType = 42;";
+    }
+};
+
+QString logText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 } // namespace
 
@@ -330,6 +350,28 @@ TEST_F(ProjectWithRows, KindsStatesTerritoryAndLock)
     EXPECT_TRUE(project->unlock());
     EXPECT_FALSE(project->locked(stored));
     EXPECT_TRUE(project->getContractProjectInfoRecord()->isNull(QStringLiteral("LockedPassWord")));
+}
+
+TEST_F(ProjectWithStrayNumbers, AHugeDisplayDecimalsSettingShowsTheAmountWithTheMostDecimalsShown)
+{
+    EXPECT_EQ(project->projectAmount(), QStringLiteral("57,544,432,717.670000000"));
+}
+
+// Each test runs in a process of its own, so setting the log up here touches no other test.
+TEST_F(ProjectWithStrayNumbers, AnUnknownTerritoryIsLoggedAndReadAsSG)
+{
+    const QString logFile = dir.filePath(QStringLiteral("test.log"));
+    ASSERT_TRUE(VYNLog::initLog(logFile.toUtf8().constData(), 0, 0));
+    EXPECT_EQ(project->projectTerritoryType(), pttSG);
+    EXPECT_TRUE(project->isPageCooperate());
+    EXPECT_FALSE(project->isHKorTLDProject());
+    EXPECT_TRUE(logText(logFile).contains(QStringLiteral("ProductRuleType 42 is no territory")));
+    for (const int stored : {-1, 9, 2147483647}) {
+        project->getProjectInfoRecord()->setAsInteger(QStringLiteral("ProductRuleType"), stored);
+        EXPECT_EQ(project->projectTerritoryType(), pttSG) << stored;
+    }
+    project->getProjectInfoRecord()->setAsInteger(QStringLiteral("ProductRuleType"), 8);
+    EXPECT_EQ(project->projectTerritoryType(), pttTLD);
 }
 
 TEST_F(Project, AutomaticCheckInsOfProjectInformationParts)

@@ -647,7 +647,7 @@ void VYNBasePricingItemDelegate::formatNumberValue(const IVYNFieldPtr &field, QV
     const auto formatType = static_cast<floatformating::VYNItemType>(type);
     value = formatFloatValue(formatType, number, record, option.thousandsSeparator, false);
     const VYNFloatFormating formating = floatFormatingOf(formatType, record);
-    if (formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         value = limitExprDecimals(field, field->getFieldName() + QStringLiteral("Expr"), value, 1);
     else
         padToDisplayDecimal(value, formating);
@@ -936,9 +936,9 @@ VYNFloatFormating VYNBasePricingItemDelegate::floatFormatingOf(floatformating::V
     const QString decimal = field + QStringLiteral("Decimal");
     const QString mode = field + QStringLiteral("FormulaMode");
     if (!record->isNull(decimal) && !record->isNull(mode)) {
-        formating.decimal = record->asInteger(decimal, true);
-        formating.formulaMode = record->asInteger(mode, true);
-        formating.privateSetting = true;
+        formating.setDecimal(record->asInteger(decimal, true));
+        formating.setFormulaMode(record->asInteger(mode, true));
+        formating.setPrivateSetting(true);
     }
     return formating;
 }

@@ -75,7 +75,7 @@ double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecord
             data.field = item->findField(name);
         }
         // With the unrounded calculation mode a formula works with the stored values, else with those shown.
-        const QVariant value = self->floatFormatingOfField(data).calcMode == 1 ? self->plainValue(data)
+        const QVariant value = self->floatFormatingOfField(data).getCalcMode() == 1 ? self->plainValue(data)
                                                                              : self->displayValue(data);
         values.insert(name, strToFloatDef(vynmathutils::formatPrice(value.toString(), false), 0.0));
     }

@@ -67,9 +67,9 @@ VYNFloatFormating VYNBillItemDelegate::floatFormatingOf(floatformating::VYNItemT
     const QString mode = QLatin1String(kOwnDecimals[type][1]);
     if (!record->hasField(decimal) || record->isNull(decimal) || record->isNull(mode))
         return formating;
-    formating.decimal = record->asInteger(decimal, true);
-    formating.formulaMode = record->asInteger(mode, true);
-    formating.privateSetting = true;
+    formating.setDecimal(record->asInteger(decimal, true));
+    formating.setFormulaMode(record->asInteger(mode, true));
+    formating.setPrivateSetting(true);
     return formating;
 }
 
@@ -84,15 +84,15 @@ VYNFloatFormating VYNBillItemDelegate::floatFormatingOfExpand(int type, const VY
     const QString mode = type == 6 ? QStringLiteral("ValueFormulaMode") : QStringLiteral("RateFormulaMode");
     const IVYNRecordPtr &detail = data.expandColumnDetail;
     if (detail && detail->hasField(decimal) && !detail->isNull(decimal) && !detail->isNull(mode)) {
-        result.decimal = detail->asInteger(decimal, true);
-        result.formulaMode = detail->asInteger(mode, true);
-        result.privateSetting = true;
+        result.setDecimal(detail->asInteger(decimal, true));
+        result.setFormulaMode(detail->asInteger(mode, true));
+        result.setPrivateSetting(true);
     } else {
-        result.decimal = project.decimal;
-        result.formulaMode = project.formulaMode;
+        result.setDecimal(project.getDecimal());
+        result.setFormulaMode(project.getFormulaMode());
     }
-    result.displayDecimal = project.displayDecimal;
-    result.calcMode = project.calcMode;
+    result.setDisplayDecimal(project.getDisplayDecimal());
+    result.setCalcMode(project.getCalcMode());
     return result;
 }
 
@@ -230,12 +230,13 @@ double VYNBillItemDelegate::rounded(const IVYNRecordPtr &record, const QString &
     const auto floatType = static_cast<floatformating::VYNItemType>(type);
     const VYNFloatFormating formating = floatFormatingOf(floatType, formatingRecordOf(record));
     // Free decimals take the value from its expression, which needs the field itself.
-    if (formating.isValid() && formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (formating.isValid() && formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         return roundFieldValue(floatType, record->findField(fieldName));
     const double value = record->asDouble(fieldName);
     if (!formating.isValid() || calcMode(floatType) == 1)
         return value;
-    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.formulaMode), formating.decimal);
+    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                   formating.getDecimal());
 }
 
 // Calculated fields ----------------------------------------------------------------------------
@@ -632,10 +633,10 @@ QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData 
     if (valueType == gfvValue || type < 0 || !numberOf(value, number))
         return value;
     const VYNFloatFormating formating = floatFormatingOfField(data);
-    if (!formating.isValid() || formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (!formating.isValid() || formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         return vynmathutils::formatFloat(number, VYNFloatFormating::FreeDecimals, data.useThousandsSeparator, -1);
-    QVariant text = vynmathutils::formatFloat(number, static_cast<VYNFormulaMode>(formating.formulaMode),
-                                              formating.decimal, data.useThousandsSeparator);
+    QVariant text = vynmathutils::formatFloat(number, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                              formating.getDecimal(), data.useThousandsSeparator);
     padToDisplayDecimal(text, formating);
     return text;
 }
@@ -674,7 +675,7 @@ void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, i
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
-    if (formating.decimal == VYNFloatFormating::FreeDecimals) {
+    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals) {
         if (virtualRate)
             result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), QVariant(floatToStr(number)),
                                        thousands ? 1 : 0);
@@ -698,7 +699,7 @@ void VYNBillItemDelegate::formatRateCellValue(const VYNBillItemFieldData &data, 
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator && !percent;
     result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), value, data.record, thousands, false);
     const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
-    if (formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
     else
         padToDisplayDecimal(result, formating);

@@ -312,7 +312,7 @@ QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data
             return QVariant();
         result = formatFloatValue(floatformating::VYNItemType(type), number, data.record, thousands, false);
         const VYNFloatFormating formating = floatFormatingOf(floatformating::VYNItemType(type), data.record);
-        if (formating.decimal == VYNFloatFormating::FreeDecimals)
+        if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
             result = limitExprDecimals(cell.field, column + QStringLiteral("Expr"), result, thousands ? 1 : 0);
         else
             padToDisplayDecimal(result, formating);

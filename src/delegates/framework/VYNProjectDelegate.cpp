@@ -11,6 +11,7 @@
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "VYNTextStyle.h"
+#include "VYNLog.h"
 #include "VYNTextStyleSet.h"
 #include "vynmathutils.h"
 
@@ -24,6 +25,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProjectInfo = QStringLiteral("ProjectInfo");
@@ -34,6 +37,19 @@ const QString kFloatFormating = QStringLiteral("FloatFormating");
 int integerOf(const IVYNRecordPtr &record, const QString &field)
 {
     return record ? record->asInteger(field, true) : 0;
+}
+
+// A stored decimals setting that rounding would have to clamp; "not set" is left to isValid.
+bool decimalsOutOfRange(int decimals)
+{
+    return decimals != VYNFloatFormating::NotSet && decimals != vynmathutils::clampDecimals(decimals);
+}
+
+// Only the upper side can harm (texts and patterns of that length); every value
+// from -21 down already rounds to 0, and -99 and -100 keep their meaning.
+int storedDecimals(const IVYNRecordPtr &row, const QString &field)
+{
+    return std::min(row->asInteger(field, true), vynmathutils::MaxDecimals);
 }
 
 } // namespace
@@ -418,11 +434,24 @@ void VYNProjectDelegate::loadFloatFormatings()
     if (IVYNTableSchema *schema = m_floatFormatingTable->getTableSchema())
         m_calcModeField = schema->findFieldSchema(QStringLiteral("CalcMode"));
     const IVYNRecordList rows = m_floatFormatingTable->createRecordList(VYNSqlCondition(), true);
+    QStringList outOfRange;
     for (const IVYNRecordPtr &row : rows) {
-        if (row)
-            m_floatFormatings.insert(
-                static_cast<floatformating::VYNItemType>(row->asInteger(QStringLiteral("ItemType"), true)), row);
+        if (!row)
+            continue;
+        const int type = row->asInteger(QStringLiteral("ItemType"), true);
+        m_floatFormatings.insert(static_cast<floatformating::VYNItemType>(type), row);
+        for (const QString &field : {QStringLiteral("Decimal"), QStringLiteral("DisplayDecimal")}) {
+            const int decimals = row->asInteger(field, true);
+            if (decimalsOutOfRange(decimals))
+                outOfRange << QStringLiteral("type %1 %2 %3").arg(type).arg(field).arg(decimals);
+        }
     }
+    // Once per read, not per formatted value.
+    if (!outOfRange.isEmpty())
+        VYN_LOG_WARN(QStringLiteral("FloatFormating decimals out of range %1..%2 are clamped: %3")
+                         .arg(vynmathutils::MinDecimals)
+                         .arg(vynmathutils::MaxDecimals)
+                         .arg(outOfRange.join(QStringLiteral(", "))));
 }
 
 IVYNRecordPtr VYNProjectDelegate::floatFormatingRecord(floatformating::VYNItemType type)
@@ -440,10 +469,10 @@ VYNFloatFormating VYNProjectDelegate::floatFormating(floatformating::VYNItemType
     VYNFloatFormating formating(type);
     const IVYNRecordPtr row = m_floatFormatings.value(type);
     if (row) {
-        formating.decimal = row->asInteger(QStringLiteral("Decimal"), true);
-        formating.formulaMode = row->asInteger(QStringLiteral("FormulaMode"), true);
-        formating.displayDecimal = row->asInteger(QStringLiteral("DisplayDecimal"), true);
-        formating.calcMode = row->asInteger(QStringLiteral("CalcMode"), true);
+        formating.setDecimal(storedDecimals(row, QStringLiteral("Decimal")));
+        formating.setFormulaMode(row->asInteger(QStringLiteral("FormulaMode"), true));
+        formating.setDisplayDecimal(storedDecimals(row, QStringLiteral("DisplayDecimal")));
+        formating.setCalcMode(row->asInteger(QStringLiteral("CalcMode"), true));
     }
     return formating;
 }
@@ -461,9 +490,9 @@ QString VYNProjectDelegate::formatFloatValue(floatformating::VYNItemType type, d
 {
     const VYNFloatFormating formating = floatFormatingOf(type, record);
     QString text;
-    if (formating.isValid() && formating.decimal != VYNFloatFormating::FreeDecimals)
-        text = vynmathutils::formatFloat(value, static_cast<VYNFormulaMode>(formating.formulaMode), formating.decimal,
-                                         thousandsSeparator);
+    if (formating.isValid() && formating.getDecimal() != VYNFloatFormating::FreeDecimals)
+        text = vynmathutils::formatFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                         formating.getDecimal(), thousandsSeparator);
     else
         text = vynmathutils::formatFloat(value, VYNFloatFormating::FreeDecimals, thousandsSeparator, -1);
     if (padZeros) {
@@ -478,24 +507,26 @@ QString VYNProjectDelegate::projectAmountText()
 {
     const VYNFloatFormating formating = floatFormatingOf(floatformating::ffAmount, IVYNRecordPtr());
     const double amount = projectAmount();
-    if (formating.isValid() && formating.displayDecimal != VYNFloatFormating::FreeDecimals)
-        return vynmathutils::formatFloat(amount, static_cast<VYNFormulaMode>(formating.formulaMode),
-                                         formating.displayDecimal, true);
+    if (formating.isValid() && formating.getDisplayDecimal() != VYNFloatFormating::FreeDecimals)
+        return vynmathutils::formatFloat(amount, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                         formating.getDisplayDecimal(), true);
     return vynmathutils::formatFloat(amount, VYNFloatFormating::FreeDecimals, true, -1);
 }
 
 void VYNProjectDelegate::padToDisplayDecimal(QVariant &value, const VYNFloatFormating &formating)
 {
-    if (formating.displayDecimal == VYNFloatFormating::FreeDecimals)
+    if (formating.getDisplayDecimal() == VYNFloatFormating::FreeDecimals)
         return;
     QString text = value.toString();
     if (text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')))
         return;
     const int count = vynmathutils::getDecimalCount(vynmathutils::formatPrice(text, false));
-    const int target = formating.privateSetting && formating.decimal >= 0 && formating.decimal > formating.displayDecimal
-                           ? formating.decimal
-                           : formating.displayDecimal;
-    if (count >= formating.displayDecimal)
+    // Record columns reach here unchecked; no more zeros than rounding keeps places.
+    const int decimal = vynmathutils::clampDecimals(formating.getDecimal());
+    const int displayDecimal = vynmathutils::clampDecimals(formating.getDisplayDecimal());
+    const int target =
+        formating.getPrivateSetting() && decimal >= 0 && decimal > displayDecimal ? decimal : displayDecimal;
+    if (count >= displayDecimal)
         return;
     if (count == 0)
         text += QLatin1Char('.');
@@ -511,14 +542,15 @@ double VYNProjectDelegate::roundByFormating(floatformating::VYNItemType type, co
         return value;
     if (!formating.isValid())
         return value;
-    if (formating.decimal == VYNFloatFormating::FreeDecimals) {
+    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals) {
         if (!valueField)
             return value;
         const QVariant limited =
             limitExprDecimals(valueField, valueField->getFieldName() + QStringLiteral("Expr"), QVariant(value), 1);
         return vynmathutils::formatPriceSimple(limited.toString()).toDouble();
     }
-    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.formulaMode), formating.decimal);
+    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                   formating.getDecimal());
 }
 
 double VYNProjectDelegate::roundValue(floatformating::VYNItemType type, const IVYNRecordPtr &record, double value)
@@ -527,7 +559,7 @@ double VYNProjectDelegate::roundValue(floatformating::VYNItemType type, const IV
         return value;
     IVYNFieldPtr valueField;
     const VYNFloatFormating formating = floatFormatingOf(type, record);
-    if (formating.isValid() && formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (formating.isValid() && formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         valueField = record->findField(floatFormatingFieldName(type));
     return roundByFormating(type, formating, value, valueField);
 }

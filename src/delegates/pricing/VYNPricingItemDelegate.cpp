@@ -696,9 +696,9 @@ VYNFloatFormating VYNPricingItemDelegate::floatFormatingOf(floatformating::VYNIt
     const QString formulaMode = field + QStringLiteral("FormulaMode");
     if (record->isNull(decimal) || record->isNull(formulaMode))
         return formating;
-    formating.decimal = record->asInteger(decimal, true);
-    formating.formulaMode = record->asInteger(formulaMode, true);
-    formating.privateSetting = true;
+    formating.setDecimal(record->asInteger(decimal, true));
+    formating.setFormulaMode(record->asInteger(formulaMode, true));
+    formating.setPrivateSetting(true);
     return formating;
 }
 

@@ -210,7 +210,7 @@ void VYNPricingItemDelegate::formatNumberForDisplay(const IVYNFieldPtr &field, Q
     const IVYNRecordPtr record = field->record();
     value = formatFloatValue(floatformating::VYNItemType(type), number, record, option.thousandsSeparator, false);
     const VYNFloatFormating formating = floatFormatingOf(floatformating::VYNItemType(type), record);
-    if (formating.decimal == VYNFloatFormating::FreeDecimals)
+    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         value = roundQuotientValue(field, field->getFieldName() + QStringLiteral("Expr"), value, option.mode);
     else
         padToDisplayDecimal(value, formating);

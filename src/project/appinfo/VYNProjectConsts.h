@@ -5,10 +5,12 @@
 #include <QString>
 
 // The product that runs: the suite itself, or the take-off product that drives it.
-enum PXNProductType { ptVYN = 0, ptJOV = 1 };
+// Both are held as int: the code functions are also asked about numbers past the
+// listed values, and those must still be values of the type.
+enum PXNProductType : int { ptVYN = 0, ptJOV = 1 };
 
 // The territory whose rules a project follows (its "ProductRuleType").
-enum VYNProductTerritoryType {
+enum VYNProductTerritoryType : int {
     pttSG = 0,
     pttHK = 1,
     pttMY = 2,

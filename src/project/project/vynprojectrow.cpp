@@ -2,6 +2,7 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNProjectDelegates.h"
+#include "VYNLog.h"
 #include "VYNUpgradeHelper.h"
 
 namespace vynprojectrow {
@@ -38,7 +39,14 @@ int idOf(const IVYNRecordPtr &info)
 
 VYNProductTerritoryType territoryOf(const IVYNRecordPtr &info)
 {
-    return VYNProductTerritoryType(info ? info->asInteger(QStringLiteral("ProductRuleType"), true) : 0);
+    const int stored = info ? info->asInteger(QStringLiteral("ProductRuleType"), true) : pttSG;
+    // A number past the enumeration is no territory; it reads as an unset one does.
+    if (stored < pttSG || stored > pttTLD) {
+        VYN_LOG_WARN(
+            QStringLiteral("ProjectInfo ProductRuleType %1 is no territory, read as %2").arg(stored).arg(pttSG));
+        return pttSG;
+    }
+    return VYNProductTerritoryType(stored);
 }
 
 projectinfo::VYNProjectKind kindOf(IVYNProjectDelegate *project)

@@ -20,6 +20,7 @@ IVYNRecordPtr tenderDocumentRecordOf(IVYNProjectDelegates *delegates);
 QString guidOf(const IVYNRecordPtr &info);
 QString nameOf(const IVYNRecordPtr &info);
 int idOf(const IVYNRecordPtr &info);
+// A stored number outside the territories is logged and read as SG, the territory of an unset value.
 VYNProductTerritoryType territoryOf(const IVYNRecordPtr &info);
 
 projectinfo::VYNProjectKind kindOf(IVYNProjectDelegate *project);

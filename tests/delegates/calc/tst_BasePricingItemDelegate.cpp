@@ -251,8 +251,8 @@ TEST_F(BasePricingItemTest, RatesAreRoundedWithTheProjectsOrTheRowsPrecision)
     m_base->applyPrecisionChange(17, item);
     EXPECT_DOUBLE_EQ(item->asDouble("MarkUpRate"), 10.26 * 1.1);
     const VYNFloatFormating own = concrete()->floatFormatingOf(static_cast<floatformating::VYNItemType>(17), item);
-    EXPECT_EQ(own.decimal, 3);
-    EXPECT_TRUE(own.privateSetting);
+    EXPECT_EQ(own.getDecimal(), 3);
+    EXPECT_TRUE(own.getPrivateSetting());
     EXPECT_DOUBLE_EQ(m_base->roundedMarkUpRate(item->findField("MarkUpRate")), 11.29);
     EXPECT_EQ(m_base->displayFieldValue(item->findField("MarkUpRate")), QVariant("11.29"));
 

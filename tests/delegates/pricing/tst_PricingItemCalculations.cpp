@@ -151,15 +151,15 @@ TEST_F(PricingCalculations, OwnPrecisionOfARecord)
     const IVYNRecordPtr own =
         item({{"ItemType", 2}, {"RateDecimal", 3}, {"RateFormulaMode", 5}, {"QtyDecimal", 1}, {"QtyFormulaMode", 1}});
     const auto rate = floatformating::VYNItemType(19);
-    EXPECT_EQ(pricing()->floatFormatingOf(rate, half).decimal, 2);
-    EXPECT_FALSE(pricing()->floatFormatingOf(rate, half).privateSetting);
+    EXPECT_EQ(pricing()->floatFormatingOf(rate, half).getDecimal(), 2);
+    EXPECT_FALSE(pricing()->floatFormatingOf(rate, half).getPrivateSetting());
     const VYNFloatFormating formating = pricing()->floatFormatingOf(rate, own);
-    EXPECT_EQ(formating.decimal, 3);
-    EXPECT_EQ(formating.formulaMode, 5);
-    EXPECT_TRUE(formating.privateSetting);
+    EXPECT_EQ(formating.getDecimal(), 3);
+    EXPECT_EQ(formating.getFormulaMode(), 5);
+    EXPECT_TRUE(formating.getPrivateSetting());
     EXPECT_DOUBLE_EQ(pricing()->roundValue(rate, own, 1.23456), 1.234) << "formula mode 5 cuts off";
     for (int type : {13, 17})
-        EXPECT_FALSE(pricing()->floatFormatingOf(floatformating::VYNItemType(type), own).privateSetting);
+        EXPECT_FALSE(pricing()->floatFormatingOf(floatformating::VYNItemType(type), own).getPrivateSetting());
     EXPECT_EQ(pricing()->floatFormatingFieldName(floatformating::VYNItemType(0)), QString());
     EXPECT_EQ(pricing()->floatFormatingFieldName(floatformating::VYNItemType(16)), "MarkupAmount");
 }
