@@ -21,7 +21,7 @@ constexpr double kTolerance = 1e-12;
 // An int64 written in decimal has at most 20 characters, so scaling down by more
 // places always gives 0.
 constexpr int kMaxTensPlaces = 20;
-// Keep and truncate work on the value's digits to this many places.
+// Keep and truncate work on the value's digits to at least this many places.
 constexpr int kDigitPlaces = 6;
 // From 2^52 up a double holds no fraction.
 constexpr double kNoFraction = 4503599627370496.0;
@@ -152,15 +152,23 @@ int tensPlaces(int decimals)
     return decimals < -kMaxTensPlaces ? kMaxTensPlaces + 1 : -decimals;
 }
 
+// The places keep and truncate first round to: six absorb the noise of arithmetic;
+// more decimals asked for keep one place beyond them, so a value that already has
+// its decimals is never changed.
+int digitPlaces(int d)
+{
+    return std::max(kDigitPlaces, d + 1);
+}
+
 // Away from zero when the place after the last kept one is not 0 (x > 0).
 double roundUpAtDecimals(double x, int d)
 {
     if (!std::isfinite(x) || x >= kNoFraction)
         return x;
-    d = std::min(d, kDigitPlaces);
-    std::string digits = placeDigits(x, kDigitPlaces);
-    const std::size_t kept = digits.size() - std::size_t(kDigitPlaces - d);
-    const bool roundUp = d < kDigitPlaces && digits[kept] != '0';
+    const int places = digitPlaces(d);
+    std::string digits = placeDigits(x, places);
+    const std::size_t kept = digits.size() - std::size_t(places - d);
+    const bool roundUp = digits[kept] != '0';
     digits.resize(kept);
     if (roundUp)
         incrementDigits(digits);
@@ -171,9 +179,9 @@ double truncateAtDecimals(double x, int d)
 {
     if (!std::isfinite(x) || std::fabs(x) >= kNoFraction)
         return x;
-    d = std::min(d, kDigitPlaces);
-    std::string digits = placeDigits(std::fabs(x), kDigitPlaces);
-    digits.resize(digits.size() - std::size_t(kDigitPlaces - d));
+    const int places = digitPlaces(d);
+    std::string digits = placeDigits(std::fabs(x), places);
+    digits.resize(digits.size() - std::size_t(places - d));
     return valueOfDigits(digits, d, x < 0);
 }
 

@@ -80,7 +80,7 @@ TEST(VYNMathUtilsRounding, KeepAndDigitLookAtTheNextDecimalOnly)
 {
     expectCases("fRoundKeepEx", fRoundKeepEx, {
         {1.2301, 2, 1.23},  {1.231, 2, 1.24},  {-1.231, 2, -1.24}, {1.2, 0, 2},   {1.05, 0, 1},
-        {0, 2, 0},          {25, -1, 30},      {2.5, -1, 0},       {1.2345678, 9, 1.234568},
+        {0, 2, 0},          {25, -1, 30},      {2.5, -1, 0},       {1.2345678, 9, 1.2345678}, {1.2345671, 6, 1.234568},
         {99.99, -99, 0},
     });
     expectCases("fRoundDigitEx", fRoundDigitEx, {
@@ -145,12 +145,14 @@ double valueOf(const Decimal &d, bool negative)
 }
 
 // Keep (away from zero when the next place is not 0) or truncate at `decimals`,
-// in integers, after the value's own digits are brought to six places half away from zero.
+// in integers, after the value's own digits are brought half away from zero to six
+// places, or to one place past the decimals when more are asked for.
 Decimal keepOrTruncate(Decimal d, int decimals, bool keep)
 {
-    if (d.places > 6) {
-        const qint64 unit = tenTo(d.places - 6);
-        d = {d.mantissa / unit + (d.mantissa % unit * 2 >= unit ? 1 : 0), 6};
+    const int first = std::max(6, decimals + 1);
+    if (d.places > first) {
+        const qint64 unit = tenTo(d.places - first);
+        d = {d.mantissa / unit + (d.mantissa % unit * 2 >= unit ? 1 : 0), first};
     }
     if (decimals >= d.places)
         return d;
@@ -190,7 +192,7 @@ TEST(VYNMathUtilsRounding, KeepAndDigitMatchDecimalArithmeticOnTheValuesDigits)
 TEST(VYNMathUtilsRounding, AValueWithAtMostTheDecimalsIsUnchangedInEveryDecimalMode)
 {
     std::mt19937_64 random(7);
-    std::uniform_int_distribution<int> digitCount(1, 15), places(0, 6), extra(0, 3), sign(0, 1);
+    std::uniform_int_distribution<int> digitCount(1, 15), places(0, 9), extra(0, 3), sign(0, 1);
     int mismatches = 0;
     for (int i = 0; i < 20000; ++i) {
         const int digits = digitCount(random);
