@@ -231,10 +231,10 @@ int VYNSQLiteModel::loadOrSaveDb(sqlite3 *connection, const char *fileName, int 
 
 int VYNSQLiteModel::copyDatabaseEx(const QString &fileName, const QString &second)
 {
+    Q_UNUSED(second)
     if (!m_database.isValid() || !m_database.driver())
         return -1;
     const QVariant handle = m_database.driver()->handle();
-    qDebug() << handle.typeName();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return -1;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
