@@ -291,6 +291,12 @@ bool VYNCollaborator::loadDynamicDll()
     // back end finds its own dependencies through its run path, so collaboration
     // type 1 needs no library search folder here.
     const QString path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(fileName);
+    // QLibrary would go on to try other prefixes and suffixes of a missing file
+    // and report the last of them.
+    if (!QFileInfo(path).isFile()) {
+        VYN_LOG_WARN(QStringLiteral("Collaboration back end not found: %1").arg(path));
+        return false;
+    }
     auto *library = new QLibrary(path, this);
     if (!library->load()) {
         VYN_LOG_WARN(QStringLiteral("Collaboration back end not loaded: %1").arg(library->errorString()));

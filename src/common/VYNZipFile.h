@@ -22,7 +22,8 @@ public:
     // Unpacks the archive into the folder and adds each written file to `files`
     // (entry name to path). Entries that would land outside the folder and
     // symbolic links are left out. False when the archive is missing, no ZIP
-    // file, or an entry cannot be written.
+    // file, or an entry cannot be unpacked whole (another compression than stored
+    // or deflate, a CRC that does not match) or written.
     static bool extractFiles(const QString &archive, const QString &folder, QMap<QString, QString> &files,
                              const QString &password);
     // Writes a new archive at the path holding one entry per item (entry name to

@@ -10,12 +10,15 @@
 #include "VYNCWUser.h"
 #include "VYNCollaborator.h"
 #include "VYNGlobalLockMgr.h"
+#include "VYNLog.h"
 #include "VYNReportTemplateMgr.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLibrary>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,23 @@ TEST_F(CollaboratorTest, MissingLibraryGivesNullServicesAndNoEndlessWait)
     // A load that failed is tried again at the next call.
     ASSERT_TRUE(VYNCollaborator::setBackEndFileName(VYNCollaborator::NetServer, s_full));
     EXPECT_NE(c->userManager(), nullptr);
+}
+
+// Each test runs in a process of its own, so setting the log up here touches no other test.
+TEST_F(CollaboratorTest, AMissingLibraryIsNamedOnceInTheLog)
+{
+    QTemporaryDir dir;
+    const QString logFile = dir.filePath(QStringLiteral("test.log"));
+    ASSERT_TRUE(VYNLog::initLog(logFile.toUtf8().constData(), 0, 0));
+    VYNCollaborator *c = collaborator("libVYNNoSuchBackEnd.so");
+    EXPECT_EQ(c->userManager(), nullptr);
+
+    QFile file(logFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/libVYNNoSuchBackEnd.so");
+    EXPECT_TRUE(text.contains(QStringLiteral("Collaboration back end not found: ") + path)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("liblib"))) << text.toStdString();
 }
 
 TEST_F(CollaboratorTest, MissingExportsAndFactoriesThatMakeNothingGiveNull)

@@ -1,5 +1,6 @@
 #include "VYNZipFile.h"
 #include "vyntestfiles.h"
+#include "vyntestzip.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,4 +143,23 @@ TEST(VYNZipFile, RefusesMissingAndForeignArchives)
     EXPECT_FALSE(VYNZipFile::extractFiles(dir.filePath("missing.VYN3"), dir.filePath("t"), files, QString()));
     EXPECT_EQ(files.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("t")));
+}
+
+TEST(VYNZipFile, AnEntryThatCannotBeUnpackedWhole)
+{
+    vyntest::RawZipEntry damaged = vyntest::storedZipEntry("Attachments/rates.xlsx", "rates");
+    damaged.crc ^= 1;
+    const QList<vyntest::RawZipEntry> cases[] = {
+        {vyntest::storedZipEntry("project.db", "db"), vyntest::bzip2ZipEntry("Attachments/scope.txt")},
+        {vyntest::storedZipEntry("project.db", "db"), damaged},
+    };
+    for (const auto &entries : cases) {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("project.VYN3");
+        ASSERT_TRUE(writeFile(archive, vyntest::rawZip(entries)));
+        QMap<QString, QString> files;
+        EXPECT_FALSE(VYNZipFile::extractFiles(archive, dir.filePath("out"), files, QString()));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("out/") + QString::fromUtf8(entries.last().name)))
+            << entries.last().name.constData();
+    }
 }

@@ -15,10 +15,19 @@
 #include "VYNProjectInfo.h"
 #include "kvdcommon.h"
 #include "vynfileutils.h"
+#include "vyntestzip.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
 
 using namespace projecttest;
 
@@ -57,7 +66,184 @@ QString logText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Makes writes into a folder fail for real while it lives: a read-only folder
+// and database file, or a file size limit that no write may pass (a full disk).
+// Root passes file permissions, so the folder's permissions are made to count by
+// dropping the rights that override them from this thread while it lives.
+class DeniedWrites
+{
+public:
+    enum Kind { ReadOnly, Full };
+
+    DeniedWrites(Kind kind, const QString &folder)
+        : m_kind(kind)
+        , m_folder(folder)
+    {
+        if (kind == ReadOnly) {
+            setOverrideRights(false);
+            QFile::setPermissions(m_folder + QStringLiteral("/project.db"), QFile::ReadOwner);
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+        } else {
+            m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &m_previousLimit);
+            rlimit limit = m_previousLimit;
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~DeniedWrites()
+    {
+        if (m_kind == ReadOnly) {
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(m_folder + QStringLiteral("/project.db"), QFile::ReadOwner | QFile::WriteOwner);
+            setOverrideRights(true);
+        } else {
+            setrlimit(RLIMIT_FSIZE, &m_previousLimit);
+            std::signal(SIGXFSZ, m_previousSignal);
+        }
+    }
+
+    // Whether a write into the folder fails now.
+    bool denies() const
+    {
+        QFile probe(m_folder + QStringLiteral("/probe.bin"));
+        const bool written = probe.open(QIODevice::WriteOnly) && probe.write(QByteArray(4096, 'x')) == 4096
+                             && probe.flush();
+        probe.close();
+        QFile::remove(probe.fileName());
+        return !written;
+    }
+
+private:
+    static void setOverrideRights(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        const quint32 rights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+        data[0].effective = on ? data[0].effective | (data[0].permitted & rights) : data[0].effective & ~rights;
+        syscall(SYS_capset, &header, data);
+    }
+
+    Kind m_kind;
+    QString m_folder;
+    rlimit m_previousLimit{};
+    void (*m_previousSignal)(int) = SIG_DFL;
+};
+
+// The names of what a folder holds, sub-folders included.
+QStringList folderContent(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
 } // namespace
+
+TEST(ProjectSaving, ChangesTheWorkingFolderRefusesMakeTheSaveFail)
+{
+    const struct {
+        DeniedWrites::Kind kind;
+        bool inMemory;
+    } cases[] = {{DeniedWrites::ReadOnly, false},
+                 {DeniedWrites::Full, false},
+                 {DeniedWrites::ReadOnly, true},
+                 {DeniedWrites::Full, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", in memory " << c.inMemory);
+        QTemporaryDir dir;
+        const QString archive = makeArchive(dir.path(), QStringLiteral("Tower"), QStringLiteral("{tower}"));
+        ASSERT_FALSE(archive.isEmpty());
+        const QByteArray before = readFile(archive);
+        const QString work = dir.filePath(QStringLiteral("work"));
+        QDir().mkpath(work);
+        VYNBaseProject project(archive, nullptr, work, true, false, c.inMemory);
+        const IVYNRecordPtr info = project.DatabaseModel()->findTable(QStringLiteral("ProjectInfo"))->firstRecord();
+        ASSERT_TRUE(info);
+        {
+            DeniedWrites denied(c.kind, work);
+            if (!denied.denies())
+                GTEST_SKIP() << "writes into a folder cannot be made to fail on this machine";
+            info->setAsString(QStringLiteral("ProjectName"), QStringLiteral("Renamed"));
+            if (!c.inMemory)
+                EXPECT_EQ(info->asString(QStringLiteral("ProjectName")), QStringLiteral("Tower"))
+                    << "a refused write does not show as done";
+            EXPECT_FALSE(project.save());
+        }
+        EXPECT_EQ(readFile(archive), before);
+    }
+}
+
+TEST(ProjectOpening, AFailedOpenSaysWhyAndLeavesTheWorkingFolderAsItWas)
+{
+    QTemporaryDir dir;
+    vyntest::VYNTestProject template_;
+    ASSERT_TRUE(template_.isValid());
+    writeFile(dir.filePath(QStringLiteral("files/password.pwd")), "pwd");
+    writeFile(dir.filePath(QStringLiteral("files/empty.db")), QByteArray());
+    writeFile(dir.filePath(QStringLiteral("files/text.db")), "SQLite format 2, not really");
+    writeFile(dir.filePath(QStringLiteral("files/a.txt")), "attachment");
+    const auto packed = [&](const char *name, const QMap<QString, QString> &entries) {
+        const QString archive = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(VYNZipFile::compressFiles(archive, entries, QString()));
+        return archive;
+    };
+    const QString password = dir.filePath(QStringLiteral("files/password.pwd"));
+    const QString attachment = dir.filePath(QStringLiteral("files/a.txt"));
+    const QString bzip2 = dir.filePath(QStringLiteral("bzip2.VYN3"));
+    writeFile(bzip2, vyntest::rawZip({vyntest::storedZipEntry("Attachments/a.txt", "attachment"),
+                                      vyntest::storedZipEntry("password.pwd", "pwd"),
+                                      vyntest::bzip2ZipEntry("project.db")}));
+    const struct {
+        QString archive;
+        const char *message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.VYN3")), "The project archive does not exist"},
+        {packed("nodb.VYN3", {{QStringLiteral("password.pwd"), password}, {QStringLiteral("Attachments/a.txt"), attachment}}),
+         "The project archive holds no project database"},
+        {bzip2, "The project archive cannot be unpacked"},
+        {packed("empty.VYN3", {{QStringLiteral("project.db"), dir.filePath(QStringLiteral("files/empty.db"))},
+                               {QStringLiteral("Attachments/a.txt"), attachment}}),
+         "The project database cannot be loaded"},
+        {packed("text.VYN3", {{QStringLiteral("project.db"), dir.filePath(QStringLiteral("files/text.db"))},
+                              {QStringLiteral("Attachments/a.txt"), attachment}}),
+         "The project database cannot be loaded"},
+        // The same folder opens a sound archive afterwards.
+        {packed("sound.VYN3", {{QStringLiteral("project.db"), template_.path()}, {QStringLiteral("password.pwd"), password}}),
+         nullptr},
+    };
+    int round = 0;
+    for (const auto &c : cases) {
+        for (const bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << QFileInfo(c.archive).fileName().toStdString() << ", in memory "
+                                            << inMemory);
+            // A folder that holds a file of its own, and one that the opening makes.
+            const QString kept = dir.filePath(QStringLiteral("kept%1").arg(++round));
+            writeFile(kept + QStringLiteral("/notes.txt"), "mine");
+            const QString made = dir.filePath(QStringLiteral("made%1").arg(round));
+            for (const QString &work : {kept, made}) {
+                try {
+                    VYNBaseProject project(c.archive, nullptr, work, true, false, inMemory);
+                    EXPECT_EQ(c.message, nullptr) << "opened";
+                    EXPECT_TRUE(project.DatabaseModel()->findTable(QStringLiteral("ProjectInfo")));
+                    continue;
+                } catch (const VYNException &e) {
+                    ASSERT_NE(c.message, nullptr) << e.message();
+                    EXPECT_STREQ(e.message(), c.message);
+                }
+                if (work == kept)
+                    EXPECT_EQ(folderContent(work), QStringList(QStringLiteral("notes.txt")));
+                else
+                    EXPECT_FALSE(QFileInfo::exists(work));
+            }
+        }
+    }
+}
 
 TEST_F(Project, EditsGetIdsFromTheSequenceAndSurviveUndoRedoAndSaving)
 {
@@ -548,4 +734,14 @@ TEST(VYNBaseProjectPlainForm, OnlyAMemoryModelIsWrittenToAFile)
     EXPECT_EQ(queryText(dir.filePath(QStringLiteral("copy.db")), "SELECT DBVersion FROM DatabaseInfo"),
               QStringLiteral("2.0.0.130"));
     EXPECT_THROW(VYNBaseProject(dir.filePath(QStringLiteral("missing.db")), true), VYNException);
+
+    // A file that is no project database is refused on either way, and a missing one is not made.
+    writeFile(dir.filePath(QStringLiteral("text.db")), "no database");
+    writeFile(dir.filePath(QStringLiteral("empty.db")), QByteArray());
+    for (const bool inMemory : {false, true}) {
+        EXPECT_THROW(VYNBaseProject(dir.filePath(QStringLiteral("text.db")), inMemory), VYNException);
+        EXPECT_THROW(VYNBaseProject(dir.filePath(QStringLiteral("empty.db")), inMemory), VYNException);
+        EXPECT_THROW(VYNBaseProject(dir.filePath(QStringLiteral("missing.db")), inMemory), VYNException);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing.db"))));
+    }
 }

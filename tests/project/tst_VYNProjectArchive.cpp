@@ -5,7 +5,10 @@
 #include "VYNProjectFileMgr.h"
 #include "VYNUpgradeHelper.h"
 
+#include "vyntestzip.h"
+
 #include <QDateTime>
+#include <QTextCodec>
 
 using namespace projecttest;
 
@@ -140,6 +143,23 @@ TEST_F(ProjectArchive, AFolderNameWorksInTheNextNumberedFolder)
     VYNProjectFileMgr other(fullArchive(), QStringLiteral("../elsewhere"));
     ASSERT_EQ(other.open(), VYNProjectFileMgr::pfsOpened);
     EXPECT_FALSE(other.tempDirectory().contains(QStringLiteral("elsewhere")));
+}
+
+TEST_F(ProjectArchive, EntryNamesFromAChineseWindowsToolAreReadRight)
+{
+    vyntest::VYNTestProject database;
+    ASSERT_TRUE(database.isValid());
+    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
+    ASSERT_NE(gb18030, nullptr);
+    const QString name = QString::fromUtf8("工程量清单.xlsx");
+    const QString archive = dir.filePath(QStringLiteral("Tower.VYN3"));
+    writeFile(archive, vyntest::rawZip({vyntest::storedZipEntry("project.db", readFile(database.path())),
+                                        vyntest::storedZipEntry("Attachments/" + gb18030->fromUnicode(name), "rows")}));
+    VYNProjectFileMgr manager(archive, dir.filePath(QStringLiteral("work")));
+    ASSERT_EQ(manager.open(), VYNProjectFileMgr::pfsOpened);
+    const QString attachment = manager.getFileFullName(name, QStringLiteral("Attachments"));
+    EXPECT_EQ(QFileInfo(attachment).fileName(), name);
+    EXPECT_EQ(readFile(attachment), QByteArray("rows"));
 }
 
 TEST(VYNUpgradeHelper, ComparesVersionsPartByPart)

@@ -116,6 +116,19 @@ TEST(SQLiteModel, PrintsHandlersOfTablesThatHaveThem)
     model->findTable(QStringLiteral("Plain"))->detachAfterInsertRecordEvent(&handler);
 }
 
+TEST(SQLiteModel, LoadingIntoMemoryWritesNothingOnTheDebugStream)
+{
+    TestDatabase db;
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebug);
+    std::unique_ptr<IVYNSQLiteModel> memory(CreateSQLiteMemoryModel(QString(), QString()));
+    const bool loaded = memory && memory->copyFromFile(db.path(), QString());
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(debugLines, QStringList());
+    EXPECT_NE(memory->findTable(QStringLiteral("Bill")), nullptr);
+}
+
 // Each test runs in a process of its own, so setting the log up here touches no other test.
 TEST(SQLiteModel, FailuresReachTheLog)
 {

@@ -18,6 +18,7 @@ public:
     virtual bool isDirectory() const = 0;
     virtual bool isSymLink() const = 0;
     // Writes the entry's bytes to the file; the file is replaced only when every
-    // byte was read and checked. Throws KVDException on failure.
+    // byte was read and its CRC and size checked. Throws KVDException on failure,
+    // also for compression methods other than stored and deflate.
     virtual void extract(const QString &fileName) = 0;
 };

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCodec>
 
 #include <quazip5/quacrc32.h>
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
-#include <quazip5/quazipfileinfo.h>
 #include <quazip5/quazipnewinfo.h>
 
 namespace {
@@ -20,15 +20,31 @@ constexpr quint32 UnixDirectory = 0040000;
 constexpr quint32 UnixSymLink = 0120000;
 constexpr quint32 DosDirectory = 0x10;
 constexpr quint16 MadeOnUnix = 3;
+constexpr uLong Utf8NameFlag = 1u << 11;
 
-bool madeOnUnix(const QuaZipFileInfo64 &info)
+bool madeOnUnix(const unz_file_info64 &info)
 {
-    return (info.versionCreated >> 8) == MadeOnUnix;
+    return (info.version >> 8) == MadeOnUnix;
 }
 
-quint32 unixType(const QuaZipFileInfo64 &info)
+quint32 unixType(const unz_file_info64 &info)
 {
-    return (info.externalAttr >> 16) & UnixTypeMask;
+    return (info.external_fa >> 16) & UnixTypeMask;
+}
+
+// Names without the UTF-8 flag are in the writer's code page; the Windows tools
+// of Chinese locales write GB18030 (GBK), others often UTF-8 anyway.
+QString decodeName(const QByteArray &raw, bool utf8Flag)
+{
+    if (utf8Flag)
+        return QString::fromUtf8(raw);
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(raw.constData(), raw.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return utf8;
+    if (QTextCodec *gb18030 = QTextCodec::codecForName("GB18030"))
+        return gb18030->toUnicode(raw);
+    return QString::fromUtf8(raw);
 }
 
 // The CRC of a file's content; traditional ZIP encryption needs it up front.
@@ -68,21 +84,38 @@ void KVDZipArchive::load(const QString &fileName)
 {
     reset();
     m_zip = std::make_unique<QuaZip>(fileName);
-    m_zip->setFileNameCodec("UTF-8");
     if (!m_zip->open(QuaZip::mdUnzip)) {
         m_zip.reset();
         throw KVDException(QStringLiteral("cannot open the ZIP archive %1").arg(fileName));
     }
+    unzFile handle = m_zip->getUnzFile();
     for (bool more = m_zip->goToFirstFile(); more; more = m_zip->goToNextFile()) {
-        QuaZipFileInfo64 info;
+        // Read raw: the name's bytes are decoded here, by the entry's own flag.
+        unz_file_info64 info{};
+        QByteArray rawName;
         unz64_file_pos position{};
-        if (!m_zip->getCurrentFileInfo(&info) || unzGetFilePos64(m_zip->getUnzFile(), &position) != UNZ_OK)
+        bool read = unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+        if (read) {
+            rawName.resize(int(info.size_filename));
+            read = unzGetCurrentFileInfo64(handle, &info, rawName.data(), uLong(rawName.size()), nullptr, 0, nullptr,
+                                           0)
+                       == UNZ_OK
+                   && unzGetFilePos64(handle, &position) == UNZ_OK;
+        }
+        if (!read)
             throw KVDException(QStringLiteral("cannot read the entries of %1").arg(fileName));
-        const bool directory = info.name.endsWith(QLatin1Char('/'))
-                               || (madeOnUnix(info) ? unixType(info) == UnixDirectory
-                                                    : (info.externalAttr & DosDirectory) != 0);
-        const bool symLink = madeOnUnix(info) && unixType(info) == UnixSymLink;
-        m_entries.push_back(std::make_unique<KVDZipArchiveEntry>(this, info.name, directory, symLink, position));
+        KVDZipArchiveEntry::Stored stored;
+        stored.name = decodeName(rawName, (info.flag & Utf8NameFlag) != 0);
+        stored.directory = stored.name.endsWith(QLatin1Char('/'))
+                           || (madeOnUnix(info) ? unixType(info) == UnixDirectory
+                                                : (info.external_fa & DosDirectory) != 0);
+        stored.symLink = madeOnUnix(info) && unixType(info) == UnixSymLink;
+        stored.encrypted = (info.flag & 1u) != 0;
+        stored.method = int(info.compression_method);
+        stored.crc = quint32(info.crc);
+        stored.size = quint64(info.uncompressed_size);
+        stored.position = position;
+        m_entries.push_back(std::make_unique<KVDZipArchiveEntry>(this, stored));
     }
     const int error = m_zip->getZipError();
     if (error != UNZ_OK && error != UNZ_END_OF_LIST_OF_FILE)

@@ -7,7 +7,7 @@
 class IKVDZipFile;
 
 // A new, empty archive object owned by the caller. A non-empty password
-// protects the entries written and opens protected entries when reading.
+// protects the entries written and opens the entries marked encrypted when reading.
 KVDZIP_EXPORT IKVDZipFile *createZipFile(const QString &password);
 // True only for a readable ZIP file.
 KVDZIP_EXPORT bool isZipFile(const QString &fileName);

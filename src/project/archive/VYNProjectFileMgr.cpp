@@ -9,9 +9,23 @@
 #include "vynfileutils.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
+
+// Every folder below the folder, symbolic links not followed.
+QStringList foldersBelow(const QString &folder)
+{
+    QStringList folders;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders.append(it.next());
+    return folders;
+}
 
 const char kProjectDb[] = "project.db";
 const char kPasswordFile[] = "password.pwd";
@@ -37,8 +51,10 @@ VYNProjectFileMgr::VYNProjectFileMgr(const QString &projectFile, const QString &
     } else if (tempDirectory.isEmpty() || isPlainFileName(tempDirectory)) {
         const QString projects = VYNAppInfo::getInstance()->appInfoData(aitProjectsPath);
         const QString base = projects.isEmpty() ? QString() : checkDirectory(slash(projects) + tempDirectory);
-        if (!base.isEmpty())
+        if (!base.isEmpty()) {
             m_tempDirectory = createIncreaseDirectory(slash(base));
+            m_madeFolder = !m_tempDirectory.isEmpty();
+        }
     } else {
         // A relative path with separators would land anywhere: a fresh folder of its own instead.
         VYN_LOG_ERROR(QStringLiteral("VYNProjectFileMgr: working folder refused: %1").arg(tempDirectory));
@@ -83,10 +99,14 @@ QString VYNProjectFileMgr::getOrCreateTempDirectory()
         const QString folder = createTempDirectory(QString());
         if (folder.isEmpty())
             fail("No working folder can be made", "VYNProjectFileMgr::getOrCreateTempDirectory", __LINE__);
+        m_madeFolder = true;
         return slash(folder);
     }
-    if (!QFileInfo(m_tempDirectory).isDir() && checkDirectory(m_tempDirectory).isEmpty())
-        fail("The working folder cannot be made", "VYNProjectFileMgr::getOrCreateTempDirectory", __LINE__);
+    if (!QFileInfo(m_tempDirectory).isDir()) {
+        if (checkDirectory(m_tempDirectory).isEmpty())
+            fail("The working folder cannot be made", "VYNProjectFileMgr::getOrCreateTempDirectory", __LINE__);
+        m_madeFolder = true;
+    }
     m_tempDirectory = slash(m_tempDirectory);
     return m_tempDirectory;
 }
@@ -94,11 +114,36 @@ QString VYNProjectFileMgr::getOrCreateTempDirectory()
 void VYNProjectFileMgr::extractFiles()
 {
     m_files.clear();
+    m_foldersBefore = m_madeFolder ? QStringList() : foldersBelow(m_tempDirectory);
     // A project opened from a partly unpacked archive would later be saved over the whole one.
     if (!VYNZipFile::extractFiles(m_projectFile, m_tempDirectory, m_files, QString())) {
-        m_files.clear();
+        removeExtractedFiles();
         fail("The project archive cannot be unpacked", "VYNProjectFileMgr::extractFiles", __LINE__);
     }
+}
+
+void VYNProjectFileMgr::removeExtractedFiles()
+{
+    if (!m_tempDirectory.isEmpty() && m_madeFolder) {
+        ForceDelDirectory(m_tempDirectory);
+    } else if (!m_tempDirectory.isEmpty()) {
+        for (const QString &file : qAsConst(m_files)) {
+            if (isInsideTempDirectory(file))
+                QFile::remove(file);
+        }
+        // The folders the unpacking made, deepest first; those that were there before stay.
+        QStringList made;
+        for (const QString &folder : foldersBelow(m_tempDirectory)) {
+            if (!m_foldersBefore.contains(folder))
+                made.append(folder);
+        }
+        std::sort(made.begin(), made.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        for (const QString &folder : qAsConst(made))
+            QDir().rmdir(folder);
+    }
+    m_files.clear();
+    if (m_status == pfsOpened)
+        m_status = pfsClosed;
 }
 
 void VYNProjectFileMgr::close()

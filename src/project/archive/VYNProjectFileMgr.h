@@ -27,6 +27,9 @@ public:
     VYNProjectFileStatus open();
     // Forgets the entries; the working files stay on disk.
     void close();
+    // After a failed open: removes what was unpacked into the working folder
+    // (the whole folder when this manager made it) and forgets the entries.
+    void removeExtractedFiles();
     bool save();
     // Packs the project files (with everything else when saveAttachFile is true)
     // into the archive, then copies the archive to file when that is another path.
@@ -73,4 +76,6 @@ private:
     QString m_projectFile;
     QString m_tempDirectory;
     QMap<QString, QString> m_files;
+    bool m_madeFolder = false;
+    QStringList m_foldersBefore;
 };

@@ -51,19 +51,35 @@ VYNBaseProject::VYNBaseProject(const QString &projectFile, IVYNProgressBarOpt *p
 {
     Q_UNUSED(unused)
     m_fileMgr = std::make_unique<VYNProjectFileMgr>(projectFile, workFolder);
-    m_fileMgr->open();
-    m_passwordMgr = std::make_unique<VYNPasswordMgr>(m_fileMgr->getPassWordFile());
-    const QString database = m_fileMgr->getFileFullName(QStringLiteral("project.db"), QString());
-    m_connectionName = createGuidString();
-    // A project without its database would be saved back empty over the archive.
-    if (database.isEmpty())
-        fail("The project archive holds no project database", "VYNBaseProject::VYNBaseProject", __LINE__);
-    openModel(database, inMemory);
-    const QString userData = VYNAppInfo::getInstance()->appInfoData(aitUserDataPath);
-    const QString attachFolder =
-        userData.isEmpty() ? QString() : checkDirectory(slash(userData) + QStringLiteral("Attachments/"));
-    m_attachMgr = std::make_unique<VYNProjectAttachMgr>(projectFile, attachFolder, m_model.get(), m_progress, noLoad);
-    m_undoRedoMgr = std::make_unique<VYNUndoRedoMgr>(m_model.get());
+    try {
+        if (m_fileMgr->open() == VYNProjectFileMgr::pfsFileNotExist) {
+            VYN_LOG_ERROR(QStringLiteral("The project archive does not exist: %1").arg(projectFile));
+            fail("The project archive does not exist", "VYNBaseProject::VYNBaseProject", __LINE__);
+        }
+        m_passwordMgr = std::make_unique<VYNPasswordMgr>(m_fileMgr->getPassWordFile());
+        const QString database = m_fileMgr->getFileFullName(QStringLiteral("project.db"), QString());
+        m_connectionName = createGuidString();
+        // A project without its database would be saved back empty over the archive.
+        if (database.isEmpty()) {
+            VYN_LOG_ERROR(QStringLiteral("The project archive holds no project database: %1").arg(projectFile));
+            fail("The project archive holds no project database", "VYNBaseProject::VYNBaseProject", __LINE__);
+        }
+        openModel(database, inMemory);
+        const QString userData = VYNAppInfo::getInstance()->appInfoData(aitUserDataPath);
+        const QString attachFolder =
+            userData.isEmpty() ? QString() : checkDirectory(slash(userData) + QStringLiteral("Attachments/"));
+        m_attachMgr =
+            std::make_unique<VYNProjectAttachMgr>(projectFile, attachFolder, m_model.get(), m_progress, noLoad);
+        m_undoRedoMgr = std::make_unique<VYNUndoRedoMgr>(m_model.get());
+    } catch (...) {
+        // Nothing of a project that did not open stays in the working folder.
+        m_undoRedoMgr.reset();
+        m_attachMgr.reset();
+        m_model.reset();
+        m_passwordMgr.reset();
+        m_fileMgr->removeExtractedFiles();
+        throw;
+    }
 }
 
 VYNBaseProject::VYNBaseProject(const QString &databaseFile, bool inMemory)
@@ -90,8 +106,17 @@ void VYNBaseProject::openModel(const QString &databaseFile, bool inMemory)
         m_model.reset(CreateDBMemoryModel(m_connectionName, databaseFile + QStringLiteral(".log")));
         if (m_model && !m_model->copyFromFile(databaseFile, QString()))
             fail("The project database cannot be loaded", "VYNBaseProject::openModel", __LINE__);
-    } else {
+    } else if (QFileInfo(databaseFile).isFile()) {
+        // The model would create a missing file.
         m_model.reset(CreateDBModel(databaseFile, false, QString(), QString()));
+        // SQLite opens any file, an empty one or one that is no database too; a
+        // project database has tables.
+        if (m_model && m_model->getTableNames().isEmpty()) {
+            m_model.reset();
+            VYN_LOG_ERROR(QStringLiteral("The project database is no SQLite database or holds no tables: %1")
+                              .arg(databaseFile));
+            fail("The project database cannot be loaded", "VYNBaseProject::openModel", __LINE__);
+        }
     }
     if (!m_model)
         fail("The project database cannot be opened", "VYNBaseProject::openModel", __LINE__);
@@ -226,9 +251,27 @@ bool VYNBaseProject::saveProjectDB()
     if (!m_model || !m_fileMgr)
         return false;
     if (!m_model->isMemoryDB())
-        return true;
+        return fileModelIsWhole();
     const QString target = m_fileMgr->getFileFullName(QStringLiteral("project.db"), QString());
     return !target.isEmpty() && writeModel(target, "saveProjectDB, save DB model to file: %1, result=%2");
+}
+
+bool VYNBaseProject::fileModelIsWhole()
+{
+    // A model on the file writes each change at once; what it could not write is lost.
+    auto *model = dynamic_cast<VYNSQLiteModel *>(m_model.get());
+    if (!model)
+        return true;
+    const QString failure = model->takeStorageFailure();
+    if (!failure.isEmpty()) {
+        VYN_LOG_ERROR(QStringLiteral("The project database did not take every change: %1").arg(failure));
+        return false;
+    }
+    if (!model->isWritable()) {
+        VYN_LOG_ERROR(QStringLiteral("The project database is read-only: %1").arg(model->getDBFileName()));
+        return false;
+    }
+    return true;
 }
 
 bool VYNBaseProject::saveToFile(const QString &file)

@@ -21,12 +21,14 @@ class VYNPROJECT_EXPORT VYNBaseProject : public QObject, public virtual IVYNBase
     Q_OBJECT
 
 public:
-    // Throws a VYNException when the file is no project archive or its database
-    // cannot be loaded. noLoad false downloads the attachments at once; inMemory
-    // loads the database into memory with a command log beside it.
+    // Throws a VYNException when the file is missing, is no project archive or its
+    // database cannot be loaded; what was unpacked is removed again then. noLoad
+    // false downloads the attachments at once; inMemory loads the database into
+    // memory with a command log beside it.
     VYNBaseProject(const QString &projectFile, IVYNProgressBarOpt *progress, const QString &workFolder, bool noLoad,
                    bool unused, bool inMemory);
-    // The plain form over a bare database file; throws when it cannot be opened.
+    // The plain form over a bare database file; throws when it is missing or no
+    // SQLite database with tables.
     VYNBaseProject(const QString &databaseFile, bool inMemory);
     ~VYNBaseProject() override;
 
@@ -74,13 +76,15 @@ protected:
     virtual bool doSaveTo(const QString &sourceFile, const QString &targetFile);
     // Prepares a temporary copy's model before it is handed out; false stops the copy.
     virtual bool doDataProcessing(IVYNSQLiteModel *model);
-    // Writes an in-memory model back into the working folder's "project.db".
+    // Writes an in-memory model back into the working folder's "project.db"; for
+    // a model on that file, false when the file refused a change since the last save.
     bool saveProjectDB();
     VYNPasswordMgr *passwordMgr() const;
 
 private:
     void openModel(const QString &databaseFile, bool inMemory);
     bool writeModel(const QString &file, const char *logText);
+    bool fileModelIsWhole();
 
     QString m_projectFile;
     QString m_workFolder;

@@ -231,10 +231,10 @@ int VYNSQLiteModel::loadOrSaveDb(sqlite3 *connection, const char *fileName, int 
 
 int VYNSQLiteModel::copyDatabaseEx(const QString &fileName, const QString &second)
 {
+    Q_UNUSED(second)
     if (!m_database.isValid() || !m_database.driver())
         return -1;
     const QVariant handle = m_database.driver()->handle();
-    qDebug() << handle.typeName();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return -1;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
@@ -356,8 +356,10 @@ bool VYNSQLiteModel::beginTransaction()
 
 bool VYNSQLiteModel::commit()
 {
-    if (!m_database.commit())
+    if (!m_database.commit()) {
+        noteStorageFailure(m_database.lastError());
         return false;
+    }
     for (VYNTable *table : qAsConst(m_tables))
         table->recordStore()->forgetRemovedRecords();
     return true;
@@ -523,6 +525,43 @@ void VYNSQLiteModel::showSqlError(QSqlError error)
     const QSqlError databaseError = m_database.lastError();
     if (databaseError.isValid())
         VYN_LOG_ERROR(QStringLiteral("DataBaseError: %1").arg(databaseError.text()));
+    noteStorageFailure(error);
+}
+
+void VYNSQLiteModel::noteStorageFailure(const QSqlError &error)
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    if (!error.isValid() || !isNumber)
+        return;
+    switch (code) {
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+        break;
+    default:
+        return;
+    }
+    // Kept for the next save, which must not report success over a change the file refused.
+    m_storageFailure = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    VYN_LOG_ERROR(QStringLiteral("The database [%1] cannot take the change: %2")
+                      .arg(m_database.databaseName(), m_storageFailure));
+}
+
+bool VYNSQLiteModel::isWritable() const
+{
+    sqlite3 *handle = sqliteHandle(m_database);
+    return handle && sqlite3_db_readonly(handle, "main") != 1;
+}
+
+QString VYNSQLiteModel::takeStorageFailure()
+{
+    QString failure;
+    failure.swap(m_storageFailure);
+    return failure;
 }
 
 // ---------------------------------------------------------------- calculated values

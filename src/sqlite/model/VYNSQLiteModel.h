@@ -82,6 +82,12 @@ public:
     bool getCacheCalculatorValue();
     void setCacheCalculatorValue(bool on);
     void showSqlError(QSqlError error);
+    // False when the database file was opened read-only (the file is write-protected).
+    bool isWritable() const;
+    // The failure of the database's storage met since the last call (read-only
+    // file or folder, full disk, I/O error, damaged file), forgotten by the call;
+    // empty when there was none. A change it refused is not in the database.
+    QString takeStorageFailure();
 
     // The thread the model belongs to.
     QThread *ownerThread() const;
@@ -112,6 +118,7 @@ protected:
 private:
     IVYNTable *createTable(const QString &tableName);
     void dropTable(VYNTable *table);
+    void noteStorageFailure(const QSqlError &error);
 
     QSqlDatabase m_database;
     VYNSQLiteModelCommandCenter *m_commandCenter;
@@ -125,6 +132,7 @@ private:
     int m_savepointCounter = 0;
     const void *m_pendingMarkGroup = nullptr;
     int m_pendingMark = 0;
+    QString m_storageFailure;
 
     friend class VYNTableEvent;
     friend class VYNTable;
