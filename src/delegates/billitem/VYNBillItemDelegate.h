@@ -554,7 +554,8 @@ private:
     int defaultParentId(int billElementId, int itemType);
     int defaultSummaryParentId(int billElementId, int itemType);
     void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
-    void setAllInRateText(const IVYNRecordPtr &item, const QString &text);
+    // False when the pricing could not take the rate.
+    bool setAllInRateText(const IVYNRecordPtr &item, const QString &text);
 
     // The applicability and edit rule of an item type; null for an unknown type.
     using FieldRule = bool (VYNBillItemDelegate::*)(const VYNBillItemFieldData &);

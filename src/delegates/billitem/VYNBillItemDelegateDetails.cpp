@@ -211,21 +211,6 @@ bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
 
 // Pricing links ----------------------------------------------------------------------------------
 
-IVYNRecordPtr VYNBillItemDelegate::pricingItemRelation(int billItemId)
-{
-    IVYNTable *relations = findTable(QStringLiteral("BillItemPricingItemRelation"));
-    return relations ? relations->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), billItemId))
-                     : IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::pricingItemOf(int billItemId)
-{
-    const IVYNRecordPtr relation = pricingItemRelation(billItemId);
-    if (!relation)
-        return IVYNRecordPtr();
-    return findRecordById(QStringLiteral("PricingItem"), relation->asInteger(QStringLiteral("PricingItemID"), true));
-}
-
 bool VYNBillItemDelegate::hasRateBuildUp(const IVYNRecordPtr &item)
 {
     IVYNPricingItemDelegate *pricing = pricingItems();

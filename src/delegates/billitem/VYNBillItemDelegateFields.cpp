@@ -932,7 +932,8 @@ bool VYNBillItemDelegate::setRateFromText(const IVYNFieldPtr &field, const QStri
         valueText = floatToStr(value);
         lastValueText = valueText;
         if (!keepsTypedRate(record)) {
-            setAllInRateText(record, valueText);
+            if (!setAllInRateText(record, valueText))
+                return false;
             expr.clear();
             valueText.clear();
         }

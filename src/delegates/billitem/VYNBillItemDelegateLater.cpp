@@ -88,100 +88,10 @@ QVariant VYNBillItemDelegate::amountExpandColumnTotal(std::shared_ptr<IVYNTableV
     return QVariant();
 }
 
-QStringList VYNBillItemDelegate::elementCodes()
-{
-    notBuilt("elementCodes");
-    return QStringList();
-}
-
-QString VYNBillItemDelegate::elementCodeDescription(const QString &)
-{
-    notBuilt("elementCodeDescription");
-    return QString();
-}
-
-QStringList VYNBillItemDelegate::tradeCodes(int)
-{
-    notBuilt("tradeCodes");
-    return QStringList();
-}
-
 QString VYNBillItemDelegate::tradeDescriptionOf(int)
 {
     notBuilt("tradeDescriptionOf");
     return QString();
-}
-
-QString VYNBillItemDelegate::tradeCodeDescription(const QString &)
-{
-    notBuilt("tradeCodeDescription");
-    return QString();
-}
-
-IVYNRecordList VYNBillItemDelegate::elementCodeRecords()
-{
-    notBuilt("elementCodeRecords");
-    return IVYNRecordList();
-}
-
-IVYNRecordList VYNBillItemDelegate::tradeCodeRecords()
-{
-    notBuilt("tradeCodeRecords");
-    return IVYNRecordList();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::findElementCode(const QString &, int)
-{
-    notBuilt("findElementCode");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::elementCodeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("elementCodeOfItem");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::levelOneElementCodeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("levelOneElementCodeOfItem");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::levelTwoElementCodeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("levelTwoElementCodeOfItem");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::levelThreeElementCodeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("levelThreeElementCodeOfItem");
-    return IVYNRecordPtr();
-}
-
-int VYNBillItemDelegate::elementCodeTypeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("elementCodeTypeOfItem");
-    return -1;
-}
-
-IVYNRecordPtr VYNBillItemDelegate::findTradeCode(const QString &, int)
-{
-    notBuilt("findTradeCode");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::tradeCodeOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("tradeCodeOfItem");
-    return IVYNRecordPtr();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::tradeCodeGroupOfItem(const IVYNRecordPtr &)
-{
-    notBuilt("tradeCodeGroupOfItem");
-    return IVYNRecordPtr();
 }
 
 void VYNBillItemDelegate::applyFactorToField(IVYNFieldPtr, double, bool)
@@ -237,23 +147,6 @@ bool VYNBillItemDelegate::splitByPageLines(const IVYNRecordPtr &)
 {
     notBuilt("splitByPageLines");
     return false;
-}
-
-bool VYNBillItemDelegate::xlsCellsOfRateColumn(const IVYNRecordPtr &, const QString &, IVYNRecordList &)
-{
-    notBuilt("xlsCellsOfRateColumn");
-    return false;
-}
-
-IVYNRecordPtr VYNBillItemDelegate::obtainPricingItemRelation(int)
-{
-    notBuilt("obtainPricingItemRelation");
-    return IVYNRecordPtr();
-}
-
-void VYNBillItemDelegate::removePricingItemRelation(int)
-{
-    notBuilt("removePricingItemRelation");
 }
 
 QStringList VYNBillItemDelegate::expandColumnDescriptions(const IVYNRecordPtr &)

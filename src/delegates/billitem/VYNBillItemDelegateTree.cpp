@@ -141,8 +141,23 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
         if (isFlagged(parentRow))
             row->setAsInteger(QStringLiteral("Flag"), 31);
     }
-    if (values.contains(allInRate))
-        setAllInRateText(row, values.asString(allInRate));
+    if (values.contains(allInRate)) {
+        const QString rate = values.asString(allInRate);
+        double number = 0;
+        if (!evaluate(rate, number)) {
+            // Imported texts that are no rate leave the new item unpriced, as they always did.
+            VYN_LOG_WARN(QStringLiteral("The rate text %1 of bill item %2 is no number; it is left out")
+                             .arg(rate)
+                             .arg(row->id()));
+        } else if (!setAllInRateText(row, rate)) {
+            // A rate the pricing refuses to store does not leave the item behind without it.
+            VYN_LOG_ERROR(QStringLiteral("The rate %1 of a new bill item could not be stored; the item is not added")
+                              .arg(rate));
+            if (IVYNTable *table = row->table())
+                table->removeRecord(row);
+            return IVYNRecordPtr();
+        }
+    }
     if (type == billitem::biBillItem)
         detachPricingFromParentBillItem(row);
     return row;
@@ -183,17 +198,23 @@ void VYNBillItemDelegate::detachPricingFromParentBillItem(const IVYNRecordPtr &i
     }
 }
 
-void VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QString &text)
+bool VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QString &text)
 {
     IVYNPricingItemDelegate *pricing = pricingItems();
     if (!item || !pricing) {
-        VYN_LOG_WARN(QStringLiteral("No pricing item delegate: the all-in rate %1 of bill item %2 was not written")
-                         .arg(text)
-                         .arg(item ? item->id() : -1));
-        return;
+        VYN_LOG_ERROR(QStringLiteral("No pricing item delegate: the all-in rate %1 of bill item %2 was not written")
+                          .arg(text)
+                          .arg(item ? item->id() : -1));
+        return false;
     }
-    if (const IVYNRecordPtr unitRate = pricing->obtainPricingListOfBillItem(item))
-        pricing->setResourceColumnValue(unitRate, QStringLiteral("VirtualColumnAllInRate"), text);
+    const int allIn = 4;
+    IVYNPricingItemDelegate::VYNResourceRateRequest request;
+    request.billItem = item;
+    request.resourceType = allIn;
+    request.input.columnName = QStringLiteral("VirtualColumnAllInRate");
+    request.input.text = text;
+    request.editMode = pricing->resourceRateEditMode(item, allIn, request.targetItem);
+    return pricing->setBillItemResourceRate(request);
 }
 
 // Finding, grouping and removing ------------------------------------------------------------------

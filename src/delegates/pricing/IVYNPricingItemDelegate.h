@@ -25,6 +25,8 @@ struct VYNOthersResourceRequest;
 class VYNBUSINESSDELEGATES_EXPORT IVYNPricingItemDelegate : public virtual IVYNProjectDelegate
 {
 public:
+    // The value typed into, or taken from a tender cell for, a rate column of a bill item.
+    struct VYNRateInput;
     // A rate entered for one resource type on a bill item.
     struct VYNResourceRateRequest;
 
@@ -277,4 +279,33 @@ public:
     virtual int headingLevel(IVYNRecordPtr item) = 0;
     virtual bool isHeadingItem(IVYNRecordPtr item) = 0;
     virtual bool isDefaultFieldValue(const QString &field, const double &value) = 0;
+};
+
+struct IVYNPricingItemDelegate::VYNRateInput
+{
+    QString columnName;
+    // An empty text clears the column.
+    QString text = QStringLiteral("");
+    // Receives the evaluated value.
+    double value = 0.0;
+    // The "XLSTenderCellDetail" row the value comes from.
+    IVYNRecordPtr tenderCell;
+    // 1: the value comes from tenderCell; anything else: a typed value.
+    int itemFrom = 0;
+    // With itemFrom 1: 1 replaces the resource's items, 2 adds a further one.
+    int linkMode = 1;
+    // Set by the bill item delegate; the pricing item delegate does not read it.
+    bool flag = true;
+};
+
+struct IVYNPricingItemDelegate::VYNResourceRateRequest
+{
+    IVYNRecordPtr billItem;
+    // 0 material, 1 labour, 2 equipment, 3 others, 4 all-in.
+    int resourceType = -1;
+    // As resourceRateEditMode answers it.
+    int editMode = 0;
+    // The pricing item edited in mode 1.
+    IVYNRecordPtr targetItem;
+    VYNRateInput input;
 };

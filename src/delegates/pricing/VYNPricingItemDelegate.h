@@ -395,6 +395,14 @@ private:
     bool usersAllowChange(const IVYNRecordPtr &item, QSet<int> &visited);
     void removePricingItems(const IVYNRecordList &items);
     static int itemTypeOfResource(int resourceType);
+    // Rates typed into the cost-split rate columns of a bill item.
+    static int itemTypeOfRateColumn(const QString &columnName);
+    static bool isOfRateColumnType(int itemType, int columnType);
+    void removeRateColumnItems(int columnType, const IVYNRecordPtr &row, QSet<int> &visited);
+    bool clearRateColumn(const VYNResourceRateRequest &request);
+    bool addResourceRate(const VYNResourceRateRequest &request, int itemType);
+    bool editResourceRate(const VYNResourceRateRequest &request, int itemType);
+    bool replaceResourceRate(const VYNResourceRateRequest &request, int itemType);
     void removeResourceItems(const IVYNRecordPtr &item, const int &itemType);
     void removeIfOfType(const IVYNRecordPtr &item, const int &itemType);
 

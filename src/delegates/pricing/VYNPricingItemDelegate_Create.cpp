@@ -119,7 +119,11 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
     IVYNRecordPtr target = resolvedPricingItem(parent);
     if (!target)
         target = obtainPricingListOfBillItem(billItem);
-    return insertReferenceItem(target, item, index, 7);
+    const IVYNRecordPtr line = insertReferenceItem(target, item, index, 7);
+    // Without its line the new item would stay behind, used by nothing.
+    if (!line)
+        deleteItem(item);
+    return line;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)

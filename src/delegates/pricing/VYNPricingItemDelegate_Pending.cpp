@@ -52,13 +52,6 @@ IVYNRecordList VYNPricingItemDelegate::allCodedRows()
     return IVYNRecordList();
 }
 
-bool VYNPricingItemDelegate::setBillItemResourceRate(VYNResourceRateRequest &request)
-{
-    Q_UNUSED(request)
-    notBuiltYet("setBillItemResourceRate");
-    return false;
-}
-
 void VYNPricingItemDelegate::copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target)
 {
     Q_UNUSED(source)

@@ -713,15 +713,12 @@ bool VYNPricingItemDelegate::isSignificantResourceValue(const QString &column, c
     text.toDouble(&plain);
     if (!plain)
         return true;
-    if (column.contains(QLatin1String("Qty")) && sameValue(number, 1, 1e-12))
-        return hasQtyDetails(child);
-    if (column.contains(QLatin1String("Factor")) && sameValue(number, 1, 1e-12))
-        return false;
-    if (column.contains(QLatin1String("Wastage")) && sameValue(number, 0, 1e-12))
-        return false;
-    if (column.contains(QLatin1String("BasePrice")) && sameValue(number, 0, 1e-12))
-        return false;
-    return true;
+    // Every column's neutral value counts as no value, an adjust rate of 0 as much as a factor of 1.
+    const QVariant neutral = resourceColumnDefault(column);
+    if (!neutral.isValid() || !sameValue(number, neutral.toDouble(), 1e-12))
+        return true;
+    // A quantity of 1 still counts where quantity details stand behind it.
+    return column.contains(QLatin1String("Qty")) && hasQtyDetails(child);
 }
 
 bool VYNPricingItemDelegate::isRateTextDifferent(const IVYNRecordPtr &item, const QString &text)
@@ -744,7 +741,9 @@ void VYNPricingItemDelegate::setResourceColumnValue(IVYNRecordPtr unitRate, cons
         writeResourceField(line, field, resourceColumnDefault(columnName));
         if (isNeutralLine(line))
             deleteItem(line);
-    } else if (significant) {
+    } else if (significant && field != QLatin1String("AdjustAmount")) {
+        // Only a unit rate takes a typed adjust amount: a line made for one would hold nothing
+        // and still take the place of the unit rate's own rate.
         line = createResourceLine(unitRate, columnName);
         if (line)
             writeResourceField(line, field, QVariant(text));

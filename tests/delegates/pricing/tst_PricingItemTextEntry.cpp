@@ -71,6 +71,20 @@ TEST_F(PricingTextEntry, TextsAndOtherFields)
     EXPECT_TRUE(row->isNull("TradeCodeCustom"));
 }
 
+TEST_F(PricingTextEntry, TradeCodesAreFoundWhateverTheLetterCase)
+{
+    const IVYNRecordPtr code = addRow("TradeCode", {{"ItemType", 0}, {"Code", "AB1"}});
+    addRow("TradeCode", {{"ItemType", 1}, {"Code", "CD2"}});
+    const IVYNRecordPtr row = item({{"ItemType", 2}, {"TradeCodeCustom", "old"}});
+
+    EXPECT_TRUE(type(row, "TradeCodeID", "ab1"));
+    EXPECT_EQ(row->asInteger("TradeCodeID", true), code->id());
+    EXPECT_TRUE(row->isNull("TradeCodeCustom"));
+    EXPECT_TRUE(type(row, "TradeCodeID", "cd2")) << "a group row is no trade code";
+    EXPECT_TRUE(row->isNull("TradeCodeID"));
+    EXPECT_EQ(row->asString("TradeCodeCustom"), "cd2");
+}
+
 TEST_F(PricingTextEntry, RatesClearTheLinesUsingTheSameResource)
 {
     const IVYNRecordPtr top = topItem();

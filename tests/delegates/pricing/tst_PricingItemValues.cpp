@@ -245,6 +245,54 @@ TEST_F(PricingValues, ResourceColumnsOfUnitRates)
     EXPECT_TRUE(pricing()->resourceLineOf(unitRate, "LaborUnitQty")) << "an expression always counts";
 }
 
+TEST_F(PricingValues, NeutralResourceValuesMakeNoLine)
+{
+    struct Column
+    {
+        const char *suffix;
+        const char *neutral;
+        const char *significant;
+        const char *field;
+        // False where the resource line refuses the value: no line is left behind then either.
+        bool makesLine;
+    };
+    const Column columns[] = {{"UnitQty", "1", "2", "Qty", true},          {"Wastage", "0", "5", "Wastage", true},
+                              {"Factor", "1", "2", "Factor", true},        {"BasePrice", "0", "5", "Rate", true},
+                              {"AdjustRate", "0", "5", "AdjustAmount", false}};
+    for (const char *resource : {"Material", "Labor", "Equipment", "Others"}) {
+        for (const Column &c : columns) {
+            const QString column = QLatin1String(resource) + QLatin1String(c.suffix);
+            const IVYNRecordPtr unitRate = item({{"ItemType", 1}, {"Factor", 1}});
+            ASSERT_TRUE(pricing()->setFieldText(unitRate->findField("Rate"), "50"));
+
+            for (const char *neutral : {c.neutral, "", "1+"}) {
+                pricing()->setResourceColumnValue(unitRate, column, neutral);
+                EXPECT_FALSE(pricing()->resourceLineOf(unitRate, column)) << column.toStdString() << " " << neutral;
+                EXPECT_DOUBLE_EQ(unitRate->asDouble("Rate"), 50) << column.toStdString() << " " << neutral;
+            }
+
+            pricing()->setResourceColumnValue(unitRate, column, c.significant);
+            const IVYNRecordPtr line = pricing()->resourceLineOf(unitRate, column);
+            EXPECT_EQ(bool(line), c.makesLine) << column.toStdString();
+            if (line) {
+                EXPECT_DOUBLE_EQ(line->asDouble(c.field), QString(c.significant).toDouble()) << column.toStdString();
+            } else {
+                EXPECT_DOUBLE_EQ(unitRate->asDouble("Rate"), 50) << column.toStdString();
+            }
+        }
+    }
+
+    // A quantity of 1 worked out from quantity details stays with its line.
+    const IVYNRecordPtr unitRate = item({{"ItemType", 1}, {"Factor", 1}});
+    pricing()->setResourceColumnValue(unitRate, "LaborUnitQty", "2");
+    const IVYNRecordPtr labour = pricing()->resourceLineOf(unitRate, "LaborUnitQty");
+    ASSERT_TRUE(labour);
+    addRow("PricingItemQtyDetail", {{"PricingItemID", labour->id()}, {"Length", 1}});
+    pricing()->setResourceColumnValue(unitRate, "LaborUnitQty", "1");
+    EXPECT_TRUE(exists(labour));
+    EXPECT_DOUBLE_EQ(labour->asDouble("Qty"), 1);
+}
+
 TEST_F(PricingValues, NamesOfCodesAndColumns)
 {
     struct Code
