@@ -26,7 +26,8 @@ CREATE TABLE ProjectInfo (
     Flags INTEGER,
     ProjectGUIDEx TEXT,
     ProductRuleType INTEGER,
-    OrginReportPublishVersion TEXT
+    OrginReportPublishVersion TEXT,
+    ActiveSCGroupID INTEGER REFERENCES SCProject(ItemID) ON DELETE SET NULL
 );
 
 -- Free-form information lines of the project.
@@ -514,6 +515,59 @@ CREATE TABLE ContractBillItem (
     BudgetQtyDecimal INTEGER,
     BudgetQtyFormulaMode INTEGER,
     PageNo TEXT
+);
+
+-- Subcontracting: groups (ItemType 0), the subcontract projects of a group (1)
+-- and, under a project, mirror nodes (2, 3, 4) of the bills, elements and
+-- pages (BillElementID) whose bill items are let in it.
+CREATE TABLE SCProject (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    ItemPID INTEGER REFERENCES SCProject(ItemID) ON DELETE CASCADE,
+    ItemType INTEGER,
+    Description TEXT,
+    BillElementID INTEGER REFERENCES BillElement(ItemID) ON DELETE CASCADE
+);
+
+-- One row per bill item let in a subcontract project, with its subcontract
+-- value; Amount is worked out while it is null.
+CREATE TABLE SCItem (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    SCProjectID INTEGER REFERENCES SCProject(ItemID) ON DELETE CASCADE,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    Value DOUBLE,
+    ValueType INTEGER,
+    Amount DOUBLE,
+    SCName TEXT,
+    SCRemark TEXT
+);
+
+-- Subcontract rate lines of a bill item: a factor on SCRate/SCAmount or a net
+-- rate. SCItemID names the assignment a line was made for (empty: every
+-- group); it is no link, since a line outlives its assignment and then no
+-- longer counts.
+CREATE TABLE SubconRateDetail (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    BillItemID INTEGER REFERENCES BillItem(ItemID) ON DELETE CASCADE,
+    SCItemID INTEGER,
+    Description TEXT,
+    SCRate DOUBLE,
+    SCAmount DOUBLE,
+    Factor DOUBLE,
+    FactorExpr TEXT,
+    NetRate DOUBLE,
+    NetRateExpr TEXT,
+    NetAmount DOUBLE
+);
+
+-- The expand columns that belong to a subcontract group.
+CREATE TABLE SCProjectExpandColRelation (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    recno INTEGER,
+    SCProjectID INTEGER REFERENCES SCProject(ItemID) ON DELETE CASCADE,
+    ExpandColumnID INTEGER REFERENCES BEExpandColumn(ItemID) ON DELETE CASCADE
 );
 
 -- The newest version the upgrade steps know.

@@ -28,7 +28,6 @@ TEST_F(ProjectRegistryTest, HandsOutOneObjectPerIdAndNullForDelegatesItCannotMak
     EXPECT_EQ(jov->projectInfoRecord(), m_delegates->projectInfoRecord());
     EXPECT_EQ(m_delegates->model(), m_model.get());
     // Ids whose delegate class is not in this library give null, every time.
-    EXPECT_EQ(m_delegates->subConDelegate(), nullptr);
     EXPECT_EQ(m_delegates->sorItemReferenceMarkDelegate(), nullptr);
     EXPECT_EQ(m_delegates->sorItemReferenceMarkDelegate(), nullptr);
 }

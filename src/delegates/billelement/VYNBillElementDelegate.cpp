@@ -8,6 +8,7 @@
 #include "VYNETenderCellStyle.h"
 #include "VYNParseArithmetic.h"
 #include "VYNProjectDelegates.h"
+#include "VYNSubConDelegate.h"
 
 #include "VYNLog.h"
 
@@ -125,17 +126,25 @@ bool VYNBillElementDelegate::isSameBillExpandColumnsOfType(const IVYNRecordPtr &
     return false;
 }
 
-IVYNRecordPtr VYNBillElementDelegate::getBillAncestor(const IVYNRecordPtr &)
+IVYNRecordPtr VYNBillElementDelegate::getBillAncestor(const IVYNRecordPtr &record)
 {
-    // Answered by the subcontract delegate, which comes with the subcontract data.
-    notBuiltYet("getBillAncestor");
-    return IVYNRecordPtr();
+    VYNProjectDelegates *registry = projectDelegates();
+    IVYNSubConDelegate *subcons = registry ? registry->subConDelegate() : nullptr;
+    return record && subcons ? subcons->getTopLevelRecord(record) : IVYNRecordPtr();
 }
 
-QMap<int, IVYNRecordList> VYNBillElementDelegate::groupBySubConTopRecord(const IVYNRecordList &)
+QMap<int, IVYNRecordList> VYNBillElementDelegate::groupBySubConTopRecord(const IVYNRecordList &records)
 {
-    notBuiltYet("groupBySubConTopRecord");
-    return QMap<int, IVYNRecordList>();
+    QMap<int, IVYNRecordList> groups;
+    VYNProjectDelegates *registry = projectDelegates();
+    IVYNSubConDelegate *subcons = registry ? registry->subConDelegate() : nullptr;
+    if (!subcons)
+        return groups;
+    for (const IVYNRecordPtr &record : records) {
+        if (const IVYNRecordPtr top = subcons->getTopLevelRecord(record))
+            groups[top->id()].append(record);
+    }
+    return groups;
 }
 
 QString VYNBillElementDelegate::getAreaTypeName(const VYNETenderAreaNameParam &)

@@ -4,6 +4,7 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNGraph.h"
 #include "VYNProjectDelegates.h"
@@ -538,7 +539,9 @@ void VYNBillItemDelegate::clearRateAndReferences(const IVYNRecordPtr &record)
         if (IVYNPricingItemDelegate *pricing = pricingItems())
             pricing->clearBillItemPricing(record, true, false, true);
     }
-    // Subcontract rate details are removed by the subcontract delegate, which answers only through its class.
+    IVYNSubConDelegate *subcons = subcontracts();
+    if (subcons && subcons->hasSubconRateDetails(record))
+        subcons->removeSubconRateDetails(record);
     record->setIsNull(QStringLiteral("ReferenceStatus"));
 }
 

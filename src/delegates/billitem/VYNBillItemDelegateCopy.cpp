@@ -145,11 +145,7 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
         if (!breakdown->createRecordList(QStringLiteral("BillItemID"), source->id(), false).isEmpty())
             copySplitItemBreakdown(source, copy, mayEditAmounts, true);
     }
-    if (rateType(source) == billitem::rtAmountOnly) {
-        IVYNTable *details = findTable(QStringLiteral("SubconRateDetail"));
-        if (details && !details->createRecordList(QStringLiteral("BillItemID"), source->id(), false).isEmpty())
-            VYN_LOG_ERROR(QStringLiteral("Copying the subcontract rates of bill item %1 is not built yet").arg(source->id()));
-    }
+    copySubconRateDetailsOf(source, copy);
 
     if (batchDepth <= 0) {
         adjustFieldsToItemType(copy);

@@ -438,6 +438,61 @@ QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
     return text;
 }
 
+void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject)
+{
+    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNTable *relations = findTable(QStringLiteral("SCProjectExpandColRelation"));
+    if (!item || !topSCProject || !subcons || !relations)
+        return;
+    // Only the first subcontract rate column of the group is kept up to date.
+    IVYNRecordPtr column;
+    const IVYNRecordList relationRows =
+        relations->createRecordList(QStringLiteral("SCProjectID"), topSCProject->id(), true);
+    for (const IVYNRecordPtr &relation : relationRows) {
+        const IVYNRecordPtr candidate = relation->masterRecord(QStringLiteral("ExpandColumnID"));
+        if (candidate && candidate->asInteger(QStringLiteral("ItemType"), true) == beexpandcolumn::ecSubConRate) {
+            column = candidate;
+            break;
+        }
+    }
+    const IVYNRecordPtr detail = column ? expandColumnDetail(item, column->id()) : IVYNRecordPtr();
+    if (!detail)
+        return;
+    double sum = 0.0;
+    const IVYNRecordList scItems =
+        item->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("SCItem"), true, true);
+    for (const IVYNRecordPtr &scItem : scItems) {
+        const IVYNRecordPtr scProject = subcons->getSCProjectOfSCItem(scItem);
+        const IVYNRecordPtr top = scProject ? subcons->getSCGroupById(scProject->id()) : IVYNRecordPtr();
+        if (top && top->id() == topSCProject->id())
+            sum += scItem->asDouble(QStringLiteral("Value"));
+    }
+    detail->setAsDouble(QStringLiteral("Value"), sum);
+}
+
+void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &scItem)
+{
+    const IVYNRecordPtr item = scItem ? scItem->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
+    if (!item)
+        return;
+    const int rate = rateType(item);
+    if (rate == billitem::rtNotPriced)
+        return;
+    if (rate == billitem::rtAmountOnly) {
+        // An amount-only item's subcontract totals are entered: they go with the assignment.
+        for (const IVYNRecordPtr &detail :
+             item->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("BEExpandColumnDetail"), true, true)) {
+            const int kind = expandColumnKindById(detail->asInteger(QStringLiteral("ExpandColumnID"), true));
+            if (kind == beexpandcolumn::ecSubConTotal)
+                detail->setIsNull(QStringLiteral("Value"));
+        }
+        return;
+    }
+    IVYNSubConDelegate *subcons = subcontracts();
+    const IVYNRecordPtr scProject = scItem->masterRecord(QStringLiteral("SCProjectID"));
+    updateSubcontractRateColumn(item, subcons ? subcons->getSCGroup(scProject) : IVYNRecordPtr());
+}
+
 bool VYNBillItemDelegate::subtotalsEnabled()
 {
     const IVYNRecordPtr info = projectInfoRecord();

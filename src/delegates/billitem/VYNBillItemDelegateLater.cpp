@@ -166,16 +166,6 @@ void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
     notBuilt("updateItemFrom");
 }
 
-void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &, const IVYNRecordPtr &)
-{
-    notBuilt("updateSubcontractRateColumn");
-}
-
-void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &)
-{
-    notBuilt("onSubcontractItemDeleted");
-}
-
 void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
 {
     notBuilt("createPCSupplyRateBreakdown");

@@ -94,4 +94,7 @@ public:
     virtual double getTotalNetRate(const IVYNRecordPtr &billItem) = 0;
     virtual double getTotalNetAmount(const IVYNRecordPtr &billItem) = 0;
     virtual IVYNRecordList getSCItemsOfNode(const int &nodeId) = 0;
+    // The row itself when its ItemType is 1, else the nearest such row up its
+    // ItemPID chain; null when the chain ends. Works on any table with ItemPID.
+    virtual IVYNRecordPtr getTopLevelRecord(const IVYNRecordPtr &record) = 0;
 };

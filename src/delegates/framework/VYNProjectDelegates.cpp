@@ -30,6 +30,7 @@
 #include "VYNPricingElementDelegate.h"
 #include "VYNPricingItemDelegate.h"
 #include "VYNSqlCondition.h"
+#include "VYNSubConDelegate.h"
 #include "vyndelegateid.h"
 
 #include "VYNLog.h"
@@ -197,8 +198,9 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
         return new VYNPricingElementDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::Manual:
         return new VYNManualDelegate(VYNBusinessDelegates::model(), this);
-    case vyndelegateid::SummaryItem:
     case vyndelegateid::SubCon:
+        return new VYNSubConDelegate(VYNBusinessDelegates::model(), this);
+    case vyndelegateid::SummaryItem:
     case vyndelegateid::CellStyle:
     case vyndelegateid::EtenderReport:
     case vyndelegateid::EtenderReportStyle:
@@ -259,11 +261,7 @@ IVYNManualDelegate *VYNProjectDelegates::manualDelegate()
 
 VYNSubConDelegate *VYNProjectDelegates::subConDelegate()
 {
-    // The subcontract delegate class comes with its own delegate; until then id 8 makes nothing.
-    if (!delegate(vyndelegateid::SubCon))
-        return nullptr;
-    VYN_LOG_ERROR(QStringLiteral("The subcontract delegate is not built yet"));
-    return nullptr;
+    return delegateAs<VYNSubConDelegate>(vyndelegateid::SubCon);
 }
 
 IVYNCellStyleDelegate *VYNProjectDelegates::cellStyleDelegate()
