@@ -278,7 +278,7 @@ TEST_F(SubContractRates, GridCellsOfAssignments)
     IVYNBillItemDelegate::VYNBillItemFieldData editQty = cell(scItem, "Qty");
     EXPECT_DOUBLE_EQ(sub->getSCEditValue(editQty).toDouble(), 10.0);
 
-    EXPECT_EQ(sub->getSCFloatFormating().decimal, 2);
+    EXPECT_EQ(sub->getSCFloatFormating().getDecimal(), 2);
 }
 
 TEST_F(SubContractRates, ExpandColumnsBelongToAGroup)
