@@ -138,6 +138,50 @@ TEST_F(BillExpandColumns, FindsTheColumnsOfABillOrOfTheProject)
     EXPECT_EQ(bills, IVYNRecordList{b});
 }
 
+TEST_F(BillExpandColumns, ARateFormulaHoldsBackBillsWithPricedItemsAtAnyDepth)
+{
+    struct Case
+    {
+        const char *what;
+        int parentType; // -1: the item hangs on the page row
+        int itemType;
+        bool priced;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"priced bill item on a page", -1, 1, true, true},
+        {"unpriced bill item", -1, 1, false, false},
+        {"priced sub-item under an unpriced bill item", 1, 1, true, true},
+        {"rate on a heading", -1, 0, true, false},
+    };
+    const IVYNRecordPtr source = bill();
+    const IVYNRecordPtr rate = column(source, 2, "r");
+    rate->setAsString("Formula", "1");
+    IVYNRecordList bills;
+    IVYNRecordList expectedBlocked;
+    for (const Case &c : cases) {
+        const IVYNRecordPtr b = bill();
+        const IVYNRecordPtr p = page(element(b));
+        IVYNRecordPtr parent = m_elements->getHeadBillItem(p);
+        if (c.parentType >= 0)
+            parent = addRow("BillItem", {{"BillElementID", p->id()}, {"ItemType", c.parentType}, {"ItemPID", parent->id()}});
+        const IVYNRecordPtr item =
+            addRow("BillItem", {{"BillElementID", p->id()}, {"ItemType", c.itemType}, {"ItemPID", parent->id()}});
+        if (c.priced)
+            item->setAsDouble("Rate", 12.5);
+        bills.append(b);
+        if (c.blocked)
+            expectedBlocked.append(b);
+    }
+    const IVYNRecordList all = bills;
+
+    IVYNRecordList blocked;
+    EXPECT_TRUE(m_elements->takeBillsBlockedByRateFormula({rate}, bills, blocked));
+    EXPECT_EQ(idsOf(blocked), idsOf(expectedBlocked));
+    for (int i = 0; i < all.size(); ++i)
+        EXPECT_EQ(bills.contains(all.at(i)), !cases[i].blocked) << cases[i].what;
+}
+
 TEST_F(BillExpandColumns, RemovingAColumnRestoresTheBatchSwitchAndPassesLinksOn)
 {
     const IVYNRecordPtr b = bill();

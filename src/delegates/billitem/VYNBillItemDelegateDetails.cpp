@@ -187,6 +187,21 @@ bool VYNBillItemDelegate::hasExpandColumnInput(const IVYNRecordPtr &item, int ki
     return false;
 }
 
+bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &element)
+{
+    IVYNBillElementDelegate *elements = billElements();
+    const IVYNRecordPtr head = element && elements ? elements->getHeadBillItem(element) : IVYNRecordPtr();
+    if (!head)
+        return false;
+    // A bill's own row holds element rows: its priced items sit further down, at any depth.
+    for (const IVYNRecordPtr &row : allDescendants(head)) {
+        const int type = itemType(row, false);
+        if ((type == billitem::biBillItem || type == billitem::biBillSubItem) && !row->isNull(QStringLiteral("Rate")))
+            return true;
+    }
+    return false;
+}
+
 void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
 {
     if (!item)

@@ -288,12 +288,6 @@ IVYNRecordList VYNBillItemDelegate::qtyDetailsOfSourceKind(const VYNJovLinkKey &
     return IVYNRecordList();
 }
 
-bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &)
-{
-    notBuilt("elementHasPricedItems");
-    return false;
-}
-
 bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
 {
     notBuilt("sameExpandColumnsOfKind");
