@@ -196,3 +196,27 @@ TEST_F(BillElementMoves, SplittingABill)
     EXPECT_EQ(m_elements->getChildElements(prelimBill), (IVYNRecordList{q2, q3}));
     EXPECT_EQ(m_elements->getChildElements(prelim), IVYNRecordList{q1});
 }
+
+TEST_F(BillElementMoves, ABillWhoseColumnsCannotBeCopiedIsNotSplit)
+{
+    if (!m_delegates->billItemDelegate())
+        GTEST_SKIP() << "the new bill gets its head rows from the bill item delegate";
+    const IVYNRecordPtr b = bill();
+    const IVYNRecordPtr e = element(b);
+    const IVYNRecordPtr p1 = page(e);
+    const IVYNRecordPtr p2 = page(e);
+    m_elements->insertExpandColumn(b->id(), "Q", 0, false);
+    const QList<int> elements = idsOf(rows("BillElement"));
+    const QList<int> heads = idsOf(rows("BillItem"));
+    const int columns = count("BEExpandColumn");
+
+    IVYNRecordPtr newBill;
+    IVYNRecordPtr newElement;
+    EXPECT_FALSE(m_elements->splitBillAfter(p1, newBill, newElement));
+    EXPECT_FALSE(newBill);
+    EXPECT_FALSE(newElement);
+    EXPECT_EQ(idsOf(rows("BillElement")), elements);
+    EXPECT_EQ(idsOf(rows("BillItem")), heads);
+    EXPECT_EQ(count("BEExpandColumn"), columns);
+    EXPECT_EQ(m_elements->getChildElements(e), (IVYNRecordList{p1, p2}));
+}

@@ -7,6 +7,8 @@
 #include "VYNOwnTransaction.h"
 #include "billelement.h"
 
+#include "VYNLog.h"
+
 bool VYNBillElementDelegate::moveBillElement(const IVYNRecordPtr &moved, const IVYNRecordPtr &anchor, bool after)
 {
     VYNOwnTransaction transaction(model());
@@ -97,7 +99,15 @@ bool VYNBillElementDelegate::splitBillAfter(const IVYNRecordPtr &record, IVYNRec
             }
         }
     }
-    copyExpandColumns(bill, getAllExpandColumns(bill, true), newBill, true);
+    // The new bill needs the old one's columns: a split that cannot copy them is no split.
+    const IVYNRecordList columns = getAllExpandColumns(bill, true);
+    if (!columns.isEmpty() && !copyExpandColumns(bill, columns, newBill, true)) {
+        VYN_LOG_ERROR(QStringLiteral("The expand columns of bill %1 could not be copied: the bill is not split")
+                          .arg(bill->id()));
+        newBill.reset();
+        newElement.reset();
+        return false;
+    }
     bool moved = moveFollowingSiblings(record, container);
     if (element)
         moved = moveFollowingSiblings(element, container) && moved;
