@@ -179,3 +179,32 @@ TEST_F(BillItemPricingLinks, ARateThePricingRefusesIsNotReportedAsStored)
     ASSERT_TRUE(unpriced);
     EXPECT_FALSE(items->pricingItemOf(unpriced->id()));
 }
+
+TEST_F(BillItemPricingLinks, CodesTypedIntoSORCodeBecomeTheItemsResourceLines)
+{
+    addRow("PricingItem",
+           {{"ItemType", 1}, {"ItemFrom", 2}, {"Code", "UR1"}, {"Description", "Brickwork"}, {"TradeCodeCustom", "T-9"}});
+    addRow("PricingItem", {{"ItemType", 1}, {"ItemFrom", 2}, {"Code", "UR2"}, {"Description", "Blockwork"}});
+    const IVYNRecordPtr row = newItem(1, pageRow);
+
+    EXPECT_TRUE(type(row, "SORCode", "UR1"));
+    EXPECT_EQ(row->asString("SORCode"), "UR1") << "the column shows the codes of the item's lines";
+    EXPECT_TRUE(type(row, "SORCode", "UR1+UR2"));
+    EXPECT_EQ(row->asString("SORCode"), "UR1+UR2");
+    EXPECT_TRUE(type(row, "SORCode", "UR2"));
+    EXPECT_EQ(row->asString("SORCode"), "UR2") << "one code keeps only its own line";
+
+    // A code no resource has: the lines made for the codes before it do not stay.
+    const int pricingRows = count("PricingItem");
+    EXPECT_FALSE(type(row, "SORCode", "UR1+NONE"));
+    EXPECT_EQ(count("PricingItem"), pricingRows);
+    EXPECT_EQ(row->asString("SORCode"), "UR2");
+
+    // The texts an item takes from its lines.
+    EXPECT_TRUE(type(row, "SORCode", "UR1"));
+    row->setIsNull("Description");
+    items->fillDefaultDescriptionAndUnit(row, true);
+    EXPECT_EQ(row->asString("Description"), "Brickwork");
+    items->fillDefaultTradeCode(row);
+    EXPECT_EQ(row->asString("TradeCodeCustom"), "T-9");
+}

@@ -3,9 +3,11 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNPricingItemDelegate.h"
+#include "VYNOwnTransaction.h"
 #include "VYNProjectDelegates.h"
 #include "pricingitem.h"
 
+#include "VYNLog.h"
 #include "vynstringutils.h"
 
 QStringList VYNBillItemDelegate::sorCodesOfText(const QString &text)
@@ -91,17 +93,23 @@ bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QS
     IVYNBillItemDelegate *self = this;
     const QStringList codes = self->sorCodesOfText(text);
     const QStringList current = pricing->resourceCodesOfBillItem(record);
+    // Lines added for the first codes must not stay behind when a later step fails.
+    VYNOwnTransaction transaction(model());
+    bool done = false;
     if (codes.size() == 1) {
         const QString code = codes.first().trimmed();
-        if (!code.isEmpty() && !current.contains(code) && !addPricingItemByCode(record, code, IVYNRecordPtr()))
-            return false;
-        return keepOnlyCodeReference(record, code);
+        done = (code.isEmpty() || current.contains(code) || addPricingItemByCode(record, code, IVYNRecordPtr()))
+               && keepOnlyCodeReference(record, code);
+    } else {
+        const QStringList added = notInclude(codes, current, true);
+        const QStringList removed = notInclude(current, codes, true);
+        done = addPricingItemsByCodes(record, added) && removeCodeReferences(record, removed);
     }
-    const QStringList added = notInclude(codes, current, true);
-    const QStringList removed = notInclude(current, codes, true);
-    if (!addPricingItemsByCodes(record, added))
+    if (!done) {
+        VYN_LOG_ERROR(QStringLiteral("The codes %1 of bill item %2 were not stored").arg(text).arg(record->id()));
         return false;
-    return removeCodeReferences(record, removed);
+    }
+    return transaction.commit();
 }
 
 QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)

@@ -335,6 +335,8 @@ private:
     void updateRelationCache(const IVYNRecordPtr &record, bool add);
     void updatePriceItemCache(const IVYNRecordPtr &record, bool add);
     IVYNRecordPtr cachedPricingItemOfBillItem(const IVYNRecordPtr &billItem);
+    // The code of a resource-list item; false for a basic resource without its base pricing item.
+    bool resourceListCode(const IVYNRecordPtr &resource, QString &code);
 
     // change cascade
     void onPricingItemFieldChanged(const IVYNRecordPtr &record, const QString &fieldName);

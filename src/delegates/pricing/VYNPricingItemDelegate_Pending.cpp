@@ -219,59 +219,6 @@ IVYNRecordList VYNPricingItemDelegate::itemsFromRateLibrary(IVYNProjectDelegates
     return IVYNRecordList();
 }
 
-QList<int> VYNPricingItemDelegate::sorPricingItemIds(const QString &projectGuid, IVYNProjectDelegate *askingProject)
-{
-    Q_UNUSED(projectGuid)
-    Q_UNUSED(askingProject)
-    notBuiltYet("sorPricingItemIds");
-    return QList<int>();
-}
-
-QStringList VYNPricingItemDelegate::resourceCodesOfBillItem(IVYNRecordPtr billItem, bool &refersToBillItemItem)
-{
-    Q_UNUSED(billItem)
-    Q_UNUSED(refersToBillItemItem)
-    notBuiltYet("resourceCodesOfBillItem");
-    return QStringList();
-}
-
-QStringList VYNPricingItemDelegate::resourceCodesOfBillItem(IVYNRecordPtr billItem)
-{
-    Q_UNUSED(billItem)
-    notBuiltYet("resourceCodesOfBillItem");
-    return QStringList();
-}
-
-bool VYNPricingItemDelegate::hasOwnItemLine(IVYNRecordPtr billItem)
-{
-    Q_UNUSED(billItem)
-    notBuiltYet("hasOwnItemLine");
-    return false;
-}
-
-bool VYNPricingItemDelegate::keepOnlyResourceCode(IVYNRecordPtr billItem, const QString &code)
-{
-    Q_UNUSED(billItem)
-    Q_UNUSED(code)
-    notBuiltYet("keepOnlyResourceCode");
-    return false;
-}
-
-QString VYNPricingItemDelegate::unitRateTradeCode(IVYNRecordPtr billItem)
-{
-    Q_UNUSED(billItem)
-    notBuiltYet("unitRateTradeCode");
-    return QString();
-}
-
-bool VYNPricingItemDelegate::removeResourceLinesByCode(IVYNRecordPtr billItem, QStringList codes)
-{
-    Q_UNUSED(billItem)
-    Q_UNUSED(codes)
-    notBuiltYet("removeResourceLinesByCode");
-    return false;
-}
-
 IVYNRecordPtr VYNPricingItemDelegate::copyItemToElement(const IVYNRecordPtr &source,
                                                         const IVYNRecordPtr &pricingElement,
                                                         const IVYNRecordPtr &parent, int index)
