@@ -141,12 +141,10 @@ bool VYNBillItemDelegate::clearAllPricing()
             const auto kind = pricintElement::VYNItemKind(element->asInteger(QStringLiteral("ItemKind"), true));
             if (pricintElement::isDefaultCategoryKind(kind))
                 continue;
-            // The categories carry no prices; without their delegate they stay.
-            if (!pricingElements) {
-                VYN_LOG_ERROR(QStringLiteral("The pricing element delegate is not built yet: subcategory %1 stays")
-                                  .arg(element->id()));
-                continue;
-            }
+            // A copy that keeps the user's own subcategories is not stripped.
+            if (!pricingElements)
+                return fail(QStringLiteral("there is no pricing element delegate to remove subcategory %1")
+                                .arg(element->id()));
             pricingElements->removeElement(element);
         }
     }
