@@ -199,10 +199,10 @@ IVYNETenderDelegate::VYNTemplateMap VYNBillElementDelegate::getTemplates()
     return VYNTemplateMap();
 }
 
-IVYNRecordPtr VYNBillElementDelegate::getXlsTenderCellDetail(int)
+IVYNRecordPtr VYNBillElementDelegate::getXlsTenderCellDetail(int id)
 {
-    notBuiltYet("getXlsTenderCellDetail");
-    return IVYNRecordPtr();
+    IVYNTable *cells = table(QStringLiteral("XLSTenderCellDetail"));
+    return cells ? cells->findByID(id) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillElementDelegate::getETenderByFileName(const QString &)

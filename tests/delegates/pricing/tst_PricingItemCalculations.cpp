@@ -130,6 +130,15 @@ TEST_F(PricingCalculations, LinesTakeTheRateOfWhatTheyUse)
     EXPECT_DOUBLE_EQ(orphan->asDouble("Rate"), 0);
 }
 
+TEST_F(PricingCalculations, AnItemReadFromATenderCellTakesTheCellsValue)
+{
+    const IVYNRecordPtr cell = addRow("XLSTenderCellDetail", {{"Value", "12.345678901"}});
+    const IVYNRecordPtr linked = item({{"ItemType", 2}, {"ItemFrom", 1}, {"LinkID", cell->id()}});
+    EXPECT_DOUBLE_EQ(linked->asDouble("Rate"), 12.345678901) << "every digit of the cell";
+    const IVYNRecordPtr gone = item({{"ItemType", 2}, {"ItemFrom", 1}, {"LinkID", cell->id() + 1}});
+    EXPECT_DOUBLE_EQ(gone->asDouble("Rate"), 0) << "no cell: no rate";
+}
+
 TEST_F(PricingCalculations, ReferenceCyclesEnd)
 {
     const IVYNRecordPtr first = item({{"ItemType", 1}, {"Factor", 1}});
