@@ -480,9 +480,9 @@ public:
     // The item's own quantity details, or those of a quantity expand detail.
     bool hasQtyDetails(const IVYNRecordPtr &record);
 
-    // Copies between bill items (mode: VYNCopyMode).
-    void copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
-    void copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    // Copies between bill items (mode: VYNCopyMode); false when a part of the rate could not be written.
+    bool copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
+    bool copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
     void copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
     using IVYNBillItemDelegate::copyQuantity;
     // overwrite: also over a target quantity that is already set.
