@@ -165,8 +165,9 @@ public:
     virtual void endAmountBatch() = 0;
     virtual void addAmountItem(const IVYNRecordPtr &record) = 0;
     virtual void addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to) = 0;
-    virtual void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) = 0;
-    virtual void copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) = 0;
+    // The copies within the project are false when a part of the copy could not be written.
+    virtual bool copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) = 0;
+    virtual bool copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) = 0;
     virtual void refreshAmountOnlyNetAmount(const IVYNRecordPtr &record) = 0;
     virtual bool isElementItemType(int itemType) = 0;
     virtual bool isElementRow(const IVYNRecordPtr &record) = 0;

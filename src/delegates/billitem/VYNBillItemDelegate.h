@@ -145,8 +145,8 @@ public:
     void endAmountBatch() override;
     void addAmountItem(const IVYNRecordPtr &record) override;
     void addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to) override;
-    void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) override;
-    void copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) override;
+    bool copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) override;
+    bool copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) override;
     void refreshAmountOnlyNetAmount(const IVYNRecordPtr &record) override;
     bool isElementItemType(int itemType) override;
     bool isElementRow(const IVYNRecordPtr &record) override;

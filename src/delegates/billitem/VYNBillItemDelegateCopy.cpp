@@ -6,6 +6,8 @@
 #include "IVYNTable.h"
 #include "VYNGraph.h"
 #include "VYNPermissionControl.h"
+#include "VYNBillItemAmountExpandColCopyer.h"
+#include "VYNBillItemQtyCopyer.h"
 #include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
@@ -165,4 +167,28 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
         pendingReferenceUpdates.insert(copy->id(), source);
     }
     return copy;
+}
+
+bool VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    if (!registry) {
+        VYN_LOG_ERROR(QStringLiteral("A quantity is copied outside a project"));
+        return false;
+    }
+    VYNBillItemQtyCopyer copyer(registry, registry);
+    copyer.setProjectRealtion(VYNBillItemQtyCopyer::RelationSameProj);
+    return copyer.copyQty(source, target, mode);
+}
+
+bool VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    if (!registry) {
+        VYN_LOG_ERROR(QStringLiteral("Amount columns are copied outside a project"));
+        return false;
+    }
+    VYNBillItemAmountExpandColCopyer copyer(registry, registry);
+    copyer.setProjectRealtion(VYNBillItemAmountExpandColCopyer::RelationSameProj);
+    return copyer.copyAmountExpandCol(source, target, static_cast<VYNCopyMode>(mode));
 }

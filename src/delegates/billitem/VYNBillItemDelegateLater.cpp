@@ -31,16 +31,6 @@ void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString 
     notBuilt("setRateType");
 }
 
-void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
-{
-    notBuilt("copyQuantity (the quantity copier of the calculators)");
-}
-
-void VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
-{
-    notBuilt("copyAmountExpandColumnValues (the amount expand-column copier of the calculators)");
-}
-
 void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
 {
     notBuilt("refreshAmountOnlyNetAmount");
