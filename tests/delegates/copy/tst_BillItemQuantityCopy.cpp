@@ -113,7 +113,7 @@ TEST_F(QuantityCopy, ExpandColumnsArePartneredByDescriptionTheLastOneWinning)
     }
 }
 
-TEST_F(QuantityCopy, QuantitiesMoveBetweenItemsAndColumns)
+TEST_F(QuantityCopy, AnItemWithColumnsTakesTheQuantityInItsFirstColumn)
 {
     // Target with quantity columns, source without: the first column takes the quantity.
     const IVYNRecordPtr floor = column(otherBill, 0, "Floor");
@@ -128,7 +128,6 @@ TEST_F(QuantityCopy, QuantitiesMoveBetweenItemsAndColumns)
     const IVYNRecordPtr untouched = otherItem();
     ASSERT_TRUE(copy(emptySource, untouched, 0, 2));
     EXPECT_FALSE(items->expandColumnDetailOf(untouched, floor)) << "nothing to give, nothing written";
-
 }
 
 TEST_F(QuantityCopy, AnItemWithoutColumnsTakesTheNumberButNotTheColumnsSources)
