@@ -108,8 +108,9 @@ TEST_F(QuantityCopy, ExpandColumnsArePartneredByDescriptionTheLastOneWinning)
         EXPECT_EQ(copied->asString(QStringLiteral("ValueExpr")), mode == 2 ? QStringLiteral("2*2") : QStringLiteral("4"));
         const IVYNRecordPtr empty = items->expandColumnDetailOf(target, roof);
         EXPECT_TRUE(!empty || empty->dataIsNull(QStringLiteral("Value"))) << "no partner, no value";
-        if (mode == 2)
+        if (mode == 2) {
             EXPECT_EQ(copied->asInteger(QStringLiteral("ValueDecimal"), true), 3);
+        }
     }
 }
 
