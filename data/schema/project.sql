@@ -478,7 +478,10 @@ CREATE TABLE ItemBreakdown (
     Unit TEXT,
     Rate DOUBLE,
     RateExpr TEXT,
-    ApplyUnit TEXT
+    ApplyUnit TEXT,
+    -- Header line: bits of the hidden grid columns.
+    HideColumns INTEGER,
+    RateType INTEGER
 );
 
 

@@ -165,8 +165,9 @@ public:
     virtual void endAmountBatch() = 0;
     virtual void addAmountItem(const IVYNRecordPtr &record) = 0;
     virtual void addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to) = 0;
-    virtual void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) = 0;
-    virtual void copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) = 0;
+    // The copies within the project are false when a part of the copy could not be written.
+    virtual bool copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) = 0;
+    virtual bool copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) = 0;
     virtual void refreshAmountOnlyNetAmount(const IVYNRecordPtr &record) = 0;
     virtual bool isElementItemType(int itemType) = 0;
     virtual bool isElementRow(const IVYNRecordPtr &record) = 0;
@@ -325,10 +326,12 @@ public:
     virtual QVariant breakdownEditText(IVYNFieldPtr field, const QMap<QString, QString> &nameToLetter,
                                        const QMap<int, int> &idToRow) = 0;
     virtual QVariant breakdownDisplayValue(IVYNFieldPtr field, bool *raw, bool group) = 0;
-    virtual void appendSplitBreakdownRows(const IVYNRecordList &rows, const IVYNRecordPtr &target, bool allValues,
+    // False when a breakdown row could not be added; allValues also copies the rates and percentages of
+    // lines other than the header.
+    virtual bool appendSplitBreakdownRows(const IVYNRecordList &rows, const IVYNRecordPtr &target, bool allValues,
                                           bool withRateType) = 0;
-    virtual void copySplitItemBreakdown(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool allValues,
-                                        bool withRateType) = 0;
+    virtual bool copySplitBreakdown(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool allValues,
+                                    bool withRateType) = 0;
     virtual QVariant expandCellValue(const VYNBillItemFieldData &data, int valueType) = 0;
     // -1 for the first argument empties the whole cache.
     virtual void removeAmountExpandColumnCache(int expandColumnId, int billItemId) = 0;

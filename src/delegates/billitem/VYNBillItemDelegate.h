@@ -145,8 +145,8 @@ public:
     void endAmountBatch() override;
     void addAmountItem(const IVYNRecordPtr &record) override;
     void addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to) override;
-    void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) override;
-    void copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) override;
+    bool copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode) override;
+    bool copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode) override;
     void refreshAmountOnlyNetAmount(const IVYNRecordPtr &record) override;
     bool isElementItemType(int itemType) override;
     bool isElementRow(const IVYNRecordPtr &record) override;
@@ -295,8 +295,8 @@ public:
     int setBreakdownFieldText(IVYNFieldPtr field, const QVariant &value, const QMap<QString, QString> &letterToName, const QMap<int, int> &rowToId) override;
     QVariant breakdownEditText(IVYNFieldPtr field, const QMap<QString, QString> &nameToLetter, const QMap<int, int> &idToRow) override;
     QVariant breakdownDisplayValue(IVYNFieldPtr field, bool *raw, bool group) override;
-    void appendSplitBreakdownRows(const IVYNRecordList &rows, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
-    void copySplitItemBreakdown(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
+    bool appendSplitBreakdownRows(const IVYNRecordList &rows, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
+    bool copySplitBreakdown(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool allValues, bool withRateType) override;
     QVariant expandCellValue(const VYNBillItemFieldData &data, int valueType) override;
     void removeAmountExpandColumnCache(int expandColumnId, int billItemId) override;
     void setExpandColumnFormula(const IVYNRecordPtr &expandColumn, const QString &formula) override;
@@ -451,6 +451,18 @@ public:
     QVariant referenceQtyValue(const IVYNFieldPtr &field);
     QMap<QString, QString> breakdownRateVariables(int billItemId);
     bool isExprOnlyBreakdownRate(const IVYNRecordPtr &line);
+    // Typed breakdown texts: 0 written, 1 a reference to no row, 2 a circular reference, 3 no expression,
+    // 5 a rate text longer than 100 characters.
+    int setBreakdownPercentageText(const IVYNFieldPtr &field, const QString &text);
+    int setBreakdownRateText(const IVYNFieldPtr &field, const QString &text, const QMap<QString, QString> &letterToName,
+                             const QMap<int, int> &rowToId);
+    // Lists of equal length only; the header line stays as it is.
+    void copyBreakdownPercentages(const IVYNRecordList &sourceLines, const IVYNRecordList &targetLines);
+    void copyBreakdownRates(const IVYNRecordList &sourceLines, const IVYNRecordList &targetLines);
+    // "Percentage" and "Rate" with their letters "C" and "E", either way round.
+    static QMap<QString, QString> referenceLetterMap(bool letterToName);
+    // Line IDs and grid rows (the header is row 1 and has no entry), either way round.
+    static QMap<int, int> lineRowMap(const IVYNRecordList &lines, bool rowToId);
     QString expandRateVariables(const QString &text, const QMap<QString, QString> &variables);
     double amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item);
     double amountExpandTotalBeforeAdjustment(const IVYNRecordPtr &item);
@@ -480,10 +492,14 @@ public:
     // The item's own quantity details, or those of a quantity expand detail.
     bool hasQtyDetails(const IVYNRecordPtr &record);
 
-    // Copies between bill items (mode: VYNCopyMode).
-    void copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
-    void copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
-    void copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
+    // The steps of copyItem after the row is made; the reason when a step failed, else empty.
+    QString copyItemContents(const VYNCopyItemRequest &request, const IVYNRecordPtr &copy);
+    // Removes a copy that failed inside a caller's transaction, with its build-up.
+    void discardCopy(const IVYNRecordPtr &copy);
+    // Copies between bill items (mode: VYNCopyMode); false when a part of the rate could not be written.
+    bool copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode);
+    bool copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, bool overwrite);
+    bool copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
     using IVYNBillItemDelegate::copyQuantity;
     // overwrite: also over a target quantity that is already set.
     void copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode, bool overwrite);
@@ -524,6 +540,8 @@ protected:
     virtual void recalcRateColumnValues(const IVYNFieldPtr &field);
     virtual void recalcSpecialAmountValue(const IVYNFieldPtr &field);
     virtual void resetSpecialAmountValue(const IVYNRecordPtr &record);
+    // True when every visible column of the breakdown's header line is blank; the texts leave it out then.
+    virtual bool isBreakdownHeaderBlank(int billItemId, const IVYNRecordPtr &header);
 
     // The value as a number; false for a null or non-numeric value.
     static bool numberOf(const QVariant &value, double &number);

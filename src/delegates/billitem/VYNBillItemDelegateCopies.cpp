@@ -12,6 +12,7 @@
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
 
+#include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynnames.h"
 
@@ -27,15 +28,15 @@ const QString kValueExpr = QStringLiteral("ValueExpr");
 
 // Rates ------------------------------------------------------------------------------------------------
 
-void VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
+bool VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
                                         bool overwrite)
 {
     if (!source || !target)
-        return;
+        return true;
     IVYNBillItemDelegate *self = this;
     if (mode == CopyClear) {
         self->clearRate(target, -1);
-        return;
+        return true;
     }
     QString text;
     if (!source->dataIsNull(kRate))
@@ -43,34 +44,40 @@ void VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNR
     const QString expr = source->hasField(QStringLiteral("RateExpr")) ? source->asString(QStringLiteral("RateExpr")) : QString();
     if (mode == CopyValueAndExpression && !expr.isEmpty())
         text = expr;
-    if (overwrite || target->isNull(kRate))
-        setRateFromText(target->findField(kRate), text);
+    if (!overwrite && !target->isNull(kRate))
+        return true;
+    if (setRateFromText(target->findField(kRate), text))
+        return true;
+    VYN_LOG_ERROR(QStringLiteral("The rate %1 could not be written into row %2").arg(text).arg(target->id()));
+    return false;
 }
 
-void VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
+bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
 {
     if (!source || !target)
-        return;
+        return true;
     const int targetType = itemType(target, false);
     const int targetRate = rateType(target);
     if ((targetType != 1 && targetType != 2 && targetType != 4 && targetType != 8)
         || targetRate == billitem::rtAmountOnly || targetRate == billitem::rtNotPriced)
-        return;
-    if (!isBillItemRecord(source)) {
-        copyRateValue(source, target, mode, true);
-        return;
-    }
+        return true;
+    if (!isBillItemRecord(source))
+        return copyRateValue(source, target, mode, true);
     IVYNBillItemDelegate *self = this;
     self->clearRate(target, -1);
     if (mode == CopyClear)
-        return;
+        return true;
     const bool buildUp = hasRateBuildUp(source);
     if (buildUp) {
-        if (IVYNPricingItemDelegate *pricing = pricingItems())
-            pricing->copyBillItemPricing(source, target);
+        IVYNPricingItemDelegate *pricing = pricingItems();
+        if (!pricing || !pricing->copyBillItemPricing(source, target)) {
+            VYN_LOG_ERROR(QStringLiteral("The build-up of bill item %1 could not be copied").arg(source->id()));
+            return false;
+        }
     }
-    if (IVYNSubConDelegate *subcons = subcontracts())
-        subcons->copySubconRateDetails(source, target, true);
+    IVYNSubConDelegate *subcons = subcontracts();
+    if (subcons && !subcons->copySubconRateDetails(source, target, true))
+        return false;
     IVYNBillElementDelegate *elements = billElements();
     const bool sourceColumns = hasExpandColumns(source, 2);
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
@@ -78,8 +85,9 @@ void VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
     const bool sameBill = sourceBill && targetBill && sourceBill->id() == targetBill->id();
     const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, 2);
     if (itemType(source, false) == billitem::biUnitRateSubItem)
-        return;
+        return true;
     if (targetColumns && sourceColumns && elements) {
+        bool complete = true;
         const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, 2);
         for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 2)) {
             IVYNRecordPtr match;
@@ -92,26 +100,33 @@ void VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
             if (!sourceDetail || !column->asString(QStringLiteral("Formula")).isEmpty())
                 continue;
             const IVYNRecordPtr targetDetail = self->obtainExpandColumnDetail(target, column);
-            if (!targetDetail)
+            if (!targetDetail) {
+                VYN_LOG_ERROR(QStringLiteral("Row %1 has no value row for rate column %2").arg(target->id()).arg(column->id()));
+                complete = false;
                 continue;
+            }
             for (const char *setting : {"RateDecimal", "RateFormulaMode"}) {
                 if (!sourceDetail->isNull(QLatin1String(setting)))
                     targetDetail->setAsVariant(QLatin1String(setting), sourceDetail->asVariant(QLatin1String(setting)));
             }
-            copyRateValue(sourceDetail, targetDetail, mode, true);
+            complete = copyRateValue(sourceDetail, targetDetail, mode, true) && complete;
         }
-        return;
+        return complete;
     }
-    if (!buildUp)
-        copyRateValue(source, target, mode, true);
+    return buildUp || copyRateValue(source, target, mode, true);
 }
 
-void VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
+bool VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
 {
     if (rateType(source) != billitem::rtAmountOnly)
-        return;
-    if (IVYNSubConDelegate *subcons = subcontracts())
-        subcons->copySubconRateDetails(source, target, true);
+        return true;
+    IVYNSubConDelegate *subcons = subcontracts();
+    if (!subcons) {
+        VYN_LOG_ERROR(QStringLiteral("No subcontract delegate: the subcontract rates of bill item %1 cannot be copied")
+                          .arg(source->id()));
+        return false;
+    }
+    return subcons->copySubconRateDetails(source, target, true);
 }
 
 // Quantities ---------------------------------------------------------------------------------------------

@@ -4,14 +4,21 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNTable.h"
+#include "IVYNPricingItemDelegate.h"
 #include "VYNGraph.h"
+#include "VYNModelException.h"
+#include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
+#include "VYNBillItemAmountExpandColCopyer.h"
+#include "VYNBillItemQtyCopyer.h"
 #include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
 
 #include "VYNLog.h"
 #include "vynnames.h"
+
+#include <exception>
 
 using vynnames::isOneOf;
 
@@ -25,31 +32,40 @@ void copyReferenceStatus(const IVYNRecordPtr &source, const IVYNRecordPtr &targe
     target->setAsVariant(QStringLiteral("ReferenceStatus"), source->asVariant(QStringLiteral("ReferenceStatus")));
 }
 
-// The values of one kind of expand column, matched by the columns' positions in the two bills.
-void copyExpandColumnValues(IVYNBillItemDelegate *items, IVYNBillElementDelegate *elements,
+// The values of one kind of expand column, matched by the columns' positions in the two bills; false
+// when a value row of the target was refused.
+bool copyExpandColumnValues(IVYNBillItemDelegate *items, IVYNBillElementDelegate *elements,
                             const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode, int kind)
 {
     if (mode == IVYNBillItemDelegate::CopyClear || !source || !target || items->childItemKind(source) == 1)
-        return;
+        return true;
     if (!items->isBillItemRecord(target)) {
         target->setAsString(QStringLiteral("Value"), source->asString(QStringLiteral("Value")));
         target->setAsString(QStringLiteral("ValueExpr"), source->asString(QStringLiteral("ValueExpr")));
-        return;
+        return true;
     }
     if (!elements)
-        return;
+        return true;
     const IVYNRecordList sourceColumns =
         elements->getExpandColumns(source->asInteger(QStringLiteral("BillElementID"), true), kind);
     if (sourceColumns.isEmpty())
-        return;
+        return true;
     const IVYNRecordList targetColumns =
         elements->getExpandColumns(target->asInteger(QStringLiteral("BillElementID"), true), kind);
+    bool complete = true;
     for (int i = 0; i < qMin(sourceColumns.size(), targetColumns.size()); ++i) {
         const IVYNRecordPtr from = items->expandColumnDetailOf(source, sourceColumns.at(i));
         if (!from)
             continue;
         const IVYNRecordPtr to = items->obtainExpandColumnDetail(target, targetColumns.at(i));
-        if (!to || !targetColumns.at(i)->asString(QStringLiteral("Formula")).isEmpty())
+        if (!to) {
+            VYN_LOG_ERROR(QStringLiteral("Bill item %1 has no value row for expand column %2")
+                              .arg(target->id())
+                              .arg(targetColumns.at(i)->id()));
+            complete = false;
+            continue;
+        }
+        if (!targetColumns.at(i)->asString(QStringLiteral("Formula")).isEmpty())
             continue;
         const QString value = from->asString(QStringLiteral("Value"));
         const QString expression = from->asString(QStringLiteral("ValueExpr"));
@@ -61,6 +77,7 @@ void copyExpandColumnValues(IVYNBillItemDelegate *items, IVYNBillElementDelegate
             to->setIsNull(QStringLiteral("ValueExpr"));
         }
     }
+    return complete;
 }
 
 } // namespace
@@ -84,19 +101,51 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
         parentId = mirror->id();
     }
     values.setAsInteger(QStringLiteral("ItemPID"), parentId);
+
+    // The copy is one unit: a row with part of its source left out is no copy.
+    VYNOwnTransaction transaction(model());
     const IVYNRecordPtr copy = insertRecordItem(request.position, values);
     IVYNTable *table = billItemTable();
     // A row the table refused is no copy.
     if (!copy || !table || table->findByID(copy->id()) != copy)
         return IVYNRecordPtr();
+    QString failure;
+    try {
+        failure = copyItemContents(request, copy);
+    } catch (const VYNModelException &error) {
+        failure = error.getMessage();
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    if (failure.isEmpty() && !transaction.commit())
+        failure = QStringLiteral("the project database did not take it");
+    if (!failure.isEmpty()) {
+        VYN_LOG_ERROR(QStringLiteral("Bill item %1 was not copied: %2").arg(source->id()).arg(failure));
+        if (transaction.isOwn())
+            transaction.rollback();
+        else
+            discardCopy(copy);
+        return IVYNRecordPtr();
+    }
+    if (batchDepth > 0) {
+        if (!request.parent || isElementRow(request.parent))
+            addAmountItem(copy);
+        else
+            addAmountDependency(request.parent, copy);
+        pendingReferenceUpdates.insert(copy->id(), source);
+    }
+    return copy;
+}
 
+QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request, const IVYNRecordPtr &copy)
+{
+    const IVYNRecordPtr source = request.source;
     const int type = itemType(copy, false);
     VYNBillItemFieldData data;
     data.record = source;
     const IVYNRecordPtr info = projectInfoRecord();
     const bool mayEditAmounts =
         VYNPermissionControl::getInstance()->canEditAmount(info ? info->asString(QStringLiteral("ProjectGuid")) : QString());
-    bool rateLeftOut = false;
     for (int i = 0; i < source->fieldCount(); ++i) {
         const IVYNFieldPtr field = source->getField(i);
         if (!field)
@@ -107,6 +156,18 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
         if (isOneOf(name, {"ItemID", "ItemPID", "BillElementID", "recno", "PageBreakFlag", "SORCode", "RateExpr",
                            "QtyExpr", "Code"}))
             continue;
+        if (isOneOf(name, {"Rate"})) {
+            // A bill item priced by its split group takes its rate from the group.
+            const bool copies = type == 2 || type == 4 || type == 8 || (type == 1 && !sharesSplitApplyUnit(source));
+            if (copies && !copyRateOfItem(source, copy, request.options.rateMode))
+                return QStringLiteral("its rate could not be copied");
+            continue;
+        }
+        if (isOneOf(name, {"Qty"})) {
+            if ((type == 1 || type == 4) && !copyQuantity(source, copy, request.options.quantityMode))
+                return QStringLiteral("its quantity could not be copied");
+            continue;
+        }
         const IVYNFieldPtr target = copy->findField(name);
         if (!target || (target->getFieldSchema() && target->getFieldSchema()->getFieldType() == ftCalc))
             continue;
@@ -115,21 +176,9 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
                 copy->setAsVariant(name, field->asVariant());
             continue;
         }
-        if (isOneOf(name, {"Rate"})) {
-            const bool copies = type == 2 || type == 4 || type == 8 || (type == 1 && !sharesSplitApplyUnit(source));
-            rateLeftOut = copies && !field->isNull() && request.options.rateMode != CopyClear;
-            continue;
-        }
-        if (isOneOf(name, {"Qty"})) {
-            if (type == 1 || type == 4)
-                copyQuantity(source, copy, request.options.quantityMode);
-            continue;
-        }
         if (!field->isNull())
             copy->setAsVariant(name, field->asVariant());
     }
-    if (rateLeftOut)
-        VYN_LOG_ERROR(QStringLiteral("Copying the rate of bill item %1 is not built yet").arg(source->id()));
 
     if (m_projectKind == 5)
         copy->setAsString(QStringLiteral("Code"), itemCodeText(copy));
@@ -137,15 +186,17 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
     const int expandMode = request.options.expandColumnMode;
     if (expandMode != CopyClear) {
         copyTextExpandColumnValues(source, copy, true);
-        copyAmountExpandColumnValues(source, copy, expandMode);
-        for (int kind : {8, 9})
-            copyExpandColumnValues(this, billElements(), source, copy, expandMode, kind);
+        if (!copyAmountExpandColumnValues(source, copy, expandMode))
+            return QStringLiteral("its amount expand-column values could not be copied");
+        for (int kind : {8, 9}) {
+            if (!copyExpandColumnValues(this, billElements(), source, copy, expandMode, kind))
+                return QStringLiteral("its contractor expand-column values could not be copied");
+        }
     }
-    if (IVYNTable *breakdown = findTable(QStringLiteral("ItemBreakdown"))) {
-        if (!breakdown->createRecordList(QStringLiteral("BillItemID"), source->id(), false).isEmpty())
-            copySplitItemBreakdown(source, copy, mayEditAmounts, true);
-    }
-    copySubconRateDetailsOf(source, copy);
+    if (!copySplitBreakdown(source, copy, mayEditAmounts, true))
+        return QStringLiteral("its breakdown could not be copied");
+    if (!copySubconRateDetailsOf(source, copy))
+        return QStringLiteral("its subcontract rates could not be copied");
 
     if (batchDepth <= 0) {
         adjustFieldsToItemType(copy);
@@ -153,12 +204,42 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
         if (request.parent && !isElementRow(request.parent))
             adjustFieldsToItemType(request.parent);
         applyBreakdownUnitFromSibling(copy);
-    } else {
-        if (!request.parent || isElementRow(request.parent))
-            addAmountItem(copy);
-        else
-            addAmountDependency(request.parent, copy);
-        pendingReferenceUpdates.insert(copy->id(), source);
     }
-    return copy;
+    return QString();
+}
+
+void VYNBillItemDelegate::discardCopy(const IVYNRecordPtr &copy)
+{
+    // Inside a caller's transaction the half-made row goes with what hangs on it; the caller's
+    // rollback takes back the rest.
+    if (IVYNPricingItemDelegate *pricing = pricingItems())
+        pricing->deleteBillItemPricing(copy);
+    if (IVYNTable *table = billItemTable()) {
+        if (table->findByID(copy->id()))
+            table->removeRecord(copy);
+    }
+}
+
+bool VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    if (!registry) {
+        VYN_LOG_ERROR(QStringLiteral("A quantity is copied outside a project"));
+        return false;
+    }
+    VYNBillItemQtyCopyer copyer(registry, registry);
+    copyer.setProjectRealtion(VYNBillItemQtyCopyer::RelationSameProj);
+    return copyer.copyQty(source, target, mode);
+}
+
+bool VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    if (!registry) {
+        VYN_LOG_ERROR(QStringLiteral("Amount columns are copied outside a project"));
+        return false;
+    }
+    VYNBillItemAmountExpandColCopyer copyer(registry, registry);
+    copyer.setProjectRealtion(VYNBillItemAmountExpandColCopyer::RelationSameProj);
+    return copyer.copyAmountExpandCol(source, target, static_cast<VYNCopyMode>(mode));
 }

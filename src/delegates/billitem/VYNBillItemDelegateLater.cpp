@@ -31,16 +31,6 @@ void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString 
     notBuilt("setRateType");
 }
 
-void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &, const IVYNRecordPtr &, VYNCopyMode)
-{
-    notBuilt("copyQuantity (the quantity copier of the calculators)");
-}
-
-void VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
-{
-    notBuilt("copyAmountExpandColumnValues (the amount expand-column copier of the calculators)");
-}
-
 void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
 {
     notBuilt("refreshAmountOnlyNetAmount");
@@ -132,11 +122,6 @@ void VYNBillItemDelegate::carryExpandDetailsOnMove(const IVYNRecordPtr &, int)
     notBuilt("carryExpandDetailsOnMove");
 }
 
-void VYNBillItemDelegate::onSplitItemMoved(const IVYNRecordPtr &, const int &)
-{
-    notBuilt("onSplitItemMoved");
-}
-
 IVYNRecordPtr VYNBillItemDelegate::mergeBillItems(const IVYNRecordList &)
 {
     notBuilt("mergeBillItems");
@@ -192,27 +177,9 @@ void VYNBillItemDelegate::unhideBreakdownColumns(int)
     notBuilt("unhideBreakdownColumns");
 }
 
-QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int)
-{
-    notBuilt("breakdownColumnWidths");
-    return QList<QPair<QString, double>>();
-}
-
-IVYNRecordList VYNBillItemDelegate::breakdownLines(int, bool)
-{
-    notBuilt("breakdownLines");
-    return IVYNRecordList();
-}
-
 QString VYNBillItemDelegate::breakdownTotalText(int)
 {
     notBuilt("breakdownTotalText");
-    return QString();
-}
-
-QString VYNBillItemDelegate::breakdownPlainText(int)
-{
-    notBuilt("breakdownPlainText");
     return QString();
 }
 
@@ -220,39 +187,6 @@ QString VYNBillItemDelegate::breakdownToolTipHtml(int, QFont *, bool)
 {
     notBuilt("breakdownToolTipHtml");
     return QString();
-}
-
-void VYNBillItemDelegate::syncBreakdownToDescription(int)
-{
-    notBuilt("syncBreakdownToDescription");
-}
-
-int VYNBillItemDelegate::setBreakdownFieldText(IVYNFieldPtr, const QVariant &, const QMap<QString, QString> &, const QMap<int, int> &)
-{
-    notBuilt("setBreakdownFieldText");
-    return -1;
-}
-
-QVariant VYNBillItemDelegate::breakdownEditText(IVYNFieldPtr, const QMap<QString, QString> &, const QMap<int, int> &)
-{
-    notBuilt("breakdownEditText");
-    return QVariant();
-}
-
-QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr, bool *, bool)
-{
-    notBuilt("breakdownDisplayValue");
-    return QVariant();
-}
-
-void VYNBillItemDelegate::appendSplitBreakdownRows(const IVYNRecordList &, const IVYNRecordPtr &, bool, bool)
-{
-    notBuilt("appendSplitBreakdownRows");
-}
-
-void VYNBillItemDelegate::copySplitItemBreakdown(const IVYNRecordPtr &, const IVYNRecordPtr &, bool, bool)
-{
-    notBuilt("copySplitItemBreakdown");
 }
 
 QVariant VYNBillItemDelegate::expandCellValue(const VYNBillItemFieldData &, int)

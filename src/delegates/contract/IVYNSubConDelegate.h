@@ -82,7 +82,8 @@ public:
     virtual IVYNRecordPtr getOrCreateSubconRateDetail(const IVYNRecordPtr &scItem) = 0;
     virtual IVYNRecordPtr copySubconRateDetail(const IVYNRecordPtr &billItem, const IVYNRecordPtr &source,
                                                bool withAmounts) = 0;
-    virtual void copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
+    // All lines or none; false when a line could not be copied.
+    virtual bool copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
                                        bool withAmounts) = 0;
     virtual void removeSubconRateDetails(const IVYNRecordPtr &billItem) = 0;
     virtual bool hasSubconRateDetails(const IVYNRecordPtr &billItem) = 0;

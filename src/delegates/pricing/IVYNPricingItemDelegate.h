@@ -105,9 +105,11 @@ public:
                                       bool suspendUpdates) = 0;
     virtual void deleteBillItemPricing(IVYNRecordPtr billItem) = 0;
     virtual void removeBillItemResources(IVYNRecordPtr billItem, const int &resourceType) = 0;
-    virtual void copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target) = 0;
-    virtual void copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType) = 0;
-    virtual void copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent) = 0;
+    // The copies are false when a row of the copy could not be made; what was made stays for the
+    // caller's transaction to keep or take back.
+    virtual bool copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target) = 0;
+    virtual bool copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType) = 0;
+    virtual bool copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent) = 0;
     // 0, 1 or 2; target receives the row the rate is written into.
     virtual int resourceRateEditMode(IVYNRecordPtr billItem, int resourceType, IVYNRecordPtr &target) = 0;
     virtual void movePricingItem(IVYNRecordPtr item, IVYNRecordPtr newParent, int position) = 0;

@@ -117,9 +117,9 @@ public:
     void clearBillItemPricing(IVYNRecordPtr billItem, bool removeTop, bool resetRate, bool suspendUpdates) override;
     void deleteBillItemPricing(IVYNRecordPtr billItem) override;
     void removeBillItemResources(IVYNRecordPtr billItem, const int &resourceType) override;
-    void copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target) override;
-    void copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType) override;
-    void copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent) override;
+    bool copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target) override;
+    bool copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType) override;
+    bool copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent) override;
     int resourceRateEditMode(IVYNRecordPtr billItem, int resourceType, IVYNRecordPtr &target) override;
     void movePricingItem(IVYNRecordPtr item, IVYNRecordPtr newParent, int position) override;
     void movePricingItemInto(IVYNRecordPtr item, IVYNRecordPtr newParent, int position) override;
@@ -390,6 +390,15 @@ private:
     void linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource);
     void copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
     void copyDetailRows(const QString &tableName, const IVYNRecordPtr &source, const IVYNRecordPtr &target);
+    // The record that stands for the source under the target parent (the source itself for a library
+    // resource); null when a row of the copy could not be made. The source may come from another project.
+    IVYNRecordPtr copyPricingItemTree(const IVYNRecordPtr &source, const IVYNRecordPtr &targetParent);
+    IVYNRecordPtr copyPricingItemSubtree(const IVYNRecordPtr &source, const IVYNRecordPtr &targetParent,
+                                         QSet<int> &path);
+    // Copies the rows of a resource type found below the item, unit-rate items left out; complete turns
+    // false when a copy could not be made.
+    IVYNRecordPtr copyResourceItemsUnder(const IVYNRecordPtr &item, const IVYNRecordPtr &targetParent,
+                                         int resourceType, bool &complete, QSet<int> &visited);
     void clearDetailRows(const QString &tableName, const IVYNRecordPtr &item);
 
     // deletion

@@ -52,28 +52,6 @@ IVYNRecordList VYNPricingItemDelegate::allCodedRows()
     return IVYNRecordList();
 }
 
-void VYNPricingItemDelegate::copyBillItemPricing(IVYNRecordPtr source, IVYNRecordPtr target)
-{
-    Q_UNUSED(source)
-    Q_UNUSED(target)
-    notBuiltYet("copyBillItemPricing");
-}
-
-void VYNPricingItemDelegate::copyBillItemResources(IVYNRecordPtr source, IVYNRecordPtr target, const int &resourceType)
-{
-    Q_UNUSED(source)
-    Q_UNUSED(target)
-    Q_UNUSED(resourceType)
-    notBuiltYet("copyBillItemResources");
-}
-
-void VYNPricingItemDelegate::copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent)
-{
-    Q_UNUSED(item)
-    Q_UNUSED(targetParent)
-    notBuiltYet("copyPricingItemInto");
-}
-
 void VYNPricingItemDelegate::copyValues(IVYNRecordPtr source, IVYNRecordPtr target)
 {
     Q_UNUSED(source)

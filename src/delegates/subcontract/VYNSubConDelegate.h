@@ -92,7 +92,7 @@ public:
     IVYNRecordPtr getOrCreateSubconRateDetail(const IVYNRecordPtr &scItem) override;
     IVYNRecordPtr copySubconRateDetail(const IVYNRecordPtr &billItem, const IVYNRecordPtr &source,
                                        bool withAmounts) override;
-    void copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
+    bool copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
                                bool withAmounts) override;
     void removeSubconRateDetails(const IVYNRecordPtr &billItem) override;
     bool hasSubconRateDetails(const IVYNRecordPtr &billItem) override;

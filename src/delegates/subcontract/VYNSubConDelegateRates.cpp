@@ -97,11 +97,11 @@ IVYNRecordPtr VYNSubConDelegate::copySubconRateDetail(const IVYNRecordPtr &billI
     return insertRecordItem(-1, item);
 }
 
-void VYNSubConDelegate::copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
+bool VYNSubConDelegate::copySubconRateDetails(const IVYNRecordPtr &sourceBillItem, const IVYNRecordPtr &targetBillItem,
                                               bool withAmounts)
 {
     if (!sourceBillItem || !targetBillItem)
-        return;
+        return false;
     // All lines or none: a target with half of the source's rates would price wrongly.
     VYNOwnTransaction transaction(model());
     for (const IVYNRecordPtr &line : getActiveSubconRateDetails(sourceBillItem)) {
@@ -110,10 +110,10 @@ void VYNSubConDelegate::copySubconRateDetails(const IVYNRecordPtr &sourceBillIte
                               .arg(sourceBillItem->id())
                               .arg(targetBillItem->id()));
             transaction.rollback();
-            return;
+            return false;
         }
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
 void VYNSubConDelegate::removeSubconRateDetails(const IVYNRecordPtr &billItem)
