@@ -3,6 +3,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNProject.h"
 #include "IVYNProjectDelegates.h"
+#include "IVYNProjectPrompt.h"
 #include "IVYNRecord.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
@@ -10,8 +11,6 @@
 #include "VYNCollaborator.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
-#include "VYNMessageBox.h"
-#include "VYNMultMessageBox.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -268,8 +267,7 @@ bool VYNCheckInOutDelegate::hasCheckout(VYNProductModuleType module, const QList
     }
     if (details.isEmpty())
         return checkOut(module, ids);
-    VYNMultMessageBox::information(nullptr, tr("提示"), getMultiMainMessage(module, msgType), details, false,
-                                   QStringLiteral("color:#696969;"));
+    IVYNProjectPrompt::current()->informationWithDetails(tr("提示"), getMultiMainMessage(module, msgType), details);
     return false;
 }
 
@@ -316,7 +314,7 @@ void VYNCheckInOutDelegate::removeNewItem(VYNProductModuleType module, int id)
 
 void VYNCheckInOutDelegate::showMessage(const QString &message)
 {
-    VYNMessageBox::information(message, VYNMessageBox::InfoIcon, QString(), nullptr);
+    IVYNProjectPrompt::current()->information(message);
 }
 
 QString VYNCheckInOutDelegate::billElementMessage(VYNCheckOutMsgType msgType, int id, const QString &holder)

@@ -3,6 +3,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
+#include "IVYNProjectPrompt.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
@@ -13,7 +14,6 @@
 #include "VYNCollaborator.h"
 #include "VYNCollector.h"
 #include "VYNLog.h"
-#include "VYNMessageBox.h"
 #include "VYNPasswordMgr.h"
 #include "VYNPermissionControl.h"
 #include "VYNProjectFileMgr.h"
@@ -506,7 +506,7 @@ bool VYNProject::saveAndUpload()
     const QMetaObject::Connection connection = QObject::connect(
         synchronizer, &VYNCWProjectData::aboutToSaveProject, this,
         [this](bool &proceed) {
-            // A question box runs here, inside the back end's save: nothing may escape it.
+            // The question runs here, inside the back end's save: nothing may escape it.
             try {
                 onAboutToSaveProject(proceed);
             } catch (const std::exception &error) {
@@ -550,17 +550,14 @@ void VYNProject::showError(int code)
     if (code == 4)
         VYNCollector::getInstance()->sendEvent(QStringLiteral("ExceptionMsg"), QStringLiteral("Merge log failed"),
                                                QString(), -1);
-    VYNMessageBox::information(text, VYNMessageBox::InfoIcon, QString(), nullptr);
+    IVYNProjectPrompt::current()->information(text);
 }
 
 void VYNProject::onAboutToSaveProject(bool &proceed)
 {
     if (!hasSameCodePricingItem())
         return;
-    const VYNMessageBox::VYNStandardButton answer = VYNMessageBox::information(
-        saveText("检测到含有代码重复条目，是否自动添加后缀以示区分？"),
-        VYNMessageBox::VYNStandardButtons(VYNMessageBox::Yes | VYNMessageBox::No), VYNMessageBox::No);
-    if (answer == VYNMessageBox::Yes)
+    if (IVYNProjectPrompt::current()->askYesNo(saveText("检测到含有代码重复条目，是否自动添加后缀以示区分？")))
         renameSameCodeRecord();
     else
         proceed = false;
