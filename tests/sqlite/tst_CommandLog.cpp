@@ -3,7 +3,9 @@
 #include "IVYNSQLiteModelCommand.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNSQLiteModelCommandFile.h"
+#include "VYNSQLiteModelCommandCenter.h"
 #include "VYNSQLiteModelCommandFileReader.h"
+#include "VYNSQLiteModelCommandFileWriter.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -213,4 +215,59 @@ TEST(CommandLog, MergeReplayKeepsNoStepsAndFailsAsOneUnit)
     ASSERT_TRUE(model->commandCenter()->restoreFromLogFile(file.get(), false));
     EXPECT_EQ(model->commandCenter()->undoCount(), 0);
     EXPECT_EQ(bill->recordsCount(), 2);
+}
+
+// A second writer on the model's centre can be stopped while the model stays open.
+TEST(CommandLog, AStopWritesEveryStepLoggedBeforeIt)
+{
+    TestDatabase db;
+    auto model = db.open(true);
+    auto *center = static_cast<VYNSQLiteModelCommandCenter *>(model->commandCenter());
+    IVYNTable *bill = model->findTable(QStringLiteral("Bill"));
+    const QString path = db.dir() + QStringLiteral("/stopped.log");
+    const int steps = 200;
+    {
+        VYNSQLiteModelCommandFileWriter writer(center, path);
+        center->registerNotifier(&writer);
+        for (int i = 0; i < steps; ++i) {
+            addRecord(bill, {{"Name", QString::number(i)}});
+            center->logCommand(QStringLiteral("step %1").arg(i));
+        }
+        writer.stop();
+        center->unregisterNotifier(&writer);
+        EXPECT_EQ(readFile(path), VYNSQLiteModelCommandFileWriter::serialize(center));
+        auto reader = load(path);
+        ASSERT_EQ(reader->getUndoCMDCount(), steps);
+        EXPECT_EQ(reader->getUndoCmds().last()->description(), QStringLiteral("step %1").arg(steps - 1));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)) << "the writer removes the file it wrote";
+}
+
+TEST(CommandLog, AStopWithNothingPendingReturnsAndLeavesTheFileWhole)
+{
+    TestDatabase db;
+    auto model = db.open(true);
+    auto *center = static_cast<VYNSQLiteModelCommandCenter *>(model->commandCenter());
+    edit(model.get());
+
+    // Never told of a change: a log already on the disk is left as it is.
+    const QString crashLog = db.dir() + QStringLiteral("/crash.log");
+    ASSERT_TRUE(writeFile(crashLog, QByteArray("left by a crash")));
+    {
+        VYNSQLiteModelCommandFileWriter idle(center, crashLog);
+        idle.stop();
+        EXPECT_EQ(readFile(crashLog), QByteArray("left by a crash"));
+    }
+    EXPECT_EQ(readFile(crashLog), QByteArray("left by a crash"));
+
+    // Everything written already: the stop finds nothing queued.
+    const QString path = db.dir() + QStringLiteral("/flushed.log");
+    VYNSQLiteModelCommandFileWriter writer(center, path);
+    center->registerNotifier(&writer);
+    center->undo(1, false);
+    writer.waitWritten();
+    writer.stop();
+    center->unregisterNotifier(&writer);
+    EXPECT_EQ(readFile(path), VYNSQLiteModelCommandFileWriter::serialize(center));
+    EXPECT_EQ(load(path)->getRedoCMDCount(), 1);
 }

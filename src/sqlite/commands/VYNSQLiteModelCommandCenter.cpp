@@ -89,14 +89,16 @@ VYNSQLiteModelCommandCenter::VYNSQLiteModelCommandCenter(VYNSQLiteModel *model, 
 
 VYNSQLiteModelCommandCenter::~VYNSQLiteModelCommandCenter()
 {
+    // The write thread reads the stacks: it ends before they go.
+    m_notifiers.removeOne(m_writer);
+    delete m_writer;
+    m_writer = nullptr;
     {
         QMutexLocker locker(&m_mutex);
         deleteStacks();
     }
     delete m_pendingGroup;
     m_pendingGroup = nullptr;
-    m_notifiers.removeOne(m_writer);
-    delete m_writer;
 }
 
 void VYNSQLiteModelCommandCenter::deleteStacks()

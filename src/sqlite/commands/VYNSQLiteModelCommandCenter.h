@@ -15,6 +15,12 @@ class VYNSQLiteModelCommandFileWriter;
 
 // The command centre of one model. A centre made with a log file path records
 // (and mirrors its history into that file); one made without records nothing.
+//
+// Threads: the model's thread runs every operation and alone changes the members;
+// the log writer's thread only reads m_undoStack, m_redoStack and the commands in
+// them (VYNSQLiteModelCommandFileWriter::serialize). m_mutex guards those two
+// stacks: the model's thread changes them only under it and may read them without
+// it. Every other member is the model's thread's alone.
 class VYNSQLITE_EXPORT VYNSQLiteModelCommandCenter : public IVYNSQLiteModelCommandCenter
 {
 public:

@@ -11,13 +11,5 @@ VYNSQLiteModelCommandFileWriteThread::~VYNSQLiteModelCommandFileWriteThread() = 
 
 void VYNSQLiteModelCommandFileWriteThread::run()
 {
-    while (m_writer.load() && !m_stop) {
-        VYNSQLiteModelCommandFileWriter *writer = m_writer.load();
-        if (writer->isDirty())
-            writer->writeLogFile();
-        if (m_stop)
-            break;
-        QThread::msleep(10);
-    }
-    m_writer = nullptr;
+    m_writer->writeLoop();
 }

@@ -4,11 +4,9 @@
 
 #include <QThread>
 
-#include <atomic>
-
 class VYNSQLiteModelCommandFileWriter;
 
-// Rewrites the command log within about 10 ms of each change of the history.
+// Runs the writer's loop; the writer wakes it and joins it (see VYNSQLiteModelCommandFileWriter).
 class VYNSQLITE_EXPORT VYNSQLiteModelCommandFileWriteThread : public QThread
 {
     Q_OBJECT
@@ -17,14 +15,9 @@ public:
     explicit VYNSQLiteModelCommandFileWriteThread(VYNSQLiteModelCommandFileWriter *writer);
     ~VYNSQLiteModelCommandFileWriteThread() override;
 
-    void requestStop() { m_stop = true; }
-    // Whether the loop still runs with its writer.
-    bool hasWriter() const { return m_writer.load() != nullptr; }
-
 protected:
     void run() override;
 
 private:
-    std::atomic<VYNSQLiteModelCommandFileWriter *> m_writer;
-    std::atomic<bool> m_stop{false};
+    VYNSQLiteModelCommandFileWriter *const m_writer;
 };

@@ -8,10 +8,17 @@
 #include "VYNLog.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QThread>
+
+namespace {
+
+// Changes that follow one another within this time go into one write.
+constexpr int kGatherMs = 10;
+
+} // namespace
 
 VYNSQLiteModelCommandFileWriter::VYNSQLiteModelCommandFileWriter(VYNSQLiteModelCommandCenter *center,
                                                                  const QString &fileName)
@@ -25,10 +32,7 @@ VYNSQLiteModelCommandFileWriter::VYNSQLiteModelCommandFileWriter(VYNSQLiteModelC
 
 VYNSQLiteModelCommandFileWriter::~VYNSQLiteModelCommandFileWriter()
 {
-    m_thread->requestStop();
-    while (m_thread->hasWriter() && !m_thread->wait(1))
-        QThread::msleep(1);
-    m_thread->wait();
+    stop();
     delete m_thread;
 
     QMutexLocker locker(&m_mutex);
@@ -53,15 +57,61 @@ QString VYNSQLiteModelCommandFileWriter::fileName()
     return m_fileName;
 }
 
+void VYNSQLiteModelCommandFileWriter::markDirty()
+{
+    QMutexLocker state(&m_stateMutex);
+    m_dirty = true;
+    m_changed.wakeOne();
+}
+
 void VYNSQLiteModelCommandFileWriter::waitWritten()
 {
-    while ((m_dirty || m_writing) && m_thread->hasWriter())
-        QThread::msleep(10);
+    QMutexLocker state(&m_stateMutex);
+    // A waiter cuts the gathering short.
+    ++m_flushWaiters;
+    m_changed.wakeOne();
+    while ((m_dirty || m_writing) && m_running)
+        m_idle.wait(&m_stateMutex);
+    --m_flushWaiters;
+}
+
+void VYNSQLiteModelCommandFileWriter::stop()
+{
+    {
+        QMutexLocker state(&m_stateMutex);
+        m_stopping = true;
+        m_changed.wakeOne();
+    }
+    m_thread->wait();
+}
+
+void VYNSQLiteModelCommandFileWriter::writeLoop()
+{
+    QMutexLocker state(&m_stateMutex);
+    for (;;) {
+        while (!m_dirty && !m_stopping)
+            m_changed.wait(&m_stateMutex);
+        if (!m_dirty)
+            break;
+        const QDeadlineTimer gather(kGatherMs);
+        while (!m_stopping && m_flushWaiters == 0 && !gather.hasExpired())
+            m_changed.wait(&m_stateMutex, gather);
+        // Cleared before the history is copied: a change notified during the write gets a write of its own.
+        m_dirty = false;
+        m_writing = true;
+        state.unlock();
+        writeLogFile();
+        state.relock();
+        m_writing = false;
+        m_idle.wakeAll();
+    }
+    m_running = false;
+    m_idle.wakeAll();
 }
 
 void VYNSQLiteModelCommandFileWriter::NofifyUndoRedoChanged(IVYNSQLiteModelCommandCenter *center)
 {
-    m_dirty = true;
+    markDirty();
 }
 
 QByteArray VYNSQLiteModelCommandFileWriter::serialize(VYNSQLiteModelCommandCenter *center)
@@ -84,8 +134,6 @@ QByteArray VYNSQLiteModelCommandFileWriter::serialize(VYNSQLiteModelCommandCente
 void VYNSQLiteModelCommandFileWriter::writeLogFile()
 {
     QMutexLocker locker(&m_mutex);
-    m_writing = true;
-    m_dirty = false;
     const QByteArray bytes = serialize(m_center);
     if (!m_fileName.isEmpty()) {
         // Written beside the target and renamed over it: a crash never leaves half a log.
@@ -98,5 +146,4 @@ void VYNSQLiteModelCommandFileWriter::writeLogFile()
             VYN_LOG_ERROR(QStringLiteral("Cannot write the command log [%1]: %2").arg(m_fileName, file.errorString()));
         }
     }
-    m_writing = false;
 }
