@@ -1,5 +1,6 @@
 #include "sqlitetesthelpers.h"
 
+#include "VYNLog.h"
 #include "VYNTestProject.h"
 #include "vynschemanames.h"
 
@@ -79,4 +80,40 @@ TEST(SchemaNames, TheFieldsOfATableAreItsColumnsInOrder)
     // The header reaches every user of the record model.
     EXPECT_EQ(vyntable::BillItem(), QStringLiteral("BillItem"));
     EXPECT_EQ(vynfield::BillItem::Qty(), QStringLiteral("Qty"));
+}
+
+// Each test runs in a process of its own, so setting the log up here touches no other test.
+TEST(SchemaNames, UnknownFieldsAndTablesAreLoggedAndReadAsNull)
+{
+    VYNTestProject project;
+    ASSERT_TRUE(project.isValid());
+    const QString logFile = project.dir() + QStringLiteral("/test.log");
+    ASSERT_TRUE(VYNLog::initLog(logFile.toUtf8().constData(), 0, 0));
+    const std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteModel(project.path(), false, QString(), QString()));
+    ASSERT_TRUE(model);
+    IVYNTable *items = model->findTable(vyntable::BillItem());
+    ASSERT_NE(items, nullptr);
+    const IVYNRecordPtr item = items->newRecord();
+    item->setAsString(vynfield::BillItem::Code(), QStringLiteral("A"));
+    ASSERT_TRUE(items->appendRecord(item));
+
+    const QString unknown = QStringLiteral("Quantity");
+    EXPECT_TRUE(item->asString(unknown).isNull());
+    EXPECT_FALSE(item->asVariant(unknown).isValid());
+    EXPECT_EQ(item->asInteger(unknown, false), -1);
+    EXPECT_FALSE(item->findField(unknown));
+    item->setAsString(unknown, QStringLiteral("x"));
+    EXPECT_EQ(item->asString(vynfield::BillItem::Code()), QStringLiteral("A"));
+    EXPECT_EQ(model->findTable(QStringLiteral("BillItems")), nullptr);
+
+    // Asking whether a name exists is no error.
+    EXPECT_FALSE(item->hasField(QStringLiteral("Probed")));
+    EXPECT_FALSE(model->hasTable(QStringLiteral("ProbedTable")));
+    EXPECT_TRUE(model->hasTable(vyntable::BillItem()));
+
+    const QString log = QString::fromUtf8(readFile(logFile));
+    EXPECT_EQ(log.count(QStringLiteral("Table [BillItem] has no field [Quantity].")), 5) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("has no table [BillItems].")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Probed")));
+    EXPECT_FALSE(log.contains(QStringLiteral("[Code]")));
 }
