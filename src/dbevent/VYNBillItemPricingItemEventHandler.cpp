@@ -5,6 +5,7 @@
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
 #include "vynappswitch.h"
+#include "vynschemanames.h"
 
 #include <QCoreApplication>
 
@@ -56,18 +57,19 @@ void VYNBillItemPricingItemEventHandler::AfterDeleteRecordEvent(const std::share
 void VYNBillItemPricingItemEventHandler::AfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
                                                                const QString &fieldName)
 {
-    if (!record || fieldName != QLatin1String("Code"))
+    namespace field = vynfield::PricingItem;
+    if (!record || fieldName != field::Code())
         return;
-    if (vynappswitch::isOn("BatchImportFromRL"))
+    if (vynappswitch::isOn(vynappswitch::BatchImportFromRL))
         return;
-    IVYNTable *table = m_db ? m_db->findTable(QStringLiteral("PricingItem")) : nullptr;
+    IVYNTable *table = m_db ? m_db->findTable(vyntable::PricingItem()) : nullptr;
     if (!table)
         return;
     const QList<std::shared_ptr<IVYNRecord>> referring =
-        table->findRecordsByCondition(VYNSqlCondition(QStringLiteral("RefPricingItemID"), record->id()));
+        table->findRecordsByCondition(VYNSqlCondition(field::RefPricingItemID(), record->id()));
     for (const std::shared_ptr<IVYNRecord> &item : referring) {
-        const std::shared_ptr<IVYNRecord> parent = item ? item->masterRecord(QStringLiteral("ItemPID")) : nullptr;
-        if (parent && parent->asInteger(QStringLiteral("ItemType"), true) == 0)
+        const std::shared_ptr<IVYNRecord> parent = item ? item->masterRecord(field::ItemPID()) : nullptr;
+        if (parent && parent->asInteger(field::ItemType(), true) == 0)
             doSetSorCodeNull(parent);
     }
 }

@@ -63,10 +63,11 @@ void VYNDBEventHandler::subscribe(bool on)
     IVYNTableEventHandler *tableHandler = this;
     IVYNFieldEventHandler *fieldHandler = this;
     for (const Subscription &subscription : qAsConst(m_subscriptions)) {
-        // Tables are looked up at every attach, so a table added later is picked up.
-        IVYNTable *table = m_model->findTable(subscription.first);
-        if (!table)
+        // Tables are looked up at every attach, so a table added later is picked up;
+        // a group may name tables that this database does not have.
+        if (!m_model->hasTable(subscription.first))
             continue;
+        IVYNTable *table = m_model->findTable(subscription.first);
         const VYNEventTypeFlags events = subscription.second;
         if (events & BeforeInsert)
             on ? table->attachBeforeInsertRecordEvent(tableHandler) : table->detachBeforeInsertRecordEvent(tableHandler);

@@ -31,7 +31,7 @@ bool isKeyField(const QString &fieldName)
 
 bool batchExpandColumn()
 {
-    return vynappswitch::isOn("BatchExpandColumn");
+    return vynappswitch::isOn(vynappswitch::BatchExpandColumn);
 }
 
 } // namespace

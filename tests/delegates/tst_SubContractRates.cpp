@@ -37,7 +37,8 @@ protected:
         IVYNBillItemDelegate::VYNBillItemFieldData data;
         data.record = row;
         data.fieldName = QString::fromLatin1(field);
-        data.field = row->findField(data.fieldName);
+        // A grid column that the row's table lacks has no field.
+        data.field = row->hasField(data.fieldName) ? row->findField(data.fieldName) : IVYNFieldPtr();
         data.isExpandColumn = expand;
         return data;
     }

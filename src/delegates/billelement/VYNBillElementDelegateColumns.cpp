@@ -192,7 +192,7 @@ IVYNRecordList VYNBillElementDelegate::insertQtyAmountExpandColumns(int billElem
 
 void VYNBillElementDelegate::removeExpandColumn(int columnId)
 {
-    const vynappswitch::Scope batch("BatchExpandColumn", true);
+    const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, true);
     releaseLinksToExpandColumn(columnId);
     if (IVYNTable *columns = table(kBEExpandColumn))
         columns->deleteRecord(columnId);

@@ -85,7 +85,7 @@ IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int 
             items->createBillItem(record->id(), -1, billitem::biBillHead, headIndex);
             items->createSummaryItem(record->id(), -1, billitemsummary::bsBillHead, summaryIndex);
         }
-        if (vynappswitch::isOn("CoulumnSortSwitch"))
+        if (vynappswitch::isOn(vynappswitch::CoulumnSortSwitch))
             m_columnOrderDelegate->initColumnOrder(record);
         appendBillAmountUnits(record->id(), -1);
     } else if (type == billelement::beElement) {
@@ -842,7 +842,7 @@ void VYNBillElementDelegate::collectRemovedIds(const IVYNRecordPtr &record)
 void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
 {
     // The switch is put back as it was, also when a caller had already set it.
-    const vynappswitch::Scope deleting("DeleteBillItemRecord", true);
+    const vynappswitch::Scope deleting(vynappswitch::DeleteBillItemRecord, true);
     VYNProjectDelegates *registry = projectDelegates();
     IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
     IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;

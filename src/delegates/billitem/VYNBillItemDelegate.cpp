@@ -264,7 +264,7 @@ void VYNBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRec
 void VYNBillItemDelegate::onItemBreakdownInserted(const IVYNRecordPtr &line)
 {
     onItemBreakdownChanged(line);
-    const vynappswitch::Scope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
@@ -372,7 +372,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 {
     if (!line)
         return;
-    const vynappswitch::Scope batch("BatchExpandColumn", false);
+    const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
     if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
@@ -407,7 +407,7 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
         break;
     case 2:
     case 9: {
-        const vynappswitch::Scope batch("BatchExpandColumn", false);
+        const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
         setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }

@@ -10,6 +10,7 @@
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynmathutils.h"
 
 #include <QRegularExpression>
@@ -428,11 +429,11 @@ bool VYNBillItemDelegate::copySplitBreakdown(const IVYNRecordPtr &source, const 
     if (!appendSplitBreakdownRows(breakdownLines(source->id(), false), target, allValues, withRateType))
         return false;
     // The apply unit is set with the after-update handling on, so that the items it prices follow.
-    const bool batch = applicationFlag("BatchExpandColumn");
-    setApplicationFlag("BatchExpandColumn", false);
+    const bool batch = applicationFlag(vynappswitch::BatchExpandColumn);
+    setApplicationFlag(vynappswitch::BatchExpandColumn, false);
     const IVYNRecordPtr parent = source->masterRecord(QStringLiteral("ItemPID"));
     const int parentType = parent ? itemType(parent, false) : -1;
     onSplitItemMoved(target, parentType);
-    setApplicationFlag("BatchExpandColumn", batch);
+    setApplicationFlag(vynappswitch::BatchExpandColumn, batch);
     return true;
 }

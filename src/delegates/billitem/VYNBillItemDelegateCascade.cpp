@@ -10,6 +10,7 @@
 #include "VYNProjectDelegates.h"
 
 #include "kvdcommon.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -18,7 +19,7 @@ using vynrecordtable::tableNameOf;
 
 void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
 {
-    if (!field || isReplaying() || applicationFlag("BatchExpandColumn"))
+    if (!field || isReplaying() || applicationFlag(vynappswitch::BatchExpandColumn))
         return;
     const QString name = field->getFieldName();
     const IVYNRecordPtr record = field->record();
@@ -231,7 +232,7 @@ void VYNBillItemDelegate::rollUp(const IVYNRecordPtr &record, const QString &fie
 
 void VYNBillItemDelegate::afterAmountChanged(const IVYNRecordPtr &record)
 {
-    if (!isBillItemRecord(record) || applicationFlag("blockUpLevelCalculate"))
+    if (!isBillItemRecord(record) || applicationFlag(vynappswitch::blockUpLevelCalculate))
         return;
     if (rateType(record) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, true);
@@ -247,7 +248,7 @@ void VYNBillItemDelegate::afterAdjAmountChanged(const IVYNRecordPtr &record)
     if ((rate == billitem::rtAmountOnly && !(hasExpandColumns(record, 1) && !isSubconReferenced(record)))
         || rate == billitem::rtProvisionalPrice)
         resetField(record, QStringLiteral("Amount"));
-    if (rollUpEnabled && !applicationFlag("blockUpLevelCalculate"))
+    if (rollUpEnabled && !applicationFlag(vynappswitch::blockUpLevelCalculate))
         rollUp(record, QStringLiteral("AdjAmount"), pendingAdjAmountParents);
 }
 
@@ -262,7 +263,7 @@ void VYNBillItemDelegate::afterNetAmountChanged(const IVYNRecordPtr &record)
     } else if (rate == billitem::rtProvisionalPrice) {
         resetField(record, QStringLiteral("AdjAmount"));
     }
-    if (rollUpEnabled && !applicationFlag("blockUpLevelCalculate")) {
+    if (rollUpEnabled && !applicationFlag(vynappswitch::blockUpLevelCalculate)) {
         const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
         // A typed lump sum of the parent is not overwritten by its children.
         if (parent && !(rateType(parent) == billitem::rtAmountOnly && !parent->isNull(QStringLiteral("NetAmount"))))
@@ -354,7 +355,7 @@ void VYNBillItemDelegate::afterExpandValueChanged(const IVYNRecordPtr &detail)
             resetField(special, QStringLiteral("Value"));
         break;
     case 7:
-        if (!applicationFlag("blockUpLevelCalculate")) {
+        if (!applicationFlag(vynappswitch::blockUpLevelCalculate)) {
             if (const IVYNRecordPtr special = rootKind7ValueRow(item->masterRecord(QStringLiteral("ItemPID"))))
                 resetField(special, QStringLiteral("Value"));
         }

@@ -509,7 +509,7 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
         }
     }
     if (rateReset && expandColumnData) {
-        const vynappswitch::Scope batch("BatchExpandColumn", true);
+        const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, true);
         expandColumnData->removeAmountExpandDetailCache(item);
     }
 }

@@ -13,6 +13,7 @@
 #include "VYNSqlCondition.h"
 
 #include "VYNLog.h"
+#include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -269,15 +270,15 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
                 references->endIntercept();
             if (pricing)
                 pricing->endBatchDelete();
-            setApplicationFlag("DeleteBillItemRecord", deleting);
+            setApplicationFlag(vynappswitch::DeleteBillItemRecord, deleting);
             if (bypass)
                 self->beginIgnoreNotUsed();
             else
                 self->endIgnoreNotUsed();
         }
-    } guard{this, ignoreNotUsed, applicationFlag("DeleteBillItemRecord")};
+    } guard{this, ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
     beginIgnoreNotUsed();
-    setApplicationFlag("DeleteBillItemRecord", true);
+    setApplicationFlag(vynappswitch::DeleteBillItemRecord, true);
     VYNProjectDelegates *registry = projectDelegates();
     if ((guard.pricing = pricingItems()))
         guard.pricing->beginBatchDelete();

@@ -38,7 +38,6 @@ const QString kColNum = QStringLiteral("ColNum");
 const QString kValueExpr = QStringLiteral("ValueExpr");
 const QString kValue = QStringLiteral("Value");
 const QString kReference = QStringLiteral("Reference");
-const char kBatchProperty[] = "doManualBatchOperate";
 
 constexpr int kRowQuantityColumn = 8;
 constexpr int kDescriptionColumn = 1;
@@ -162,7 +161,7 @@ Expansion expandAll(QString &text, const QMap<QString, QString> &map)
 
 bool batchMode()
 {
-    return vynappswitch::isOn(kBatchProperty);
+    return vynappswitch::isOn(vynappswitch::doManualBatchOperate);
 }
 
 } // namespace
@@ -987,7 +986,7 @@ void VYNManualDelegate::pushSheetValueToBillItem(const IVYNRecordPtr &root)
     }
     if (!field)
         return;
-    const vynappswitch::Scope batch(kBatchProperty, true);
+    const vynappswitch::Scope batch(vynappswitch::doManualBatchOperate, true);
     billItems->setFieldValue(field, text);
 }
 

@@ -162,7 +162,7 @@ void VYNContractBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)
         VYNBillItemDelegate::onFieldUpdated(field);
         return;
     }
-    if (replaying() || applicationFlag("BatchExpandColumn"))
+    if (replaying() || applicationFlag(vynappswitch::BatchExpandColumn))
         return;
     const QString name = field->getFieldName();
     if (name.compare(kContractRate, Qt::CaseInsensitive) == 0) {
@@ -192,7 +192,7 @@ void VYNContractBillItemDelegate::onContractRateChanged(const IVYNRecordPtr &con
 
 void VYNContractBillItemDelegate::rollUpContractAmount(const IVYNRecordPtr &contract)
 {
-    if (applicationFlag("blockUpLevelCalculate") || !contract)
+    if (applicationFlag(vynappswitch::blockUpLevelCalculate) || !contract)
         return;
     const Visit visit(t_rollingUp, contract->id());
     if (!visit.entered)
@@ -273,7 +273,7 @@ void VYNContractBillItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr
     if (!isContractRow(record)) {
         VYNBillItemDelegate::doAfterDeleteRecordEvent(record);
         // A deleted item leaves its parent's summed contract amount behind.
-        if (isBillItemRecord(record) && !replaying() && !applicationFlag("blockUpLevelCalculate")) {
+        if (isBillItemRecord(record) && !replaying() && !applicationFlag(vynappswitch::blockUpLevelCalculate)) {
             const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
             const IVYNRecordPtr parentRow = parent ? getContractBillItem(parent->id()) : IVYNRecordPtr();
             if (parentRow && !(rateType(parent) == billitem::rtAmountOnly && !hasSubBillItems(parent)))
@@ -314,7 +314,7 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
             self->setFieldValue(field, QString());
     } else if (type == billitem::biUnitRateSubItem) {
-        const vynappswitch::Scope batch("BatchExpandColumn", false);
+        const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
         if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
             self->setFieldValue(field, QString());
     }

@@ -39,7 +39,7 @@ const char *const kLibraryGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873}",
 
 bool deletingBillItems()
 {
-    return vynappswitch::isOn("DeleteBillItemRecord");
+    return vynappswitch::isOn(vynappswitch::DeleteBillItemRecord);
 }
 
 } // namespace

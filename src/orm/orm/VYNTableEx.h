@@ -6,6 +6,7 @@
 #include "VYNTable.h"
 
 class IVYNFieldCalculator;
+class IVYNFieldSchema;
 class VYNSQLiteModeEx;
 
 // A table of the record model that names itself, removes records by id and
@@ -22,7 +23,11 @@ public:
     QString name() override;
 
     // The field's schema entry takes the calculator over. For a field the table
-    // does not have nothing happens and the calculator stays the caller's.
+    // does not have nothing happens but an error in the log, and the calculator
+    // stays the caller's.
     void registerCalcField(const QString &fieldName, IVYNFieldCalculator *calculator);
     void registerNullExprField(const QString &fieldName, IVYNFieldCalculator *calculator);
+
+private:
+    IVYNFieldSchema *calculatedField(const QString &fieldName);
 };

@@ -2,6 +2,7 @@
 
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNLog.h"
 
 void IVYNRecord::copyRecordValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target,
                                  const QMap<QString, QString> &fieldMap)
@@ -11,8 +12,13 @@ void IVYNRecord::copyRecordValue(const IVYNRecordPtr &source, const IVYNRecordPt
     IVYNTableSchema *targetSchema = target->table()->getTableSchema();
     for (auto it = fieldMap.constBegin(); it != fieldMap.constEnd(); ++it) {
         IVYNFieldSchema *targetField = targetSchema->findFieldSchema(it.value());
-        // A target field the table lacks is passed over.
-        if (!targetField || targetField->getFieldType() == ftCalc)
+        // A target field the table lacks is passed over; the map is the caller's mistake.
+        if (!targetField) {
+            VYN_LOG_ERROR(QStringLiteral("Table [%1] has no field [%2].")
+                              .arg(target->table()->getTableName(), it.value()));
+            continue;
+        }
+        if (targetField->getFieldType() == ftCalc)
             continue;
         target->setAsVariant(it.value(), source->asVariant(it.key()));
     }

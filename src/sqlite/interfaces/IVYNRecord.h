@@ -24,7 +24,8 @@ using IVYNRecordList = QList<IVYNRecordPtr>;
 // One row of a table of the record model. Every read and write goes to the
 // table, which applies the rules of calculated fields, stores, records the
 // undoable command and raises the field events. Each operation by name looks
-// the field schema up and calls the schema form.
+// the field schema up and calls the schema form; a name the table lacks is
+// logged as an error, except by hasField, which only asks.
 class VYNSQLITE_EXPORT IVYNRecord
 {
 public:

@@ -23,7 +23,10 @@ public:
     virtual ~IVYNSQLiteModel() = default;
 
     virtual QStringList getTableNames() = 0;
+    // Null, with an error in the log, for a table the database does not have.
     virtual IVYNTable *findTable(const QString &tableName) = 0;
+    // Whether the database has the table, without making it or logging.
+    virtual bool hasTable(const QString &tableName) = 0;
     virtual void reloadTables() = 0;
     virtual void reloadTable(const QString &tableName) = 0;
     virtual bool isMemoryDB() = 0;

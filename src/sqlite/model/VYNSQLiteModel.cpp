@@ -120,9 +120,16 @@ IVYNTable *VYNSQLiteModel::findTable(const QString &tableName)
     const auto it = m_tables.constFind(tableName);
     if (it != m_tables.constEnd())
         return it.value();
-    if (!getTableNames().contains(tableName))
+    if (!getTableNames().contains(tableName)) {
+        VYN_LOG_ERROR(QStringLiteral("Database [%1] has no table [%2].").arg(getDBFileName(), tableName));
         return nullptr;
+    }
     return createTable(tableName);
+}
+
+bool VYNSQLiteModel::hasTable(const QString &tableName)
+{
+    return m_tables.contains(tableName) || getTableNames().contains(tableName);
 }
 
 IVYNTable *VYNSQLiteModel::doCreateTable(const QString &tableName)
@@ -176,7 +183,9 @@ void VYNSQLiteModel::reloadTable(const QString &tableName)
 {
     if (VYNTable *table = m_tables.take(tableName))
         dropTable(table);
-    findTable(tableName);
+    // A table dropped from the database is only forgotten.
+    if (hasTable(tableName))
+        findTable(tableName);
 }
 
 // ---------------------------------------------------------------- database copies

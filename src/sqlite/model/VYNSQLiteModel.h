@@ -44,6 +44,7 @@ public:
 
     QStringList getTableNames() override;
     IVYNTable *findTable(const QString &tableName) override;
+    bool hasTable(const QString &tableName) override;
     void reloadTables() override;
     void reloadTable(const QString &tableName) override;
     bool isMemoryDB() override;

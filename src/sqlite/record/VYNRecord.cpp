@@ -5,6 +5,7 @@
 #include "VYNModelException.h"
 #include "VYNTable.h"
 
+#include "VYNLog.h"
 #include "kvdcommon.h"
 
 #include <QCoreApplication>
@@ -37,11 +38,20 @@ VYNRecord::~VYNRecord()
     m_vynTable = nullptr;
 }
 
-IVYNFieldSchema *VYNRecord::fieldschema(const QString &name) const
+IVYNFieldSchema *VYNRecord::probeFieldSchema(const QString &name) const
 {
     if (!m_table || !m_table->getTableSchema())
         return nullptr;
     return m_table->getTableSchema()->findFieldSchema(name);
+}
+
+IVYNFieldSchema *VYNRecord::fieldschema(const QString &name) const
+{
+    IVYNFieldSchema *field = probeFieldSchema(name);
+    // A misspelt or missing name would otherwise read as null without a trace.
+    if (!field && m_table && m_table->getTableSchema())
+        VYN_LOG_ERROR(QStringLiteral("Table [%1] has no field [%2].").arg(m_table->getTableName(), name));
+    return field;
 }
 
 int VYNRecord::id() const
@@ -331,7 +341,7 @@ IVYNFieldPtr VYNRecord::findField(const QString &name)
 
 bool VYNRecord::hasField(const QString &name)
 {
-    return fieldschema(name) != nullptr;
+    return probeFieldSchema(name) != nullptr;
 }
 
 int VYNRecord::fieldCount() const
@@ -470,13 +480,16 @@ void VYNRecord::assignFields(const IVYNRecordPtr &source, bool withForeignKeys, 
             continue;
         if (field->getFieldName() == QLatin1String("recno"))
             continue;
+        // A source of another table passes over the fields this table lacks.
+        if (!probeFieldSchema(field->getFieldName()))
+            continue;
         setAsVariant(field->getFieldName(), source->asVariant(field));
     }
 }
 
 bool VYNRecord::checkFieldType(const QString &name, VYNFieldDataType type) const
 {
-    IVYNFieldSchema *field = fieldschema(name);
+    IVYNFieldSchema *field = probeFieldSchema(name);
     if (!field)
         return false;
     return type == field->getFieldDataType() || (type == QVariant::LongLong && field->getFieldDataType() == QVariant::Int);
@@ -485,7 +498,7 @@ bool VYNRecord::checkFieldType(const QString &name, VYNFieldDataType type) const
 void VYNRecord::assertFieldType(const QString &name, VYNFieldDataType type) const
 {
     const QString tableName = m_table ? m_table->getTableName() : QString();
-    if (!fieldschema(name))
+    if (!probeFieldSchema(name))
         throw VYNModelException(QCoreApplication::translate("VYNSQLiteModel", "表[%1]的字段[%2]不存在。")
                                     .arg(tableName, name));
     if (!checkFieldType(name, type))

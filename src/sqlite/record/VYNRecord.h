@@ -95,7 +95,10 @@ private:
     void assignFields(const IVYNRecordPtr &source, bool withForeignKeys, bool checkCalcFields,
                       bool withCalcFields);
     bool isStandardFloat(const QString &text) const;
+    // The field of that name; a name the table lacks is logged as an error.
     IVYNFieldSchema *fieldschema(const QString &name) const;
+    // The same without the log, for callers that ask whether the field exists.
+    IVYNFieldSchema *probeFieldSchema(const QString &name) const;
 
     mutable QSqlRecord m_buffer;
     IVYNTable *m_table;

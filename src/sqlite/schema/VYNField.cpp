@@ -3,12 +3,17 @@
 #include "IVYNRecord.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNLog.h"
 
 VYNField::VYNField(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName)
     : m_record(record)
 {
-    if (m_record && m_record->table() && m_record->table()->getTableSchema())
-        m_schema = m_record->table()->getTableSchema()->findFieldSchema(fieldName);
+    IVYNTable *table = m_record ? m_record->table() : nullptr;
+    if (!table || !table->getTableSchema())
+        return;
+    m_schema = table->getTableSchema()->findFieldSchema(fieldName);
+    if (!m_schema)
+        VYN_LOG_ERROR(QStringLiteral("Table [%1] has no field [%2].").arg(table->getTableName(), fieldName));
 }
 
 VYNField::VYNField(const std::shared_ptr<IVYNRecord> &record, IVYNFieldSchema *schema)

@@ -227,8 +227,8 @@ void VYNTableSchema::readForeignKeys()
 IVYNTable *VYNTableSchema::resolveTable(const QString &name) const
 {
     VYNSQLiteModel *model = m_vynTable->sqliteModel();
-    if (IVYNTable *table = model->findTable(name))
-        return table;
+    if (model->hasTable(name))
+        return model->findTable(name);
     // SQLite matches table names without regard to case.
     const QStringList names = model->getTableNames();
     for (const QString &candidate : names) {

@@ -495,8 +495,10 @@ VYNTable::RecordList VYNTable::getRecordDetailRecords(VYNRecord *record, const Q
     if (!detail)
         return RecordList();
     IVYNFieldSchema *field = detail->m_schema->findFieldSchema(foreignKeyName);
-    if (!field)
+    if (!field) {
+        VYN_LOG_ERROR(QStringLiteral("Table [%1] has no field [%2].").arg(detail->m_name, foreignKeyName));
         return RecordList();
+    }
     return getRecordDetailRecords(record->id(), detail, field, directOnly, sorted);
 }
 

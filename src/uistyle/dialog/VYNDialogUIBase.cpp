@@ -181,7 +181,7 @@ void VYNDialogUIBase::hideDialog(QString objectName)
 int VYNDialogUIBase::exec()
 {
     const QVariant onTop = QCoreApplication::instance()
-                               ? QCoreApplication::instance()->property("VYNSubMainFormShow")
+                               ? QCoreApplication::instance()->property(SubMainFormShowSwitch)
                                : QVariant();
     Qt::WindowFlags flags = windowFlags();
     if (onTop.isValid() && onTop.toBool())

@@ -16,6 +16,9 @@ class VYNUISTYLE_EXPORT VYNDialogUIBase : public VYNDialog
 {
     Q_OBJECT
 public:
+    // The application's switch, set by the main forms while a sub main form shows.
+    static constexpr char SubMainFormShowSwitch[] = "VYNSubMainFormShow";
+
     explicit VYNDialogUIBase(QWidget *parent = nullptr);
     VYNDialogUIBase(bool drawShadow, QWidget *parent);
     ~VYNDialogUIBase() override;
@@ -40,7 +43,7 @@ public:
     static void hideAllDialog();
     static void hideDialog(QString objectName);
 
-    // Stays on top of other windows while the application's "VYNSubMainFormShow" is true.
+    // Stays on top of other windows while the application's SubMainFormShowSwitch is true.
     int exec() override;
     // Answers hideDialog(); the base does nothing.
     virtual void onTryHide(QString objectName);
