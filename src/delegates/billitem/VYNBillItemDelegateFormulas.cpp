@@ -72,7 +72,9 @@ double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecord
             }
         } else {
             data.fieldName = name;
-            data.field = item->findField(name);
+            // A name typed into a formula may be no field at all: that is the user's text, not a fault.
+            if (item->hasField(name))
+                data.field = item->findField(name);
         }
         // With the unrounded calculation mode a formula works with the stored values, else with those shown.
         const QVariant value = self->floatFormatingOfField(data).getCalcMode() == 1 ? self->plainValue(data)

@@ -618,7 +618,8 @@ void VYNBillItemDelegate::endIgnoreNotUsed()
 
 int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
 {
-    if (!record)
+    // Value rows of expand columns have no child items.
+    if (!record || !isBillItemRecord(record))
         return 0;
     const int own = storedTypeOf(record);
     int result = 0;

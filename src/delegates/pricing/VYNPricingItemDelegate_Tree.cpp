@@ -599,7 +599,8 @@ bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
     const IVYNRecordPtr parent = table->findByID(intOf(record, kItemPID));
     if (parent && !isDivider(parent) && itemTypeOf(parent) != 8)
         return true;
-    return static_cast<bool>(table->findByID(intOf(record, kRefPricingItemID)));
+    // Base pricing items refer to nothing.
+    return record->hasField(kRefPricingItemID) && table->findByID(intOf(record, kRefPricingItemID));
 }
 
 bool VYNPricingItemDelegate::isLocalRateItem(IVYNRecordPtr record)
@@ -682,7 +683,7 @@ IVYNRecordPtr VYNPricingItemDelegate::pricingElementOf(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::isPriceItem(IVYNRecordPtr record)
 {
-    return record && intOf(record, QStringLiteral("ItemFrom")) == 3;
+    return record && record->hasField(QStringLiteral("ItemFrom")) && intOf(record, QStringLiteral("ItemFrom")) == 3;
 }
 
 bool VYNPricingItemDelegate::hasBuildUpChildren(IVYNRecordPtr record)
