@@ -1,13 +1,19 @@
 # One call adds a library, a plug-in, a program, a test or a benchmark:
 #
 #   vyn_add_target(<LIBRARY|PLUGIN|PROGRAM|TEST|BENCH> <name>
-#       [SOURCES <files>...]   default: every source file under the calling folder
-#       [LINKS <targets>...]   suite targets and imported libraries (public for libraries)
-#       [QT <modules>...]      Qt 5 modules beyond Core, e.g. Widgets Sql
-#       [PKG <modules>...]     pkg-config modules, e.g. quazip log4cplus
+#       [SOURCES <files>...]        default: every source file under the calling folder
+#       [LINKS <targets>...]        suite targets and imported libraries (public for libraries);
+#                                   cmake/VYNLinks.cmake says which suite targets <name> may link
+#       [PUBLIC_DIRS <folders>...]  library sub-folders whose headers other targets include
+#       [PRIVATE_DIRS <folders>...] library sub-folders that only the library sees
+#       [INTERNALS <libraries>...]  tests and benchmarks: also see these libraries' private folders
+#       [QT <modules>...]           Qt 5 modules beyond Core, e.g. Widgets Sql
+#       [PKG <modules>...]          pkg-config modules, e.g. quazip log4cplus
 #       [DEFINES <defs>...])
 #
 # A LIBRARY gets <NAME>_LIBRARY defined so that its export macro header exports.
+# Its own folder is public (the export macro header lives there); every header of
+# a sub-folder must sit in a folder named by PUBLIC_DIRS or PRIVATE_DIRS.
 # A TEST links GoogleTest and the shared test main and is registered with CTest.
 
 include(GoogleTest)
@@ -27,8 +33,69 @@ function(_vyn_pkg_target module out)
     set(${out} PkgConfig::VYNPKG_${_id} PARENT_SCOPE)
 endfunction()
 
+# Definitions and warnings of every target.
+set(VYN_DEFINES QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS)
+set(VYN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Targets under tests/ and bench/ (test programs, benchmarks and their helpers) are not shipped.
+function(_vyn_is_test_side out)
+    set(_result FALSE)
+    foreach(_top tests bench)
+        set(_prefix ${PROJECT_SOURCE_DIR}/${_top})
+        cmake_path(IS_PREFIX _prefix "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE _inside)
+        if(_inside)
+            set(_result TRUE)
+        endif()
+    endforeach()
+    set(${out} ${_result} PARENT_SCOPE)
+endfunction()
+
+# A shipped target may link only the suite targets that cmake/VYNLinks.cmake lists for it.
+function(_vyn_check_links kind name)
+    get_property(_suite GLOBAL PROPERTY VYN_LINK_TABLE)
+    if(NOT name IN_LIST _suite)
+        if(kind STREQUAL "LIBRARY" OR kind STREQUAL "PLUGIN")
+            message(FATAL_ERROR "vyn_add_target: ${name} is not in the link table; "
+                "add a vyn_deliverable(${name} ...) line to cmake/VYNLinks.cmake")
+        endif()
+        set(_allowed)
+    else()
+        get_property(_allowed GLOBAL PROPERTY VYN_LINKS_${name})
+    endif()
+    foreach(_link IN LISTS ARGN)
+        if(_link IN_LIST _suite AND NOT _link IN_LIST _allowed)
+            message(FATAL_ERROR "vyn_add_target: ${name} may not link ${_link}; "
+                "the link table (cmake/VYNLinks.cmake) does not list it for ${name}")
+        endif()
+    endforeach()
+endfunction()
+
+# Sorts a library's headers into public and private ones by their folder; a
+# header in an unlabelled sub-folder is refused.
+function(_vyn_sort_headers name public_dirs private_dirs out_public out_private)
+    set(_public)
+    set(_private)
+    foreach(_file IN LISTS ARGN)
+        if(NOT _file MATCHES "\\.h$")
+            continue()
+        endif()
+        get_filename_component(_file ${_file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        get_filename_component(_dir ${_file} DIRECTORY)
+        if(_dir IN_LIST public_dirs)
+            list(APPEND _public ${_file})
+        elseif(_dir IN_LIST private_dirs)
+            list(APPEND _private ${_file})
+        else()
+            message(FATAL_ERROR "vyn_add_target: ${_file} of ${name} lies in a folder that is "
+                "neither in PUBLIC_DIRS nor in PRIVATE_DIRS")
+        endif()
+    endforeach()
+    set(${out_public} ${_public} PARENT_SCOPE)
+    set(${out_private} ${_private} PARENT_SCOPE)
+endfunction()
+
 function(vyn_add_target kind name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;QT;PKG;DEFINES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;QT;PKG;DEFINES;PUBLIC_DIRS;PRIVATE_DIRS;INTERNALS" ${ARGN})
 
     if(NOT ARG_SOURCES)
         if(kind STREQUAL "TEST")
@@ -43,6 +110,21 @@ function(vyn_add_target kind name)
         endif()
     endif()
 
+    set(_is_library FALSE)
+    if(kind STREQUAL "LIBRARY" OR kind STREQUAL "PLUGIN")
+        set(_is_library TRUE)
+    endif()
+    _vyn_is_test_side(_test_side)
+    if(NOT _is_library AND (ARG_PUBLIC_DIRS OR ARG_PRIVATE_DIRS))
+        message(FATAL_ERROR "vyn_add_target: PUBLIC_DIRS and PRIVATE_DIRS are for libraries, not ${name}")
+    endif()
+    if(ARG_INTERNALS AND NOT (kind STREQUAL "TEST" OR kind STREQUAL "BENCH"))
+        message(FATAL_ERROR "vyn_add_target: only tests and benchmarks see a library's internals, not ${name}")
+    endif()
+    if(NOT _test_side AND (_is_library OR kind STREQUAL "PROGRAM"))
+        _vyn_check_links(${kind} ${name} ${ARG_LINKS})
+    endif()
+
     if(kind STREQUAL "LIBRARY")
         add_library(${name} SHARED ${ARG_SOURCES})
     elseif(kind STREQUAL "PLUGIN")
@@ -54,18 +136,42 @@ function(vyn_add_target kind name)
     endif()
 
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
-    if(kind STREQUAL "LIBRARY" OR kind STREQUAL "PLUGIN")
+    if(_is_library)
         string(TOUPPER "${name}" _upper)
         target_compile_definitions(${name} PRIVATE ${_upper}_LIBRARY)
-        target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+        set(_public_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+        foreach(_folder IN LISTS ARG_PUBLIC_DIRS)
+            list(APPEND _public_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${_folder})
+        endforeach()
+        set(_private_dirs)
+        foreach(_folder IN LISTS ARG_PRIVATE_DIRS)
+            list(APPEND _private_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${_folder})
+        endforeach()
+        _vyn_sort_headers(${name} "${_public_dirs}" "${_private_dirs}" _public_headers _private_headers
+            ${ARG_SOURCES})
+        target_include_directories(${name} PUBLIC ${_public_dirs})
+        if(_private_dirs)
+            target_include_directories(${name} PRIVATE ${_private_dirs})
+        endif()
+        set_target_properties(${name} PROPERTIES
+            VYN_PUBLIC_DIRS "${_public_dirs}"
+            VYN_PRIVATE_DIRS "${_private_dirs}"
+            VYN_PUBLIC_HEADERS "${_public_headers}"
+            VYN_PRIVATE_HEADERS "${_private_headers}")
         set(_scope PUBLIC)
     else()
         target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         set(_scope PRIVATE)
     endif()
-    target_compile_definitions(${name} PRIVATE
-        QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS ${ARG_DEFINES})
-    target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    foreach(_library IN LISTS ARG_INTERNALS)
+        get_target_property(_internals ${_library} VYN_PRIVATE_DIRS)
+        if(NOT _internals)
+            message(FATAL_ERROR "vyn_add_target: ${_library}, named in INTERNALS of ${name}, has no private folders")
+        endif()
+        target_include_directories(${name} PRIVATE ${_internals})
+    endforeach()
+    target_compile_definitions(${name} PRIVATE ${VYN_DEFINES} ${ARG_DEFINES})
+    target_compile_options(${name} PRIVATE ${VYN_WARNINGS})
 
     set(_pch ${VYN_PCH_CORE})
     set(_qt Qt5::Core)
@@ -113,6 +219,10 @@ function(vyn_add_target kind name)
 
     list(REMOVE_DUPLICATES _pch)
     target_precompile_headers(${name} PRIVATE ${_pch})
+
+    if(_is_library AND NOT _test_side)
+        set_property(GLOBAL APPEND PROPERTY VYN_LIBRARIES ${name})
+    endif()
 endfunction()
 
 # Template databases: each data/schema/<Name>.sql becomes bin/dbFile/<Name>.db.
