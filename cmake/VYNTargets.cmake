@@ -13,7 +13,9 @@
 #
 # A LIBRARY gets <NAME>_LIBRARY defined so that its export macro header exports.
 # Its own folder is public (the export macro header lives there); every header of
-# a sub-folder must sit in a folder named by PUBLIC_DIRS or PRIVATE_DIRS.
+# a sub-folder must sit in a folder named by PUBLIC_DIRS or PRIVATE_DIRS. Each
+# library also gets <name>HeaderCheck, built with everything, which compiles
+# every public header on its own as a caller sees it.
 # A TEST links GoogleTest and the shared test main and is registered with CTest.
 
 include(GoogleTest)
@@ -33,7 +35,7 @@ function(_vyn_pkg_target module out)
     set(${out} PkgConfig::VYNPKG_${_id} PARENT_SCOPE)
 endfunction()
 
-# Definitions and warnings of every target.
+# Definitions and warnings of every target, and of the header checks that compile as a caller would.
 set(VYN_DEFINES QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS)
 set(VYN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
@@ -92,6 +94,24 @@ function(_vyn_sort_headers name public_dirs private_dirs out_public out_private)
     endforeach()
     set(${out_public} ${_public} PARENT_SCOPE)
     set(${out_private} ${_private} PARENT_SCOPE)
+endfunction()
+
+# <name>HeaderCheck: one source per public header that includes only that header,
+# compiled with what a target linking the library gets and nothing else.
+function(_vyn_add_header_check name)
+    set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}HeaderCheck)
+    set(_sources)
+    foreach(_header IN LISTS ARGN)
+        get_filename_component(_file ${_header} NAME)
+        string(MAKE_C_IDENTIFIER "${_file}" _id)
+        file(CONFIGURE OUTPUT ${_dir}/${_id}.cpp CONTENT "#include \"${_file}\"\n")
+        list(APPEND _sources ${_dir}/${_id}.cpp)
+    endforeach()
+    add_library(${name}HeaderCheck OBJECT ${_sources})
+    target_link_libraries(${name}HeaderCheck PRIVATE ${name})
+    target_compile_definitions(${name}HeaderCheck PRIVATE ${VYN_DEFINES})
+    # No precompiled headers here: they would hide a missing include.
+    target_compile_options(${name}HeaderCheck PRIVATE ${VYN_WARNINGS} -O0 -g0)
 endfunction()
 
 function(vyn_add_target kind name)
@@ -222,6 +242,9 @@ function(vyn_add_target kind name)
 
     if(_is_library AND NOT _test_side)
         set_property(GLOBAL APPEND PROPERTY VYN_LIBRARIES ${name})
+        if(_public_headers)
+            _vyn_add_header_check(${name} ${_public_headers})
+        endif()
     endif()
 endfunction()
 
