@@ -248,6 +248,55 @@ function(vyn_add_target kind name)
     endif()
 endfunction()
 
+# One test per library with private folders: a target linking the library
+# includes one header of each private folder and must not find it.
+function(vyn_add_private_header_tests)
+    get_property(_libraries GLOBAL PROPERTY VYN_LIBRARIES)
+    foreach(_library IN LISTS _libraries)
+        get_target_property(_private ${_library} VYN_PRIVATE_HEADERS)
+        get_target_property(_public ${_library} VYN_PUBLIC_HEADERS)
+        if(NOT _private OR NOT TARGET ${_library}HeaderCheck)
+            continue()
+        endif()
+        list(SORT _private)
+        set(_probes)
+        set(_seen)
+        foreach(_header IN LISTS _private)
+            get_filename_component(_dir ${_header} DIRECTORY)
+            if(NOT _dir IN_LIST _seen)
+                list(APPEND _seen ${_dir})
+                get_filename_component(_name ${_header} NAME)
+                list(APPEND _probes ${_name})
+            endif()
+        endforeach()
+        # The control include: a public header other than the export macro header when there is one.
+        list(SORT _public)
+        set(_control)
+        foreach(_header IN LISTS _public)
+            get_filename_component(_name ${_header} NAME)
+            if(NOT _control OR (_control MATCHES "_global\\.h$" AND NOT _name MATCHES "_global\\.h$"))
+                set(_control ${_name})
+            endif()
+        endforeach()
+        set(_check ${_library}HeaderCheck)
+        set(_defines $<TARGET_PROPERTY:${_check},COMPILE_DEFINITIONS>)
+        set(_flags ${CMAKE_BINARY_DIR}/privateheaders/${_library}.rsp)
+        file(GENERATE OUTPUT ${_flags} CONTENT
+            "-I$<JOIN:$<TARGET_PROPERTY:${_check},INCLUDE_DIRECTORIES>,\n-I>\n$<$<BOOL:${_defines}>:-D$<JOIN:${_defines},\n-D>>\n")
+        add_test(NAME ${_library}.PrivateHeadersAreHidden
+            COMMAND ${CMAKE_COMMAND}
+                -DLIBRARY=${_library}
+                -DCOMPILER=${CMAKE_CXX_COMPILER}
+                -DFLAGS=${_flags}
+                "-DOPTIONS=${CMAKE_CXX17_STANDARD_COMPILE_OPTION} ${CMAKE_CXX_COMPILE_OPTIONS_PIC}"
+                -DPUBLIC_HEADER=${_control}
+                "-DPRIVATE_HEADERS=${_probes}"
+                -DWORK=${CMAKE_BINARY_DIR}/privateheaders/${_library}
+                -P ${PROJECT_SOURCE_DIR}/cmake/VYNCheckPrivateHeaders.cmake)
+        set_tests_properties(${_library}.PrivateHeadersAreHidden PROPERTIES LABELS privateheaders)
+    endforeach()
+endfunction()
+
 # Template databases: each data/schema/<Name>.sql becomes bin/dbFile/<Name>.db.
 function(vyn_add_template_databases)
     find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
