@@ -6,6 +6,8 @@
 #                                   cmake/VYNLinks.cmake says which suite targets <name> may link
 #       [PUBLIC_DIRS <folders>...]  library sub-folders whose headers other targets include
 #       [PRIVATE_DIRS <folders>...] library sub-folders that only the library sees
+#       [TOPIC_DIRS <folders>...]   private library sub-folders that only their own sources
+#                                   see, and the folders that name them in vyn_folder_sees
 #       [INTERNALS <libraries>...]  tests and benchmarks: also see these libraries' private folders
 #       [QT <modules>...]           Qt 5 modules beyond Core, e.g. Widgets Sql
 #       [PKG <modules>...]          pkg-config modules, e.g. quazip log4cplus
@@ -13,7 +15,9 @@
 #
 # A LIBRARY gets <NAME>_LIBRARY defined so that its export macro header exports.
 # Its own folder is public (the export macro header lives there); every header of
-# a sub-folder must sit in a folder named by PUBLIC_DIRS or PRIVATE_DIRS. Each
+# a sub-folder must sit in a folder named by PUBLIC_DIRS, PRIVATE_DIRS or
+# TOPIC_DIRS. A topic folder is on no include path of the library: its own
+# sources find its headers beside them, others through vyn_folder_sees. Each
 # library also gets <name>HeaderCheck, built with everything, which compiles
 # every public header on its own as a caller sees it.
 # A TEST links GoogleTest and the shared test main and is registered with CTest.
@@ -115,7 +119,7 @@ function(_vyn_add_header_check name)
 endfunction()
 
 function(vyn_add_target kind name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;QT;PKG;DEFINES;PUBLIC_DIRS;PRIVATE_DIRS;INTERNALS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;QT;PKG;DEFINES;PUBLIC_DIRS;PRIVATE_DIRS;TOPIC_DIRS;INTERNALS" ${ARGN})
 
     if(NOT ARG_SOURCES)
         if(kind STREQUAL "TEST")
@@ -135,8 +139,8 @@ function(vyn_add_target kind name)
         set(_is_library TRUE)
     endif()
     _vyn_is_test_side(_test_side)
-    if(NOT _is_library AND (ARG_PUBLIC_DIRS OR ARG_PRIVATE_DIRS))
-        message(FATAL_ERROR "vyn_add_target: PUBLIC_DIRS and PRIVATE_DIRS are for libraries, not ${name}")
+    if(NOT _is_library AND (ARG_PUBLIC_DIRS OR ARG_PRIVATE_DIRS OR ARG_TOPIC_DIRS))
+        message(FATAL_ERROR "vyn_add_target: PUBLIC_DIRS, PRIVATE_DIRS and TOPIC_DIRS are for libraries, not ${name}")
     endif()
     if(ARG_INTERNALS AND NOT (kind STREQUAL "TEST" OR kind STREQUAL "BENCH"))
         message(FATAL_ERROR "vyn_add_target: only tests and benchmarks see a library's internals, not ${name}")
@@ -167,15 +171,20 @@ function(vyn_add_target kind name)
         foreach(_folder IN LISTS ARG_PRIVATE_DIRS)
             list(APPEND _private_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${_folder})
         endforeach()
-        _vyn_sort_headers(${name} "${_public_dirs}" "${_private_dirs}" _public_headers _private_headers
-            ${ARG_SOURCES})
+        set(_topic_dirs)
+        foreach(_folder IN LISTS ARG_TOPIC_DIRS)
+            list(APPEND _topic_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${_folder})
+        endforeach()
+        _vyn_sort_headers(${name} "${_public_dirs}" "${_private_dirs};${_topic_dirs}"
+            _public_headers _private_headers ${ARG_SOURCES})
         target_include_directories(${name} PUBLIC ${_public_dirs})
         if(_private_dirs)
             target_include_directories(${name} PRIVATE ${_private_dirs})
         endif()
         set_target_properties(${name} PROPERTIES
             VYN_PUBLIC_DIRS "${_public_dirs}"
-            VYN_PRIVATE_DIRS "${_private_dirs}"
+            VYN_PRIVATE_DIRS "${_private_dirs};${_topic_dirs}"
+            VYN_TOPIC_DIRS "${_topic_dirs}"
             VYN_PUBLIC_HEADERS "${_public_headers}"
             VYN_PRIVATE_HEADERS "${_private_headers}")
         set(_scope PUBLIC)
@@ -246,6 +255,33 @@ function(vyn_add_target kind name)
             _vyn_add_header_check(${name} ${_public_headers})
         endif()
     endif()
+endfunction()
+
+# vyn_folder_sees(<library> <folder> <topic folders>...): the sources of one
+# folder of a library also see these topic folders of it.
+function(vyn_folder_sees library folder)
+    get_target_property(_root ${library} SOURCE_DIR)
+    get_target_property(_topics ${library} VYN_TOPIC_DIRS)
+    set(_seen)
+    foreach(_topic IN LISTS ARGN)
+        if(NOT "${_root}/${_topic}" IN_LIST _topics)
+            message(FATAL_ERROR "vyn_folder_sees: ${_topic} is not a topic folder of ${library}")
+        endif()
+        list(APPEND _seen ${_root}/${_topic})
+    endforeach()
+    get_target_property(_sources ${library} SOURCES)
+    set(_mine)
+    foreach(_source IN LISTS _sources)
+        get_filename_component(_source ${_source} ABSOLUTE BASE_DIR ${_root})
+        get_filename_component(_dir ${_source} DIRECTORY)
+        if(_dir STREQUAL "${_root}/${folder}" AND _source MATCHES "\\.(cpp|c)$")
+            list(APPEND _mine ${_source})
+        endif()
+    endforeach()
+    if(NOT _mine)
+        message(FATAL_ERROR "vyn_folder_sees: ${library} has no sources in ${folder}")
+    endif()
+    set_property(SOURCE ${_mine} TARGET_DIRECTORY ${library} APPEND PROPERTY INCLUDE_DIRECTORIES ${_seen})
 endfunction()
 
 # One test per library with private folders: a target linking the library
