@@ -175,15 +175,16 @@ function(vyn_add_target kind name)
         foreach(_folder IN LISTS ARG_TOPIC_DIRS)
             list(APPEND _topic_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${_folder})
         endforeach()
-        _vyn_sort_headers(${name} "${_public_dirs}" "${_private_dirs};${_topic_dirs}"
-            _public_headers _private_headers ${ARG_SOURCES})
+        set(_hidden_dirs ${_private_dirs} ${_topic_dirs})
+        _vyn_sort_headers(${name} "${_public_dirs}" "${_hidden_dirs}" _public_headers _private_headers
+            ${ARG_SOURCES})
         target_include_directories(${name} PUBLIC ${_public_dirs})
         if(_private_dirs)
             target_include_directories(${name} PRIVATE ${_private_dirs})
         endif()
         set_target_properties(${name} PROPERTIES
             VYN_PUBLIC_DIRS "${_public_dirs}"
-            VYN_PRIVATE_DIRS "${_private_dirs};${_topic_dirs}"
+            VYN_PRIVATE_DIRS "${_hidden_dirs}"
             VYN_TOPIC_DIRS "${_topic_dirs}"
             VYN_PUBLIC_HEADERS "${_public_headers}"
             VYN_PRIVATE_HEADERS "${_private_headers}")
