@@ -4,6 +4,7 @@
 #include "IVYNFieldSchema.h"
 #include "IVYNPricingElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
@@ -12,7 +13,6 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "basepricingitem.h"
@@ -98,13 +98,13 @@ IVYNTable *VYNBasePricingItemDelegate::itemTable()
 
 IVYNPricingItemDelegate *VYNBasePricingItemDelegate::pricingItemDelegate()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->pricingItemDelegate() : nullptr;
 }
 
 IVYNPricingElementDelegate *VYNBasePricingItemDelegate::pricingElementDelegate()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->pricingElementDelegate() : nullptr;
 }
 
@@ -241,7 +241,7 @@ IVYNRecordPtr VYNBasePricingItemDelegate::createItemFromPricingItem(IVYNProjectD
     const IVYNRecordPtr category = elements ? elements->defaultSubcategory(type, true) : IVYNRecordPtr();
     param.pricingElementId = category ? category->id() : -1;
     // Within one project the code moves to the library item.
-    if (source->isSameModel(projectDelegates()))
+    if (source->isSameModel(projectDelegatesInterface()))
         pricingItem->setIsNull(kCode);
     const IVYNRecordPtr row = insertItem(param, true, -1, -1);
     if (!row)
@@ -1292,7 +1292,7 @@ bool VYNBasePricingItemDelegate::pricingItemPasses(const IVYNRecordPtr &pricingI
     visited.insert(pricingItem->id());
     IVYNTable *pricing = findTable(kPricingItems);
     IVYNTable *billItems = findTable(QStringLiteral("BillItem"));
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNBillItemDelegate *billItemDelegate = registry ? registry->billItemDelegate() : nullptr;
     const IVYNRecordList users = pricing->findRecordsByCondition(VYNSqlCondition(kRefPricing, pricingItem->id()));
     for (const IVYNRecordPtr &user : users) {

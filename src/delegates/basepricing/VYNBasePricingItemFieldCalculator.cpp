@@ -1,12 +1,12 @@
 #include "VYNBasePricingItemFieldCalculator.h"
 
+#include "IVYNProjectDelegates.h"
 #include "VYNBasePricingItemDelegate.h"
-#include "VYNProjectDelegates.h"
 
 VYNBasePricingItemFieldCalculator::VYNBasePricingItemFieldCalculator(VYNBasePricingItemDelegate *delegate,
                                                                      const QString &fieldName)
     : VYNFieldCalculator(delegate, fieldName)
-    , m_projectDelegates(delegate ? delegate->projectDelegates() : nullptr)
+    , m_projectDelegates(delegate ? delegate->projectDelegatesInterface() : nullptr)
 {
 }
 

@@ -2,9 +2,9 @@
 
 #include "IVYNBasePricingItemDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNOwnTransaction.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
@@ -105,7 +105,7 @@ IVYNRecordPtr VYNPricingElementDelegate::createElement(const QString &descriptio
     if (!element)
         return IVYNRecordPtr();
 
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     if (isBaseResourceKind(itemKind)) {
         if (IVYNBasePricingItemDelegate *base = registry ? registry->basePricingItemDelegate() : nullptr) {
             const IVYNRecordPtr parentDivider = base->findDividerItem(parentId);
@@ -133,7 +133,7 @@ void VYNPricingElementDelegate::moveItemsIntoNewElement(const IVYNRecordPtr &par
     const IVYNRecordPtr newDivider = dividerItem(element);
     if (!parentDivider || !newDivider)
         return;
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     const int kind = kindOfRecord(element);
     IVYNRecordList direct;
     IVYNRecordList below;

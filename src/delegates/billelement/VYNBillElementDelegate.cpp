@@ -1,14 +1,14 @@
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNBillItemDelegate.h"
+#include "IVYNProjectDelegates.h"
+#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNBillData.h"
 #include "VYNBillExpandColumnData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNETenderCellStyle.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
-#include "VYNSubConDelegate.h"
 
 #include "VYNLog.h"
 
@@ -58,7 +58,7 @@ void VYNBillElementDelegate::onProjectInfoChanged()
 
 IVYNBillItemDelegate *VYNBillElementDelegate::billItems() const
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billItemDelegate() : nullptr;
 }
 
@@ -128,16 +128,14 @@ bool VYNBillElementDelegate::isSameBillExpandColumnsOfType(const IVYNRecordPtr &
 
 IVYNRecordPtr VYNBillElementDelegate::getBillAncestor(const IVYNRecordPtr &record)
 {
-    VYNProjectDelegates *registry = projectDelegates();
-    IVYNSubConDelegate *subcons = registry ? registry->subConDelegate() : nullptr;
+    IVYNSubConDelegate *subcons = subConDelegateInterface();
     return record && subcons ? subcons->getTopLevelRecord(record) : IVYNRecordPtr();
 }
 
 QMap<int, IVYNRecordList> VYNBillElementDelegate::groupBySubConTopRecord(const IVYNRecordList &records)
 {
     QMap<int, IVYNRecordList> groups;
-    VYNProjectDelegates *registry = projectDelegates();
-    IVYNSubConDelegate *subcons = registry ? registry->subConDelegate() : nullptr;
+    IVYNSubConDelegate *subcons = subConDelegateInterface();
     if (!subcons)
         return groups;
     for (const IVYNRecordPtr &record : records) {

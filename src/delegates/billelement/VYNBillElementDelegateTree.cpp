@@ -4,13 +4,13 @@
 
 #include "IVYNBillItemDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNBillData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNCommandLinePreambleFlag.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billelement.h"
@@ -666,7 +666,7 @@ IVYNRecordList VYNBillElementDelegate::getDescendantsWithoutSubPages(const IVYNR
 
 IVYNRecordList VYNBillElementDelegate::getTopBills()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     const IVYNRecordPtr info = registry ? registry->projectInfoRecord() : IVYNRecordPtr();
     IVYNTable *elements = table(kBillElement);
     if (!info || !elements)
@@ -843,7 +843,7 @@ void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
 {
     // The switch is put back as it was, also when a caller had already set it.
     const vynappswitch::Scope deleting(vynappswitch::DeleteBillItemRecord, true);
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
     IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;
     if (references)

@@ -1,8 +1,8 @@
 #include "VYNBillItemColumnOrderDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 
@@ -26,7 +26,7 @@ VYNBillItemColumnOrderDelegate::~VYNBillItemColumnOrderDelegate() = default;
 
 IVYNBillElementDelegate *VYNBillItemColumnOrderDelegate::elements() const
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billElementDelegate() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
@@ -14,7 +15,6 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNGraph.h"
-#include "VYNProjectDelegates.h"
 
 #include "VYNCWLogin.h"
 #include "VYNCollaborator.h"
@@ -62,7 +62,7 @@ VYNBillItemDelegate::~VYNBillItemDelegate()
 
 void VYNBillItemDelegate::createAmountCalculator()
 {
-    setAmountCalculator(new VYNBillItemAmountCalculator(this, projectDelegates()));
+    setAmountCalculator(new VYNBillItemAmountCalculator(this, projectDelegatesInterface()));
 }
 
 void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calculator)
@@ -83,13 +83,13 @@ void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calcu
 
 IVYNBillElementDelegate *VYNBillItemDelegate::billElements()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billElementDelegate() : nullptr;
 }
 
 IVYNPricingItemDelegate *VYNBillItemDelegate::pricingItems()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->pricingItemDelegate() : nullptr;
 }
 

@@ -4,10 +4,10 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNGraph.h"
-#include "VYNProjectDelegates.h"
 
 #include "kvdcommon.h"
 #include "vynappswitch.h"

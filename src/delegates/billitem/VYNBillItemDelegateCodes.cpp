@@ -3,8 +3,8 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "VYNOwnTransaction.h"
-#include "VYNProjectDelegates.h"
 #include "pricingitem.h"
 
 #include "VYNLog.h"

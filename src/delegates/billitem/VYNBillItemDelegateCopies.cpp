@@ -6,9 +6,9 @@
 #include "IVYNManualDelegate.h"
 #include "IVYNPricingElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
 
@@ -183,7 +183,7 @@ void VYNBillItemDelegate::copyQtyToExpandDetail(const IVYNRecordPtr &source, con
         value = source->asDouble(valueField);
         text = source->asString(exprField);
         if (fromItem) {
-            VYNProjectDelegates *registry = projectDelegates();
+            IVYNProjectDelegates *registry = projectDelegatesInterface();
             IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr;
             if (manual && manual->sheetRecord(source->id(), 0))
                 manual->copySheet(source->id(), 0, target->asInteger(QStringLiteral("BillItemID"), true),
@@ -351,7 +351,7 @@ void VYNBillItemDelegate::removeUnkeptRows(const QString &tableName)
 void VYNBillItemDelegate::removeCustomPricingCategories()
 {
     IVYNTable *table = findTable(QStringLiteral("PricingElement"));
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNPricingElementDelegate *elements = registry ? registry->pricingElementDelegate() : nullptr;
     if (!table || !elements)
         return;
@@ -368,7 +368,7 @@ void VYNBillItemDelegate::unlinkQuantitySources(const IVYNRecordPtr &item)
 {
     if (!item)
         return;
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr;
     const auto unlink = [&](const IVYNRecordPtr &detail, int columnId) {
         for (int kind = 1; kind <= 3; ++kind)

@@ -3,6 +3,7 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "IVYNPricingItemDelegate.h"
 #include "VYNGraph.h"
@@ -11,7 +12,6 @@
 #include "VYNPermissionControl.h"
 #include "VYNBillItemAmountExpandColCopyer.h"
 #include "VYNBillItemQtyCopyer.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "billitem.h"
 
@@ -222,7 +222,7 @@ void VYNBillItemDelegate::discardCopy(const IVYNRecordPtr &copy)
 
 bool VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode)
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     if (!registry) {
         VYN_LOG_ERROR(QStringLiteral("A quantity is copied outside a project"));
         return false;
@@ -234,7 +234,7 @@ bool VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRe
 
 bool VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode)
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     if (!registry) {
         VYN_LOG_ERROR(QStringLiteral("Amount columns are copied outside a project"));
         return false;

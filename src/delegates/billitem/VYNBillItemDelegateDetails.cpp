@@ -4,6 +4,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNJOVDelegate.h"
@@ -11,7 +12,6 @@
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNExpandColDetailData.h"
 #include "VYNJovLinkKey.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
@@ -308,7 +308,7 @@ IVYNRecordList VYNBillItemDelegate::xlsCellsOfQty(const IVYNRecordPtr &item, con
 void VYNBillItemDelegate::moveTakeoffQtyDetails(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail,
                                                 IVYNRecordPtr targetItem, IVYNRecordPtr targetDetail)
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     VYNJOVDelegate *jov = registry ? registry->jovDelegate() : nullptr;
     if (!sourceItem || !targetItem || !jov)
         return;
@@ -336,7 +336,7 @@ bool VYNBillItemDelegate::clearLinkedQtyById(int billItemId, int detailId, int k
 void VYNBillItemDelegate::copyQtySources(IVYNRecordPtr sourceItem, IVYNRecordPtr sourceDetail, IVYNRecordPtr targetItem,
                                          IVYNRecordPtr targetDetail, bool clearTarget)
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     const int targetDetailId = targetDetail ? targetDetail->id() : -1;
     if (clearTarget && targetItem) {
         for (int kind = 1; kind <= 3; ++kind)
@@ -433,8 +433,7 @@ QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
 {
     if (!item || isElementRow(item))
         return QString();
-    VYNProjectDelegates *registry = projectDelegates();
-    auto *subcontracts = registry ? dynamic_cast<IVYNSubConDelegate *>(registry->delegate(vyndelegateid::SubCon)) : nullptr;
+    IVYNSubConDelegate *subcontracts = subConDelegateInterface();
     if (!subcontracts)
         return QString();
     const IVYNRecordPtr group = subcontracts->getActiveSCGroup();

@@ -4,12 +4,12 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemData.h"
 #include "VYNExpandColDetailData.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 
@@ -187,7 +187,7 @@ void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request
     const IVYNRecordPtr item = request.billItem;
     if (!item)
         return;
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     if (request.expandColumn) {
         if (IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr)
             manual->moveSheetToExpandColumn(item->id(), 0, request.expandColumn->id());

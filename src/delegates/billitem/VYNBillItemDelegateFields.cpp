@@ -5,10 +5,10 @@
 #include "IVYNETenderDelegate.h"
 #include "IVYNManualDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNJovLinkKey.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 
@@ -559,7 +559,7 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
             const IVYNRecordPtr detail = data.isExpandColumn ? record : IVYNRecordPtr();
             for (int kind : {1, 2, 3})
                 clearLinkedQty(data.record, detail, kind);
-            VYNProjectDelegates *registry = projectDelegates();
+            IVYNProjectDelegates *registry = projectDelegatesInterface();
             if (IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr) {
                 const int columnId = data.expandColumn ? data.expandColumn->id() : 0;
                 if (data.record)
@@ -790,7 +790,7 @@ void VYNBillItemDelegate::releaseDroppedQtySources(const IVYNRecordPtr &item, co
 {
     if (!item)
         return;
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     const int columnId = detail ? detail->asInteger(QStringLiteral("ExpandColumnID"), true) : 0;
     for (int i = 0; i < sourceWords().size(); ++i) {
         const QString &word = sourceWords().at(i);
@@ -824,7 +824,7 @@ QString VYNBillItemDelegate::substituteQtySources(const IVYNRecordPtr &item, con
     }
     const QString manualWord = QStringLiteral("ManualQTY");
     if (item && working.contains(manualWord, Qt::CaseInsensitive)) {
-        VYNProjectDelegates *registry = projectDelegates();
+        IVYNProjectDelegates *registry = projectDelegatesInterface();
         IVYNManualDelegate *manual = registry ? registry->manualDelegate() : nullptr;
         const int columnId = detail ? detail->asInteger(QStringLiteral("ExpandColumnID"), true) : 0;
         QString value = QStringLiteral("0");

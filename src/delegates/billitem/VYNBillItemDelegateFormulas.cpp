@@ -4,11 +4,11 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNQtyCodeUnit.h"
 #include "VYNSqlCondition.h"
 #include "vyndelegateid.h"
@@ -28,8 +28,7 @@ const QString kRef = QStringLiteral("#REF!");
 
 IVYNSubConDelegate *VYNBillItemDelegate::subcontracts()
 {
-    VYNProjectDelegates *registry = projectDelegates();
-    return registry ? dynamic_cast<IVYNSubConDelegate *>(registry->delegate(vyndelegateid::SubCon)) : nullptr;
+    return subConDelegateInterface();
 }
 
 double VYNBillItemDelegate::subcontractRate(const IVYNRecordPtr &item)
@@ -233,7 +232,7 @@ QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
     const IVYNRecordPtr item = billItemRecordOfField(field);
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNRefBillItemDelegate *refs = registry ? registry->refBillItemDelegate() : nullptr;
     if (!record || !item || !refs)
         return QVariant();

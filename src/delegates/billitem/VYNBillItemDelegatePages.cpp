@@ -3,8 +3,8 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNETenderDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 
 #include "kvdcommon.h"
@@ -32,7 +32,7 @@ bool takesPart(int itemType)
 
 IVYNETenderDelegate *VYNBillItemDelegate::eTenders()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->eTenderDelegate() : nullptr;
 }
 

@@ -2,11 +2,11 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNPricingElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNBillElementDelegate.h"
 #include "VYNBillItemData.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
 
@@ -130,7 +130,7 @@ bool VYNBillItemDelegate::clearAllPricing()
         return fail(QStringLiteral("base pricing items could not be removed"));
 
     if (IVYNTable *elements = findTable(QStringLiteral("PricingElement"))) {
-        VYNProjectDelegates *registry = projectDelegates();
+        IVYNProjectDelegates *registry = projectDelegatesInterface();
         IVYNPricingElementDelegate *pricingElements = registry ? registry->pricingElementDelegate() : nullptr;
         const IVYNRecordList subcategories =
             elements->createRecordList(VYNSqlCondition(QStringLiteral("ItemType"), 3), false);

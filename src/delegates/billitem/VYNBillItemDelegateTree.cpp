@@ -3,12 +3,12 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
 #include "IVYNTableView.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 
@@ -279,7 +279,7 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
     } guard{this, ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
     beginIgnoreNotUsed();
     setApplicationFlag(vynappswitch::DeleteBillItemRecord, true);
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     if ((guard.pricing = pricingItems()))
         guard.pricing->beginBatchDelete();
     if (registry && (guard.references = registry->refBillItemDelegate()))

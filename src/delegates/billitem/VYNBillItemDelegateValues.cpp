@@ -3,10 +3,10 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "VYNValueOption.h"
 

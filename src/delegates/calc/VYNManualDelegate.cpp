@@ -8,7 +8,6 @@
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNOwnTransaction.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 
 #include "kvdcommon.h"
@@ -963,7 +962,7 @@ void VYNManualDelegate::pushSheetValueToBillItem(const IVYNRecordPtr &root)
 {
     if (!isSheetRoot(root) || !root->asBool(kReference))
         return;
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNBillItemDelegate *billItems = registry ? registry->billItemDelegate() : nullptr;
     if (!billItems)
         return;

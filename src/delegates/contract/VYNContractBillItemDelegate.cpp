@@ -2,13 +2,13 @@
 // applicability, editing, display, typed input and copies.
 #include "VYNContractBillItemDelegate.h"
 
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNContractBillItemAmountCalculator.h"
 #include "VYNListCustomItem.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPermissionControl.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
@@ -98,7 +98,7 @@ void VYNContractBillItemDelegate::initDelegate()
 
 void VYNContractBillItemDelegate::createAmountCalculator()
 {
-    setAmountCalculator(new VYNContractBillItemAmountCalculator(this, projectDelegates()));
+    setAmountCalculator(new VYNContractBillItemAmountCalculator(this, projectDelegatesInterface()));
 }
 
 // Contract rows ---------------------------------------------------------------------------------

@@ -3,11 +3,11 @@
 #include "VYNContractBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
-#include "VYNProjectDelegates.h"
 #include "billitem.h"
 #include "vynappswitch.h"
 
@@ -342,7 +342,8 @@ QString VYNContractBillItemDelegate::fieldVariableName(const IVYNFieldPtr &field
 
 IVYNRecordList VYNContractBillItemDelegate::expandColumnsOfItem(const IVYNRecordPtr &billItem, int kind)
 {
-    IVYNBillElementDelegate *elements = projectDelegates() ? projectDelegates()->billElementDelegate() : nullptr;
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
+    IVYNBillElementDelegate *elements = registry ? registry->billElementDelegate() : nullptr;
     IVYNTable *table = findTable(QStringLiteral("BillElement"));
     if (!elements || !table || !billItem)
         return IVYNRecordList();

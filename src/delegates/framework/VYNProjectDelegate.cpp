@@ -4,6 +4,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNSQLiteModel.h"
+#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
 #include "VYNJovLinkKey.h"
@@ -13,6 +14,7 @@
 #include "VYNTextStyle.h"
 #include "VYNLog.h"
 #include "VYNTextStyleSet.h"
+#include "vyndelegateid.h"
 #include "vynmathutils.h"
 
 #include "VYNCWUser.h"
@@ -420,6 +422,17 @@ int VYNProjectDelegate::externalProjectItemType(int id)
 VYNProjectDelegates *VYNProjectDelegate::projectDelegates() const
 {
     return dynamic_cast<VYNProjectDelegates *>(owner());
+}
+
+IVYNProjectDelegates *VYNProjectDelegate::projectDelegatesInterface() const
+{
+    return projectDelegates();
+}
+
+IVYNSubConDelegate *VYNProjectDelegate::subConDelegateInterface() const
+{
+    VYNProjectDelegates *registry = projectDelegates();
+    return registry ? dynamic_cast<IVYNSubConDelegate *>(registry->delegate(vyndelegateid::SubCon)) : nullptr;
 }
 
 // ---------------------------------------------------------------- float formatting

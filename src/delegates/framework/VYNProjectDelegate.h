@@ -12,6 +12,8 @@
 
 class IVYNTable;
 class IVYNFieldSchema;
+class IVYNProjectDelegates;
+class IVYNSubConDelegate;
 class VYNProjectDelegates;
 struct VYNJovLinkKey;
 
@@ -69,6 +71,13 @@ public:
 
     // The registry as a project registry; null for another kind of registry.
     VYNProjectDelegates *projectDelegates() const;
+    // The same registry by its interface, through which the topics reach their
+    // sibling delegates; null for another kind of registry.
+    IVYNProjectDelegates *projectDelegatesInterface() const;
+    // The registry's subcontract delegate by its interface (the registry hands
+    // out the class itself, which only the subcontract topic knows); null
+    // without a project registry.
+    IVYNSubConDelegate *subConDelegateInterface() const;
     static int projectKindOf(const IVYNRecordPtr &projectInfo);
     static int projectTypeOf(const IVYNRecordPtr &projectInfo);
     IVYNRecordPtr findExternalProjectById(int id);

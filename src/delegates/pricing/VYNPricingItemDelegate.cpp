@@ -5,6 +5,7 @@
 #include "IVYNETenderDelegate.h"
 #include "IVYNFieldSchema.h"
 #include "IVYNPricingElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
@@ -15,7 +16,6 @@
 #include "VYNModelException.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPricingItemFieldCalculator.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
@@ -44,8 +44,8 @@ bool deletingBillItems()
 
 } // namespace
 
-VYNPricingItemDelegate::VYNPricingItemDelegate(IVYNSQLiteModel *model, VYNProjectDelegates *registry)
-    : VYNProjectDelegate(model, registry)
+VYNPricingItemDelegate::VYNPricingItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
+    : VYNProjectDelegate(model, owner)
 {
     pricingItemTable = findTable(kPricingItem);
     relationTable = findTable(kRelation);
@@ -127,19 +127,19 @@ bool VYNPricingItemDelegate::isPricingItemRecord(const IVYNRecordPtr &record)
 
 IVYNBillItemDelegate *VYNPricingItemDelegate::billItemDelegate()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billItemDelegate() : nullptr;
 }
 
 IVYNBasePricingItemDelegate *VYNPricingItemDelegate::basePricingItemDelegate()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->basePricingItemDelegate() : nullptr;
 }
 
 IVYNPricingElementDelegate *VYNPricingItemDelegate::pricingElementDelegate()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->pricingElementDelegate() : nullptr;
 }
 
@@ -960,7 +960,7 @@ double VYNPricingItemDelegate::calcRate(const IVYNRecordPtr &record)
     if (const IVYNRecordPtr base = basePricingItemOf(record))
         return base->asDouble(QStringLiteral("MarkUpRate"));
     if (!record->isNull(QStringLiteral("LinkID"))) {
-        VYNProjectDelegates *registry = projectDelegates();
+        IVYNProjectDelegates *registry = projectDelegatesInterface();
         IVYNETenderDelegate *tenders = registry ? registry->eTenderDelegate() : nullptr;
         const IVYNRecordPtr cell =
             tenders ? tenders->getXlsTenderCellDetail(intOf(record, QStringLiteral("LinkID"))) : IVYNRecordPtr();

@@ -23,7 +23,7 @@ class IVYNBillItemDelegate;
 class IVYNBasePricingItemDelegate;
 class IVYNPricingElementDelegate;
 class VYNDBEventHandler;
-class VYNProjectDelegates;
+class VYNBusinessDelegates;
 
 // The pricing items of one project: the rate build-ups under bill items and the
 // resource list, their links to the resource library, their calculated values
@@ -34,7 +34,7 @@ class VYNBUSINESSDELEGATES_EXPORT VYNPricingItemDelegate : public VYNProjectDele
                                                            public IVYNTableObserver
 {
 public:
-    VYNPricingItemDelegate(IVYNSQLiteModel *model, VYNProjectDelegates *registry);
+    VYNPricingItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
     ~VYNPricingItemDelegate() override;
 
     // Installs the calculators, registers the event handlers (not in the two

@@ -5,9 +5,9 @@
 
 #include "IVYNBasePricingItemDelegate.h"
 #include "IVYNPricingElementDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"

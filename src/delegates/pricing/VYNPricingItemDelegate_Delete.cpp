@@ -4,10 +4,10 @@
 #include "VYNPricingItemDelegate.h"
 
 #include "IVYNBillItemDelegate.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNLog.h"
 #include "VYNModelException.h"
-#include "VYNProjectDelegates.h"
 #include "VYNSqlCondition.h"
 
 namespace {

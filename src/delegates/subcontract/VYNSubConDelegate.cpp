@@ -3,11 +3,11 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
 #include "IVYNFieldSchema.h"
+#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
 #include "VYNModelException.h"
 #include "VYNOwnTransaction.h"
-#include "VYNProjectDelegates.h"
 #include "VYNRecordListItem.h"
 #include "VYNSCBillItemFieldCalCulator.h"
 #include "VYNSqlCondition.h"
@@ -77,19 +77,19 @@ IVYNTable *VYNSubConDelegate::expandColRelations()
 
 IVYNBillItemDelegate *VYNSubConDelegate::billItems()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billItemDelegate() : nullptr;
 }
 
 IVYNBillElementDelegate *VYNSubConDelegate::billElements()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->billElementDelegate() : nullptr;
 }
 
 IVYNETenderDelegate *VYNSubConDelegate::eTenders()
 {
-    VYNProjectDelegates *registry = projectDelegates();
+    IVYNProjectDelegates *registry = projectDelegatesInterface();
     return registry ? registry->eTenderDelegate() : nullptr;
 }
 

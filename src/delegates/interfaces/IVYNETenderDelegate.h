@@ -3,6 +3,8 @@
 #include "vynbusinessdelegates_global.h"
 
 #include "IVYNProjectDelegate.h"
+#include "VYNETenderCellStyle.h"
+#include "VYNExpandColumnKey.h"
 
 #include <QList>
 #include <QMap>
@@ -10,10 +12,8 @@
 #include <QRectF>
 #include <QStringList>
 
-struct VYNExpandColumnKey;
 struct VYNETenderAreaNameParam;
 struct VYNETenderTemplateApplyParam;
-struct VYNETenderCellStyle;
 
 // The electronic tender documents of a project: documents, real and virtual
 // pages, page schemas and their entities, page rows, cells and lines,

@@ -4,6 +4,7 @@
 
 #include "IVYNField.h"
 #include "IVYNProjectDelegate.h"
+#include "VYNExpandColumnKey.h"
 
 #include <QList>
 #include <QMap>
@@ -15,7 +16,6 @@
 
 class IVYNBillItemColumnOrderDelegate;
 struct VYNFSSectionInfo;
-struct VYNExpandColumnKey;
 enum VYNApplyExpandColMode : int;
 
 // The tree of bills, elements and pages of a project ("BillElement"), their
