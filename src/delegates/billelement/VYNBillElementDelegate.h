@@ -315,12 +315,6 @@ private:
 
     IVYNBillItemDelegate *billItems() const;
     IVYNTable *table(const QString &name);
-    // Whether the record is stored in its table (a refused insertion leaves it detached).
-    static bool isStored(const IVYNRecordPtr &record);
-    // The field as an integer; 0 for a null record.
-    static int integer(const IVYNRecordPtr &record, const QString &field);
-    // The expand column ID that a column name ("[table:ID.field]") carries; -1 without one.
-    static int expandColumnIdOfName(const QString &columnName);
 
     // Tree
     int headItemTypeOf(const IVYNRecordPtr &element);
@@ -378,7 +372,6 @@ private:
     IVYNRecordPtr previousSibling(const IVYNRecordPtr &element);
     static IVYNRecordPtr elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list);
     IVYNRecordPtr lastPageElementOfBill(const IVYNRecordPtr &bill);
-    static QString pageKey(int tenderId, int pageIndex, int virtualPageIndex);
     void removePageBillItems(const IVYNRecordPtr &page);
     void removePageSummaryRows(const IVYNRecordPtr &page);
 

@@ -1,37 +1,35 @@
-// Expand columns of bills, grid column groups and the final summary sections.
+// Expand columns of bills: making and removing them, their names and the
+// columns of a bill by type.
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNBillItemDelegate.h"
-#include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
-#include "IVYNTableView.h"
-#include "VYNBillData.h"
 #include "VYNBillExpandColumnData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
-#include "VYNParseArithmetic.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "beexpandcolumn.h"
 #include "billelement.h"
+#include "vynappswitch.h"
+#include "vynbillelementutils.h"
 
 #include "VYNLog.h"
-#include "vynappswitch.h"
 
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+using namespace vynbillelementutils;
 
 namespace {
 
 const QString kBEExpandColumn = QStringLiteral("BEExpandColumn");
 const QString kGridGroup = QStringLiteral("GridGroup");
-const QString kGridGroupDetail = QStringLiteral("GridGroupDetail");
 const QString kBillElementID = QStringLiteral("BillElementID");
 const QString kItemType = QStringLiteral("ItemType");
 const QString kDescription = QStringLiteral("Description");
 const QString kColumnName = QStringLiteral("ColumnName");
-const QString kGroupID = QStringLiteral("GroupID");
 
 // The detail table of each expand column type, indexed by type.
 const QStringList &detailTables()
@@ -80,8 +78,6 @@ QString baseNameOf(int type)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- creating and removing columns
 
 IVYNRecordPtr VYNBillElementDelegate::insertExpandColumn(int billElementId, const QString &description, int type,
                                                          bool force)
@@ -203,8 +199,6 @@ void VYNBillElementDelegate::clearETenderAmountDetails()
     m_eTenderAmountDetails.clear();
     m_batchSeenRecords.clear();
 }
-
-// ---------------------------------------------------------------- finding columns
 
 int VYNBillElementDelegate::getExpandColumnCount(int billElementId, int type)
 {
@@ -339,8 +333,6 @@ IVYNBillElementDelegate::VYNExpandColumnData VYNBillElementDelegate::getExpandCo
     return data;
 }
 
-// ---------------------------------------------------------------- pages of an element
-
 IVYNRecordList VYNBillElementDelegate::getDescendantPages(const IVYNRecordPtr &element)
 {
     IVYNRecordList pages;
@@ -446,9 +438,4 @@ void VYNBillElementDelegate::orderExpandColGroupsByBQ(int billId, QList<QMap<int
                                    "oOrderGroups.count() = %2")
                         .arg(groups.size())
                         .arg(ordered.size()));
-}
-
-QStringList *VYNBillElementDelegate::getFSSectionKeys(const QString &sectionName)
-{
-    return m_fsSectionKeys[sectionName];
 }

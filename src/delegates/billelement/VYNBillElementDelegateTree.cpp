@@ -1,12 +1,10 @@
-// The tree of bills, elements and pages: insertion with head rows, types and
-// flags, queries, the bill items of an element and bulk removal.
+// The tree of bills, elements and pages: insertion with head rows, types, kinds
+// and flags, and the queries over the tree.
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNBillItemDelegate.h"
-#include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
-#include "IVYNRefBillItemDelegate.h"
-#include "IVYNSQLiteModel.h"
+#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNBillData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
@@ -17,11 +15,14 @@
 #include "billitem.h"
 #include "billitemsummary.h"
 #include "vynappswitch.h"
+#include "vynbillelementutils.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
+
+using namespace vynbillelementutils;
 
 namespace {
 
@@ -33,9 +34,26 @@ const QString kItemTypeEx = QStringLiteral("ItemTypeEx");
 const QString kItemKind = QStringLiteral("ItemKind");
 const QString kBillElementID = QStringLiteral("BillElementID");
 
-} // namespace
+// Depth first, each row before its descendants; skip says which children are
+// left out with everything below them, stop which are taken without descending.
+void walkDepthFirst(const IVYNRecordPtr &record, const std::function<bool(int)> &skip,
+                    const std::function<bool(int)> &stop, QSet<int> &seen, IVYNRecordList &out)
+{
+    const IVYNRecordList children = record->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        if (seen.contains(child->id()))
+            continue;
+        seen.insert(child->id());
+        const int type = child->asInteger(kItemType, true);
+        if (skip(type))
+            continue;
+        out.append(child);
+        if (!stop(type))
+            walkDepthFirst(child, skip, stop, seen, out);
+    }
+}
 
-// ---------------------------------------------------------------- insertion
+} // namespace
 
 IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int parentId, int index)
 {
@@ -121,8 +139,6 @@ IVYNRecordPtr VYNBillElementDelegate::appendBillAmountUnits(int billId, int colu
     item.setAsBool(QStringLiteral("Used"), false);
     return appendRecordItem(item);
 }
-
-// ---------------------------------------------------------------- types, kinds and flags
 
 int VYNBillElementDelegate::getItemType(int id)
 {
@@ -284,8 +300,6 @@ void VYNBillElementDelegate::setPreambleBill(const IVYNRecordPtr &record, bool o
         removeItemTypeEx(record, 1);
 }
 
-// ---------------------------------------------------------------- bill items of an element
-
 int VYNBillElementDelegate::headItemTypeOf(const IVYNRecordPtr &element)
 {
     switch (getItemType(element)) {
@@ -300,143 +314,6 @@ int VYNBillElementDelegate::headItemTypeOf(const IVYNRecordPtr &element)
         return -1;
     }
 }
-
-IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
-{
-    const IVYNRecordPtr head = getBillHeadBillItem(getBillElementById(id));
-    IVYNTable *items = table(kBillItem);
-    if (!head || !items)
-        return IVYNRecordList();
-    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, 5)
-                                      & !VYNSqlCondition(kItemType, 6) & VYNSqlCondition(kItemPID, head->id());
-    return items->createRecordList(condition, true);
-}
-
-bool VYNBillElementDelegate::hasBillItems(int elementId)
-{
-    IVYNTable *items = table(kBillItem);
-    if (!items)
-        return false;
-    const IVYNRecordList rows = items->createRecordList(kBillElementID, elementId, false);
-    return std::any_of(rows.begin(), rows.end(), [](const IVYNRecordPtr &row) {
-        const int type = row->asInteger(kItemType, false);
-        return type != billitem::biBillHead && type != billitem::biElementHead;
-    });
-}
-
-IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByRow)
-{
-    IVYNBillItemDelegate *items = billItems();
-    if (!items)
-        return IVYNRecordList();
-    IVYNRecordList result;
-    const IVYNRecordList topLevel = getTopLevelBillItems(billId);
-    for (const IVYNRecordPtr &row : topLevel) {
-        const IVYNRecordList descendants = row->getDetailRecords(kItemPID, QString(), false, true);
-        if (!items->isChapterNoteWithSections(row))
-            break;
-        const bool allNotes = std::all_of(descendants.begin(), descendants.end(), [items](const IVYNRecordPtr &d) {
-            return items->itemType(d, false) == billitem::biNote;
-        });
-        if (!allNotes)
-            break;
-        result.append(row);
-        result.append(descendants);
-    }
-    if (sortByRow)
-        std::stable_sort(result.begin(), result.end(),
-                         [](const IVYNRecordPtr &a, const IVYNRecordPtr &b) { return a->recno() < b->recno(); });
-    return result;
-}
-
-void VYNBillElementDelegate::collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
-{
-    IVYNBillItemDelegate *items = billItems();
-    if (!row || !items)
-        return;
-    if (items->itemType(row, false) != billitem::biNote) {
-        ok = false;
-        return;
-    }
-    ok = true;
-    out.append(row);
-    const IVYNRecordList children = row->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children) {
-        IVYNRecordList fresh;
-        collectNoteTree(child, ok, fresh);
-        if (!ok)
-            break;
-        out.append(fresh);
-    }
-}
-
-IVYNRecordList VYNBillElementDelegate::getLeadingNoteItems(int elementId)
-{
-    if (!getBillElementById(elementId))
-        return IVYNRecordList();
-    IVYNRecordList result;
-    const IVYNRecordList topLevel = getTopLevelBillItems(elementId);
-    for (const IVYNRecordPtr &row : topLevel) {
-        IVYNRecordList fresh;
-        bool ok = false;
-        collectNoteTree(row, ok, fresh);
-        if (!ok)
-            break;
-        result.append(fresh);
-    }
-    return result;
-}
-
-bool VYNBillElementDelegate::hasContentItems(int elementId)
-{
-    IVYNTable *itemsTable = table(kBillItem);
-    IVYNBillItemDelegate *items = billItems();
-    if (!itemsTable || !items)
-        return false;
-    const IVYNRecordPtr first = itemsTable->findByCondition(VYNSqlCondition(kBillElementID, elementId));
-    if (!first)
-        return false;
-    const IVYNRecordList children = first->getDetailRecords(kItemPID, QString(), true, true);
-    return std::any_of(children.begin(), children.end(), [items](const IVYNRecordPtr &child) {
-        return items->itemType(child, false) != billitem::biNote && !items->isElementRow(child);
-    });
-}
-
-bool VYNBillElementDelegate::hasProvisionalPriceItems(int elementId)
-{
-    return hasProvisionalPriceItems(getBillElementById(elementId));
-}
-
-bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element)
-{
-    QSet<int> seen;
-    return hasProvisionalPriceItems(element, seen);
-}
-
-bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen)
-{
-    if (!element || !element->table() || seen.contains(element->id()))
-        return false;
-    seen.insert(element->id());
-    IVYNTable *items = element->table()->model()->findTable(kBillItem);
-    if (items && items->findByCondition(VYNSqlCondition(kBillElementID, element->id())
-                                        & VYNSqlCondition(QStringLiteral("RateType"), billitem::rtProvisionalPrice)))
-        return true;
-    const IVYNRecordList children = element->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children) {
-        if (hasProvisionalPriceItems(child, seen))
-            return true;
-    }
-    return false;
-}
-
-bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordList &elements)
-{
-    return std::any_of(elements.begin(), elements.end(),
-                       [this](const IVYNRecordPtr &element) { return hasProvisionalPriceItems(element); });
-}
-
-// ---------------------------------------------------------------- tree queries
 
 IVYNRecordPtr VYNBillElementDelegate::getBillElementById(const int &id)
 {
@@ -600,29 +477,6 @@ IVYNRecordList VYNBillElementDelegate::getElementsOfBill(const IVYNRecordPtr &bi
 {
     return bill ? getElementsOfBillById(bill->id()) : IVYNRecordList();
 }
-
-namespace {
-
-// Depth first, each row before its descendants; skip says which children are
-// left out with everything below them, stop which are taken without descending.
-void walkDepthFirst(const IVYNRecordPtr &record, const std::function<bool(int)> &skip,
-                    const std::function<bool(int)> &stop, QSet<int> &seen, IVYNRecordList &out)
-{
-    const IVYNRecordList children = record->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children) {
-        if (seen.contains(child->id()))
-            continue;
-        seen.insert(child->id());
-        const int type = child->asInteger(kItemType, true);
-        if (skip(type))
-            continue;
-        out.append(child);
-        if (!stop(type))
-            walkDepthFirst(child, skip, stop, seen, out);
-    }
-}
-
-} // namespace
 
 IVYNRecordList VYNBillElementDelegate::getDescendants(const IVYNRecordPtr &record)
 {
@@ -822,76 +676,21 @@ int VYNBillElementDelegate::convertPageState(int pageState, bool enter, bool sec
     return pageState;
 }
 
-// ---------------------------------------------------------------- removal
-
-QSet<int> *VYNBillElementDelegate::deletingElementIds()
+IVYNRecordPtr VYNBillElementDelegate::getBillAncestor(const IVYNRecordPtr &record)
 {
-    return m_removingElementIds;
+    IVYNSubConDelegate *subcons = subConDelegateInterface();
+    return record && subcons ? subcons->getTopLevelRecord(record) : IVYNRecordPtr();
 }
 
-void VYNBillElementDelegate::collectRemovedIds(const IVYNRecordPtr &record)
+QMap<int, IVYNRecordList> VYNBillElementDelegate::groupBySubConTopRecord(const IVYNRecordList &records)
 {
-    if (!record || m_removingElementIds->contains(record->id()))
-        return;
-    m_removingElementIds->insert(record->id());
-    const IVYNRecordList children = childrenOf(record);
-    for (const IVYNRecordPtr &child : children)
-        collectRemovedIds(child);
-}
-
-void VYNBillElementDelegate::removeBillElements(const IVYNRecordList &records)
-{
-    // The switch is put back as it was, also when a caller had already set it.
-    const vynappswitch::Scope deleting(vynappswitch::DeleteBillItemRecord, true);
-    IVYNProjectDelegates *registry = projectDelegatesInterface();
-    IVYNRefBillItemDelegate *references = registry ? registry->refBillItemDelegate() : nullptr;
-    IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr;
-    if (references)
-        references->beginIntercept();
-    if (pricing)
-        pricing->beginBatchDelete();
-
-    m_removingElementIds->clear();
-    for (const IVYNRecordPtr &record : records)
-        collectRemovedIds(record);
-    // No summary row keeps a link to the page of a removed page or sub-page.
-    for (int id : qAsConst(*m_removingElementIds)) {
-        const IVYNRecordPtr element = getBillElementById(id);
-        const int type = getItemType(element);
-        if (type == billelement::bePage || type == billelement::beSubPage)
-            releaseLinksToElementPage(element);
-    }
-    IVYNTable *elements = table(kBillElement);
+    QMap<int, IVYNRecordList> groups;
+    IVYNSubConDelegate *subcons = subConDelegateInterface();
+    if (!subcons)
+        return groups;
     for (const IVYNRecordPtr &record : records) {
-        if (record && elements)
-            elements->deleteRecord(record->id());
+        if (const IVYNRecordPtr top = subcons->getTopLevelRecord(record))
+            groups[top->id()].append(record);
     }
-    m_removingElementIds->clear();
-
-    if (pricing)
-        pricing->endBatchDelete();
-    if (references)
-        references->endIntercept();
-}
-
-void VYNBillElementDelegate::promoteSubPages(const IVYNRecordPtr &page)
-{
-    if (getItemType(page) != billelement::bePage)
-        return;
-    IVYNTable *elements = table(kBillElement);
-    if (!elements)
-        return;
-    IVYNRecordList children = elements->createRecordList(kItemPID, page->id(), true);
-    if (children.isEmpty())
-        return;
-    const auto first = std::min_element(children.begin(), children.end(), [](const IVYNRecordPtr &a, const IVYNRecordPtr &b) {
-        return a->recno() < b->recno();
-    });
-    const IVYNRecordPtr promoted = *first;
-    children.erase(first);
-    promoted->setAsInteger(kItemPID, getElementIdOf(page));
-    for (const IVYNRecordPtr &child : qAsConst(children))
-        child->setAsInteger(kItemPID, promoted->id());
-    elements->move(promoted->recno(), page->recno());
-    transferPageLinks(page, promoted);
+    return groups;
 }

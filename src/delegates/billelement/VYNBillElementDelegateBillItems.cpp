@@ -1,0 +1,155 @@
+// The bill items of an element: its top-level items, its leading notes and
+// what kinds of items it holds.
+#include "VYNBillElementDelegate.h"
+
+#include "IVYNBillItemDelegate.h"
+#include "IVYNSQLiteModel.h"
+#include "IVYNTable.h"
+#include "VYNSqlCondition.h"
+#include "billitem.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kBillItem = QStringLiteral("BillItem");
+const QString kItemPID = QStringLiteral("ItemPID");
+const QString kItemType = QStringLiteral("ItemType");
+const QString kBillElementID = QStringLiteral("BillElementID");
+
+} // namespace
+
+IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
+{
+    const IVYNRecordPtr head = getBillHeadBillItem(getBillElementById(id));
+    IVYNTable *items = table(kBillItem);
+    if (!head || !items)
+        return IVYNRecordList();
+    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, 5)
+                                      & !VYNSqlCondition(kItemType, 6) & VYNSqlCondition(kItemPID, head->id());
+    return items->createRecordList(condition, true);
+}
+
+bool VYNBillElementDelegate::hasBillItems(int elementId)
+{
+    IVYNTable *items = table(kBillItem);
+    if (!items)
+        return false;
+    const IVYNRecordList rows = items->createRecordList(kBillElementID, elementId, false);
+    return std::any_of(rows.begin(), rows.end(), [](const IVYNRecordPtr &row) {
+        const int type = row->asInteger(kItemType, false);
+        return type != billitem::biBillHead && type != billitem::biElementHead;
+    });
+}
+
+IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByRow)
+{
+    IVYNBillItemDelegate *items = billItems();
+    if (!items)
+        return IVYNRecordList();
+    IVYNRecordList result;
+    const IVYNRecordList topLevel = getTopLevelBillItems(billId);
+    for (const IVYNRecordPtr &row : topLevel) {
+        const IVYNRecordList descendants = row->getDetailRecords(kItemPID, QString(), false, true);
+        if (!items->isChapterNoteWithSections(row))
+            break;
+        const bool allNotes = std::all_of(descendants.begin(), descendants.end(), [items](const IVYNRecordPtr &d) {
+            return items->itemType(d, false) == billitem::biNote;
+        });
+        if (!allNotes)
+            break;
+        result.append(row);
+        result.append(descendants);
+    }
+    if (sortByRow)
+        std::stable_sort(result.begin(), result.end(),
+                         [](const IVYNRecordPtr &a, const IVYNRecordPtr &b) { return a->recno() < b->recno(); });
+    return result;
+}
+
+void VYNBillElementDelegate::collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
+{
+    IVYNBillItemDelegate *items = billItems();
+    if (!row || !items)
+        return;
+    if (items->itemType(row, false) != billitem::biNote) {
+        ok = false;
+        return;
+    }
+    ok = true;
+    out.append(row);
+    const IVYNRecordList children = row->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        IVYNRecordList fresh;
+        collectNoteTree(child, ok, fresh);
+        if (!ok)
+            break;
+        out.append(fresh);
+    }
+}
+
+IVYNRecordList VYNBillElementDelegate::getLeadingNoteItems(int elementId)
+{
+    if (!getBillElementById(elementId))
+        return IVYNRecordList();
+    IVYNRecordList result;
+    const IVYNRecordList topLevel = getTopLevelBillItems(elementId);
+    for (const IVYNRecordPtr &row : topLevel) {
+        IVYNRecordList fresh;
+        bool ok = false;
+        collectNoteTree(row, ok, fresh);
+        if (!ok)
+            break;
+        result.append(fresh);
+    }
+    return result;
+}
+
+bool VYNBillElementDelegate::hasContentItems(int elementId)
+{
+    IVYNTable *itemsTable = table(kBillItem);
+    IVYNBillItemDelegate *items = billItems();
+    if (!itemsTable || !items)
+        return false;
+    const IVYNRecordPtr first = itemsTable->findByCondition(VYNSqlCondition(kBillElementID, elementId));
+    if (!first)
+        return false;
+    const IVYNRecordList children = first->getDetailRecords(kItemPID, QString(), true, true);
+    return std::any_of(children.begin(), children.end(), [items](const IVYNRecordPtr &child) {
+        return items->itemType(child, false) != billitem::biNote && !items->isElementRow(child);
+    });
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(int elementId)
+{
+    return hasProvisionalPriceItems(getBillElementById(elementId));
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element)
+{
+    QSet<int> seen;
+    return hasProvisionalPriceItems(element, seen);
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen)
+{
+    if (!element || !element->table() || seen.contains(element->id()))
+        return false;
+    seen.insert(element->id());
+    IVYNTable *items = element->table()->model()->findTable(kBillItem);
+    if (items && items->findByCondition(VYNSqlCondition(kBillElementID, element->id())
+                                        & VYNSqlCondition(QStringLiteral("RateType"), billitem::rtProvisionalPrice)))
+        return true;
+    const IVYNRecordList children = element->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        if (hasProvisionalPriceItems(child, seen))
+            return true;
+    }
+    return false;
+}
+
+bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordList &elements)
+{
+    return std::any_of(elements.begin(), elements.end(),
+                       [this](const IVYNRecordPtr &element) { return hasProvisionalPriceItems(element); });
+}

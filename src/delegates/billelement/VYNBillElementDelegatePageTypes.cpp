@@ -1,0 +1,95 @@
+// Changing the type of an e-tender page, and clearing what a page holds.
+#include "VYNBillElementDelegate.h"
+
+#include "IVYNBillItemDelegate.h"
+#include "IVYNTable.h"
+#include "IVYNTableView.h"
+#include "VYNSqlCondition.h"
+#include "etenderpage.h"
+#include "vynbillelementutils.h"
+
+using namespace vynbillelementutils;
+
+namespace {
+
+const QString kRow = QStringLiteral("ETenderPageRow");
+const QString kBillElementID = QStringLiteral("BillElementID");
+const QString kItemType = QStringLiteral("ItemType");
+const QString kPageType = QStringLiteral("PageType");
+const QString kETenderID = QStringLiteral("ETenderID");
+const QString kPageIndex = QStringLiteral("PageIndex");
+const QString kVirtualPageIndex = QStringLiteral("VirtualPageIndex");
+
+} // namespace
+
+void VYNBillElementDelegate::removePageBillItems(const IVYNRecordPtr &page)
+{
+    if (IVYNBillItemDelegate *items = billItems())
+        items->clearElementItems(integer(page, kBillElementID));
+}
+
+void VYNBillElementDelegate::removePageSummaryRows(const IVYNRecordPtr &page)
+{
+    IVYNTable *summaries = table(QStringLiteral("BillItemSummary"));
+    if (!summaries || !page)
+        return;
+    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, integer(page, kBillElementID))
+                                      & !VYNSqlCondition(kItemType, 105) & !VYNSqlCondition(kItemType, 106)
+                                      & !VYNSqlCondition(kItemType, 107);
+    if (const std::shared_ptr<IVYNTableView> view = summaries->createView(condition, nullptr, false))
+        view->clear();
+}
+
+void VYNBillElementDelegate::setPageType(const IVYNRecordPtr &page, int pageType, bool actual)
+{
+    if (!page)
+        return;
+    const int old = integer(page, kPageType);
+    if (actual && old != pageType) {
+        switch (pageType) {
+        case 0:
+        case etenderpage::ptTownHouse:
+            removePageBillItems(page);
+            removePageSummaryRows(page);
+            break;
+        case etenderpage::ptBill:
+            removePageSummaryRows(page);
+            break;
+        case etenderpage::ptSummary:
+            removePageBillItems(page);
+            break;
+        default:
+            break;
+        }
+        const auto type = static_cast<etenderpage::VYNPageType>(pageType);
+        const auto oldType = static_cast<etenderpage::VYNPageType>(old);
+        if (etenderpage::isSummaryPageType(type) || pageType == etenderpage::ptTownHouse)
+            removeBreakdownEntitySchemas(page->id());
+        const int tenderId = integer(page, kETenderID);
+        const int pageIndex = integer(page, kPageIndex);
+        const int virtualIndex = integer(page, kVirtualPageIndex);
+        if (!etenderpage::isTownHousePageType(type) && etenderpage::isTownHousePageType(oldType)) {
+            for (int entity : {19, 20, 5, 21, 22, 24})
+                removeEntitySchemasOfType(tenderId, pageIndex, virtualIndex, entity);
+        } else if (etenderpage::isTownHousePageType(type) && !etenderpage::isTownHousePageType(oldType)) {
+            removeEntitySchemasOfType(tenderId, pageIndex, virtualIndex, 5);
+        }
+    }
+    page->setAsInteger(kPageType, pageType);
+    page->setAsBool(QStringLiteral("IsActualPageType"), actual);
+    page->setAsInteger(QStringLiteral("PageDetailType"), pageType == etenderpage::ptBill ? 1 : 0);
+}
+
+void VYNBillElementDelegate::clearPageData(const IVYNRecordPtr &page)
+{
+    if (!page)
+        return;
+    removePageBillItems(page);
+    removePageSummaryRows(page);
+    IVYNTable *rows = table(kRow);
+    if (!rows)
+        return;
+    if (const std::shared_ptr<IVYNTableView> view =
+            rows->createView(VYNSqlCondition(QStringLiteral("ETenderPageID"), page->id()), nullptr, false))
+        view->clear();
+}

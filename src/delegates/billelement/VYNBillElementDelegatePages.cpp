@@ -1,0 +1,206 @@
+// Pages and page elements: the page and element before a page, the bill of a
+// page, and separating a page from its page element.
+#include "VYNBillElementDelegate.h"
+
+#include "IVYNTable.h"
+#include "VYNBillData.h"
+#include "VYNSqlCondition.h"
+#include "billelement.h"
+#include "vynbillelementutils.h"
+
+#include "VYNLog.h"
+
+using namespace vynbillelementutils;
+
+namespace {
+
+const QString kETenderPage = QStringLiteral("ETenderPage");
+const QString kBillElement = QStringLiteral("BillElement");
+const QString kETenderID = QStringLiteral("ETenderID");
+const QString kBillElementID = QStringLiteral("BillElementID");
+const QString kItemType = QStringLiteral("ItemType");
+const QString kPageState = QStringLiteral("PageState");
+
+} // namespace
+
+IVYNRecordPtr VYNBillElementDelegate::billElementOfPage(const IVYNRecordPtr &page)
+{
+    if (!page || !page->table() || page->table()->getTableName() != kETenderPage || page->isNull(kBillElementID))
+        return IVYNRecordPtr();
+    return getBillElementById(page->asInteger(kBillElementID, true));
+}
+
+IVYNRecordPtr VYNBillElementDelegate::previousSibling(const IVYNRecordPtr &element)
+{
+    const int type = getItemType(element);
+    if (type == -1 || type == billelement::beRoot || element->isNull(QStringLiteral("ItemPID")))
+        return IVYNRecordPtr();
+    const IVYNRecordPtr parent = getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true));
+    const IVYNRecordList siblings = childrenOf(parent);
+    const int index = siblings.indexOf(element);
+    return index > 0 ? siblings.at(index - 1) : IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list)
+{
+    IVYNRecordPtr before;
+    for (const IVYNRecordPtr &entry : list) {
+        if (record && entry->id() == record->id())
+            return before;
+        before = entry;
+    }
+    return before;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::lastPageElementOfBill(const IVYNRecordPtr &bill)
+{
+    const IVYNRecordList children = childrenOf(bill);
+    if (children.isEmpty())
+        return IVYNRecordPtr();
+    if (getItemKind(bill) == billelement::bkPreliminaries)
+        return children.last();
+    IVYNRecordPtr last;
+    for (const IVYNRecordPtr &child : children) {
+        const IVYNRecordList grandChildren = childrenOf(child);
+        if (!grandChildren.isEmpty())
+            last = grandChildren.last();
+    }
+    return last;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getBillOfPage(int pageId)
+{
+    const IVYNRecordPtr page = eTenderPage(pageId);
+    const IVYNRecordPtr element = page ? getBillElementById(integer(page, kBillElementID)) : IVYNRecordPtr();
+    return getAncestorOfType(element, billelement::beBill);
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getPageByElementDescription(const QString &text)
+{
+    IVYNTable *elements = table(kBillElement);
+    if (!elements)
+        return IVYNRecordPtr();
+    const IVYNRecordList rows = elements->createRecordList(
+        VYNSqlCondition(kItemType, billelement::bePage) & VYNSqlCondition(QStringLiteral("Description"), text), true);
+    if (rows.isEmpty() || getItemType(rows.first()) != billelement::bePage)
+        return IVYNRecordPtr();
+    return firstPageOfElement(rows.first()->id());
+}
+
+int VYNBillElementDelegate::getAddendumNoOfElement(int billElementId)
+{
+    const IVYNRecordPtr page = firstPageOfElement(billElementId);
+    if (!page)
+        return -1;
+    return integer(eTender(integer(page, kETenderID)), QStringLiteral("AddendumNo"));
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getPreviousPage(const IVYNRecordPtr &page)
+{
+    const IVYNRecordPtr element = billElementOfPage(page);
+    IVYNRecordPtr before;
+    switch (getItemType(element)) {
+    case billelement::beSubPage:
+        before = previousSibling(getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true)));
+        break;
+    case billelement::bePage:
+        before = previousSibling(element);
+        break;
+    default:
+        return IVYNRecordPtr();
+    }
+    return pageOfElement(before);
+}
+
+IVYNRecordPtr VYNBillElementDelegate::obtainPage(int tenderId, int pageIndex, int virtualPageIndex)
+{
+    const IVYNRecordPtr page = findPage(tenderId, pageIndex, virtualPageIndex);
+    return page ? page : addPage(tenderId, pageIndex, 0, -1, virtualPageIndex);
+}
+
+void VYNBillElementDelegate::bindPageToElement(const IVYNRecordPtr &, const IVYNRecordPtr &, bool)
+{
+    // The page binder of the quantity copiers places the page among the pages.
+    VYN_LOG_ERROR(QStringLiteral("VYNBillElementDelegate::bindPageToElement is not built yet"));
+}
+
+void VYNBillElementDelegate::separatePageElement(const IVYNRecordPtr &page, bool markNew)
+{
+    if (!page)
+        return;
+    if (const IVYNRecordPtr element = billElementOfPage(page)) {
+        promoteSubPages(element);
+        if (getItemType(element) == billelement::beSubPage) {
+            const IVYNRecordPtr parentPage = getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true));
+            element->setAsInteger(QStringLiteral("ItemPID"), getElementIdOf(element));
+            IVYNTable *elements = table(kBillElement);
+            if (parentPage && elements) {
+                const int from = element->recno();
+                int to = parentPage->recno() + 1;
+                // Taken out first, the row lands behind the parent also when it stood before it.
+                if (from < to)
+                    --to;
+                elements->move(from, to);
+            }
+        }
+    }
+    int state = integer(page, kPageState);
+    if (markNew) {
+        if (state == 0 || state == 1)
+            state = 2;
+        else if (state == 3)
+            state = 4;
+    } else {
+        state = convertPageState(state, false, true);
+    }
+    page->setAsInteger(kPageState, state);
+}
+
+QList<int> VYNBillElementDelegate::getBillElementIDsOfPage(const IVYNRecordPtr &page)
+{
+    const IVYNRecordPtr element = billElementOfPage(page);
+    const IVYNRecordPtr bill = getAncestorOfType(element, billelement::beBill);
+    if (!bill)
+        return QList<int>();
+    QList<int> ids{bill->id()};
+    const IVYNRecordList descendants = getDescendantsById(bill->id());
+    for (const IVYNRecordPtr &descendant : descendants) {
+        if (getItemType(descendant) != billelement::beSubPage)
+            ids.append(descendant->id());
+    }
+    return ids;
+}
+
+IVYNRecordPtr VYNBillElementDelegate::getPreviousPageElement(const IVYNRecordPtr &element)
+{
+    const IVYNRecordPtr bill = m_billData->getBillRecord(element);
+    if (!bill)
+        return IVYNRecordPtr();
+    IVYNRecordPtr result;
+    if (getItemKind(bill) == billelement::bkPreliminaries) {
+        result = elementBeforeInList(element, childrenOf(bill));
+    } else if (const IVYNRecordPtr holder = getAncestorOfType(element, billelement::beElement)) {
+        result = elementBeforeInList(element, childrenOf(holder));
+        if (!result) {
+            const IVYNRecordList siblings = childrenOf(bill);
+            for (const IVYNRecordPtr &sibling : siblings) {
+                if (sibling->id() == holder->id())
+                    break;
+                const IVYNRecordList pages = childrenOf(sibling);
+                if (!pages.isEmpty())
+                    result = pages.last();
+            }
+        }
+    }
+    if (!result) {
+        const IVYNRecordPtr root = getAncestorOfType(element, billelement::beRoot);
+        const IVYNRecordList bills = childrenOf(root);
+        for (const IVYNRecordPtr &other : bills) {
+            if (other->id() == bill->id())
+                break;
+            if (const IVYNRecordPtr last = lastPageElementOfBill(other))
+                result = last;
+        }
+    }
+    return result;
+}
