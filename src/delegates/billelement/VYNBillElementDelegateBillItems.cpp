@@ -25,8 +25,9 @@ IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
     IVYNTable *items = table(kBillItem);
     if (!head || !items)
         return IVYNRecordList();
-    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, 5)
-                                      & !VYNSqlCondition(kItemType, 6) & VYNSqlCondition(kItemPID, head->id());
+    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, billitem::biBillHead)
+                                      & !VYNSqlCondition(kItemType, billitem::biElementHead)
+                                      & VYNSqlCondition(kItemPID, head->id());
     return items->createRecordList(condition, true);
 }
 

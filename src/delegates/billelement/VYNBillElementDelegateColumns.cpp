@@ -10,6 +10,7 @@
 #include "VYNSqlCondition.h"
 #include "beexpandcolumn.h"
 #include "billelement.h"
+#include "etenderpage.h"
 #include "vynappswitch.h"
 #include "vynbillelementutils.h"
 
@@ -300,7 +301,8 @@ IVYNRecordList VYNBillElementDelegate::getAllExpandColumns(const IVYNRecordPtr &
 {
     const int billId = getBillId(element);
     IVYNRecordList list;
-    for (int type : {0, 2, 1, 3, 8, 9})
+    for (int type : {beexpandcolumn::ecQuantity, beexpandcolumn::ecRate, beexpandcolumn::ecTotal, beexpandcolumn::ecCustom,
+                     beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal})
         list.append(m_billExpandColumnData->getExpandColomnList(billId, type));
     if (!byColumnOrder || list.isEmpty())
         return list;
@@ -362,8 +364,8 @@ IVYNRecordList VYNBillElementDelegate::getSummaryPages(const IVYNRecordPtr &elem
     const IVYNRecordList pages = getDescendantPages(element);
     for (const IVYNRecordPtr &page : pages) {
         const IVYNRecordPtr tenderPage = pageOfElement(page);
-        const int type = tenderPage ? pageType(tenderPage) : 0;
-        if (type == 2 || type == 7 || type == 8)
+        const int type = tenderPage ? pageType(tenderPage) : etenderpage::ptNone;
+        if (etenderpage::isSummaryPageType(static_cast<etenderpage::VYNPageType>(type)))
             result.append(page);
     }
     return result;
@@ -415,7 +417,8 @@ bool VYNBillElementDelegate::isQtyAmountGroup(int groupId)
         return false;
     const int a = getExpandColumnType(first);
     const int b = getExpandColumnType(second);
-    return (a == 0 && b == 1) || (a == 1 && b == 0);
+    return (a == beexpandcolumn::ecQuantity && b == beexpandcolumn::ecTotal)
+           || (a == beexpandcolumn::ecTotal && b == beexpandcolumn::ecQuantity);
 }
 
 void VYNBillElementDelegate::orderExpandColGroupsByBQ(int billId, QList<QMap<int, IVYNRecordPtr>> &groups)

@@ -297,14 +297,14 @@ bool VYNBillElementDelegate::hasAddendumChanges()
 bool VYNBillElementDelegate::hasPdfETender()
 {
     IVYNTable *tenders = table(kETender);
-    return tenders && tenders->findByCondition(VYNSqlCondition(kItemType, 0));
+    return tenders && tenders->findByCondition(VYNSqlCondition(kItemType, pdfTenderType));
 }
 
 QString VYNBillElementDelegate::getUniqueETenderName(const QString &baseName)
 {
     static const QRegularExpression suffix(QStringLiteral("^-([1-9]\\d*)*$"));
     int next = 0;
-    const IVYNRecordList tenders = eTendersOfType(0);
+    const IVYNRecordList tenders = eTendersOfType(pdfTenderType);
     for (const IVYNRecordPtr &tender : tenders) {
         const QString description = tender->asString(QStringLiteral("Description"));
         if (!description.startsWith(baseName))
@@ -325,7 +325,7 @@ QString VYNBillElementDelegate::getUniqueETenderName(const QString &baseName)
 int VYNBillElementDelegate::getMaxAddendumNo()
 {
     int highest = 0;
-    const IVYNRecordList tenders = eTendersOfType(0);
+    const IVYNRecordList tenders = eTendersOfType(pdfTenderType);
     for (const IVYNRecordPtr &tender : tenders)
         highest = std::max(highest, integer(tender, QStringLiteral("AddendumNo")));
     return highest;

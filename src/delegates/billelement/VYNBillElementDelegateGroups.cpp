@@ -194,7 +194,7 @@ QList<QMap<int, IVYNRecordPtr>> VYNBillElementDelegate::getAmountExpandColumns(c
     IVYNTable *columns = table(QStringLiteral("BEExpandColumn"));
     if (columns) {
         const IVYNRecordList rows = columns->createRecordList(
-            VYNSqlCondition(kBillElementID, billElementId) & VYNSqlCondition(QStringLiteral("ItemType"), 1), true);
+            VYNSqlCondition(kBillElementID, billElementId) & VYNSqlCondition(QStringLiteral("ItemType"), beexpandcolumn::ecTotal), true);
         for (const IVYNRecordPtr &row : rows)
             totals.append({{1, row}});
     }

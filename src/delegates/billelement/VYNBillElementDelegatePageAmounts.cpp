@@ -6,6 +6,7 @@
 #include "IVYNTable.h"
 #include "VYNBillData.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billelement.h"
 #include "billitem.h"
 #include "billitemsummary.h"
@@ -59,7 +60,7 @@ QMap<VYNExpandColumnKey, double> VYNBillElementDelegate::summaryColumnValues(con
     const IVYNRecordPtr bill = m_billData->getBillRecord(getBillElementById(integer(row, kBillElementID)));
     if (!bill)
         return values;
-    const IVYNRecordList columns = getExpandColumns(bill, 1);
+    const IVYNRecordList columns = getExpandColumns(bill, beexpandcolumn::ecTotal);
     for (int i = 0; i < columns.size(); ++i) {
         const IVYNRecordPtr detail = summaryColumnDetail(row, columns.at(i));
         if (detail && !detail->isNull(QStringLiteral("Value")))
@@ -349,7 +350,7 @@ void VYNBillElementDelegate::buildCarrySet()
     beginLookupCache();
     IVYNTable *tenders = table(QStringLiteral("ETender"));
     if (tenders) {
-        const IVYNRecordList documents = tenders->createRecordList(VYNSqlCondition(kItemType, 0), true);
+        const IVYNRecordList documents = tenders->createRecordList(VYNSqlCondition(kItemType, pdfTenderType), true);
         for (const IVYNRecordPtr &tender : documents) {
             QList<int> carried;
             const IVYNRecordList pages = realPages(tender->id());
@@ -380,7 +381,8 @@ bool VYNBillElementDelegate::isSummaryPageElement(const IVYNRecordPtr &element)
     const IVYNRecordList rows = summaryRowsOf(element->id());
     return std::any_of(rows.begin(), rows.end(), [](const IVYNRecordPtr &row) {
         const int rowType = integer(row, kItemType);
-        return rowType != 105 && rowType != 106 && rowType != 107;
+        return rowType != billitemsummary::bsBillHead && rowType != billitemsummary::bsElementHead
+               && rowType != billitemsummary::bsPageHead;
     });
 }
 
@@ -390,7 +392,7 @@ bool VYNBillElementDelegate::isPageTypeZero(const IVYNRecordPtr &element)
     if (type != billelement::bePage && type != billelement::beSubPage)
         return false;
     const IVYNRecordPtr page = firstPageOfElement(element->id());
-    return page && pageType(page) == 0;
+    return page && pageType(page) == etenderpage::ptNone;
 }
 
 void VYNBillElementDelegate::removeVirtualPageSchemas(const IVYNRecordList &elements)
@@ -413,5 +415,6 @@ void VYNBillElementDelegate::removeVirtualPageSchemas(const IVYNRecordList &elem
 bool VYNBillElementDelegate::isBillElementPageSummaryRow(const IVYNRecordPtr &summaryRow)
 {
     const int type = integer(summaryRow, kItemType);
-    return type == 105 || type == 106 || type == 107;
+    return type == billitemsummary::bsBillHead || type == billitemsummary::bsElementHead
+           || type == billitemsummary::bsPageHead;
 }

@@ -26,7 +26,7 @@ IVYNRecordPtr VYNBillElementDelegate::addPageRow(int pageId, int itemId, int bre
 {
     const int type = pageTypeOfPage(pageId);
     IVYNTable *rows = table(kRow);
-    if (type == 0 || !rows)
+    if (type == etenderpage::ptNone || !rows)
         return IVYNRecordPtr();
     const IVYNRecordPtr row = rows->newRecord();
     row->setAsInteger(QStringLiteral("ETenderPageID"), pageId);

@@ -3,6 +3,7 @@
 
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "etenderpage.h"
 #include "etenderpageentifyschema.h"
 #include "vynbillelementutils.h"
@@ -206,7 +207,8 @@ IVYNRecordList VYNBillElementDelegate::billItemHeaderEntitySchemas(int tenderId,
     const IVYNRecordList all = entitySchemasOfPage(tenderId, pageIndex, virtualPageIndex);
     for (const IVYNRecordPtr &entity : all) {
         const int type = entityItemType(entity);
-        if ((type >= 0 && type <= 6) || type == 25 || type == 26)
+        if ((type >= etenderpageentifyschema::etItemNo && type <= etenderpageentifyschema::etPageNo)
+            || type == etenderpageentifyschema::etSubAmount || type == etenderpageentifyschema::etTotalAmount)
             result.append(entity);
     }
     return result;
@@ -298,9 +300,9 @@ bool VYNBillElementDelegate::isExpandColumnMismatch(const IVYNRecordPtr &page)
     const IVYNRecordPtr bill = getBillOfPage(page->id());
     if (!bill)
         return false;
-    const int quantityColumns = getExpandColumnCount(bill->id(), 0);
-    const int amountColumns = getExpandColumnCount(bill->id(), 1);
-    const int customColumns = getExpandColumnCount(bill->id(), 3);
+    const int quantityColumns = getExpandColumnCount(bill->id(), beexpandcolumn::ecQuantity);
+    const int amountColumns = getExpandColumnCount(bill->id(), beexpandcolumn::ecTotal);
+    const int customColumns = getExpandColumnCount(bill->id(), beexpandcolumn::ecCustom);
     const int quantityAreas = getExtraAreaCount(page, etenderpageentifyschema::etQuantity);
     const int amountAreas = getExtraAreaCount(page, etenderpageentifyschema::etAmount);
     const int customAreas = getExtraAreaCount(page, etenderpageentifyschema::etCustom);

@@ -5,7 +5,9 @@
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
 #include "VYNSqlCondition.h"
+#include "billitemsummary.h"
 #include "etenderpage.h"
+#include "etenderpageentifyschema.h"
 #include "vynbillelementutils.h"
 
 using namespace vynbillelementutils;
@@ -34,8 +36,9 @@ void VYNBillElementDelegate::removePageSummaryRows(const IVYNRecordPtr &page)
     if (!summaries || !page)
         return;
     const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, integer(page, kBillElementID))
-                                      & !VYNSqlCondition(kItemType, 105) & !VYNSqlCondition(kItemType, 106)
-                                      & !VYNSqlCondition(kItemType, 107);
+                                      & !VYNSqlCondition(kItemType, billitemsummary::bsBillHead)
+                                      & !VYNSqlCondition(kItemType, billitemsummary::bsElementHead)
+                                      & !VYNSqlCondition(kItemType, billitemsummary::bsPageHead);
     if (const std::shared_ptr<IVYNTableView> view = summaries->createView(condition, nullptr, false))
         view->clear();
 }
@@ -47,7 +50,7 @@ void VYNBillElementDelegate::setPageType(const IVYNRecordPtr &page, int pageType
     const int old = integer(page, kPageType);
     if (actual && old != pageType) {
         switch (pageType) {
-        case 0:
+        case etenderpage::ptNone:
         case etenderpage::ptTownHouse:
             removePageBillItems(page);
             removePageSummaryRows(page);
@@ -69,10 +72,12 @@ void VYNBillElementDelegate::setPageType(const IVYNRecordPtr &page, int pageType
         const int pageIndex = integer(page, kPageIndex);
         const int virtualIndex = integer(page, kVirtualPageIndex);
         if (!etenderpage::isTownHousePageType(type) && etenderpage::isTownHousePageType(oldType)) {
-            for (int entity : {19, 20, 5, 21, 22, 24})
+            for (int entity : {etenderpageentifyschema::etTownHouse19, etenderpageentifyschema::etTownHouse20,
+                               etenderpageentifyschema::etAmount, etenderpageentifyschema::etTownHouse21,
+                               etenderpageentifyschema::etTownHouse22, etenderpageentifyschema::etTownHouse24})
                 removeEntitySchemasOfType(tenderId, pageIndex, virtualIndex, entity);
         } else if (etenderpage::isTownHousePageType(type) && !etenderpage::isTownHousePageType(oldType)) {
-            removeEntitySchemasOfType(tenderId, pageIndex, virtualIndex, 5);
+            removeEntitySchemasOfType(tenderId, pageIndex, virtualIndex, etenderpageentifyschema::etAmount);
         }
     }
     page->setAsInteger(kPageType, pageType);

@@ -11,6 +11,7 @@
 #include "VYNCommandLinePreambleFlag.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billelement.h"
 #include "billitem.h"
 #include "billitemsummary.h"
@@ -33,6 +34,8 @@ const QString kItemType = QStringLiteral("ItemType");
 const QString kItemTypeEx = QStringLiteral("ItemTypeEx");
 const QString kItemKind = QStringLiteral("ItemKind");
 const QString kBillElementID = QStringLiteral("BillElementID");
+// The bit of "ItemTypeEx" that marks a preamble bill; no other bit has a meaning.
+constexpr int kPreambleBit = 1;
 
 // Depth first, each row before its descendants; skip says which children are
 // left out with everything below them, stop which are taken without descending.
@@ -282,7 +285,7 @@ bool VYNBillElementDelegate::isPreambleBill(int id)
 
 bool VYNBillElementDelegate::isPreambleBill(const IVYNRecordPtr &record)
 {
-    return VYNCommandLinePreambleFlag::isActivated() && hasItemTypeEx(record, 1);
+    return VYNCommandLinePreambleFlag::isActivated() && hasItemTypeEx(record, kPreambleBit);
 }
 
 void VYNBillElementDelegate::setPreambleBill(int id, bool on)
@@ -295,9 +298,9 @@ void VYNBillElementDelegate::setPreambleBill(const IVYNRecordPtr &record, bool o
     if (getItemType(record) != billelement::beBill)
         return;
     if (on)
-        addItemTypeEx(record, 1);
+        addItemTypeEx(record, kPreambleBit);
     else
-        removeItemTypeEx(record, 1);
+        removeItemTypeEx(record, kPreambleBit);
 }
 
 int VYNBillElementDelegate::headItemTypeOf(const IVYNRecordPtr &element)
@@ -653,9 +656,9 @@ double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &
     IVYNBillItemDelegate *items = billItems();
     if (!detail || !items)
         return 0;
-    if (expandColumnType == 0)
+    if (expandColumnType == beexpandcolumn::ecQuantity)
         return items->roundedQty(detail->findField(QStringLiteral("Value")));
-    if (expandColumnType == 2)
+    if (expandColumnType == beexpandcolumn::ecRate)
         return items->roundedRate(detail->findField(QStringLiteral("Rate")));
     return 0;
 }

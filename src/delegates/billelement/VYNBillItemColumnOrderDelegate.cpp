@@ -5,6 +5,7 @@
 #include "IVYNTable.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "billelement.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ IVYNBillElementDelegate *VYNBillItemColumnOrderDelegate::elements() const
 IVYNRecordPtr VYNBillItemColumnOrderDelegate::billOf(const IVYNRecordPtr &element) const
 {
     IVYNBillElementDelegate *tree = elements();
-    return tree && element ? tree->getAncestorOfType(element, 1) : IVYNRecordPtr();
+    return tree && element ? tree->getAncestorOfType(element, billelement::beBill) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemColumnOrderDelegate::orderOwner(const IVYNRecordPtr &element) const
@@ -41,7 +42,8 @@ IVYNRecordPtr VYNBillItemColumnOrderDelegate::orderOwner(const IVYNRecordPtr &el
     IVYNBillElementDelegate *tree = elements();
     if (!tree || !element)
         return IVYNRecordPtr();
-    return tree->getItemType(element) == 0 ? element : tree->getAncestorOfType(element, 1);
+    return tree->getItemType(element) == billelement::beRoot ? element
+                                                              : tree->getAncestorOfType(element, billelement::beBill);
 }
 
 IVYNRecordPtr VYNBillItemColumnOrderDelegate::findOwnerColumn(int ownerId, const QString &name) const

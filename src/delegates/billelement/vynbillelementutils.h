@@ -12,6 +12,9 @@ class VYNSqlCondition;
 // Record helpers shared by the bill element delegate and its parts.
 namespace vynbillelementutils {
 
+// "ETender"."ItemType" of a PDF tender document; 1 is an Excel tender workbook.
+constexpr int pdfTenderType = 0;
+
 // Whether the record is stored in its table (a refused insertion leaves it detached).
 bool isStored(const IVYNRecordPtr &record);
 // The field as an integer; 0 for a null record.
