@@ -14,10 +14,9 @@
 #include <QSet>
 #include <QStringList>
 
-class IVYNBillItemDelegate;
-class VYNBillData;
-class VYNBillExpandColumnData;
-class VYNBillItemColumnOrderDelegate;
+#include <memory>
+
+class VYNBillElementDelegatePrivate;
 
 // The bill element delegate (id 1): the tree of bills, elements and pages with
 // their head rows, expand columns, column groups, final summary sections and
@@ -311,21 +310,14 @@ public:
     IVYNRecordPtr appendBillAmountUnits(int billId, int columnId);
 
 private:
-    friend class VYNBillElementMover;
-
-    IVYNBillItemDelegate *billItems() const;
-    IVYNTable *table(const QString &name);
 
     // Tree
-    int headItemTypeOf(const IVYNRecordPtr &element);
-    IVYNRecordList childrenOf(const IVYNRecordPtr &record);
     IVYNRecordList getTopLevelBillItems(int id);
     // The distinct results of `map` over the elements of the bill items, in first-seen order.
     QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, int (VYNBillElementDelegate::*map)(int));
     // Whether a link from the page to the element closes a ring; the ring's links into `cycle` when asked.
     bool runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle);
     void collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out);
-    void collectRemovedIds(const IVYNRecordPtr &record);
     bool hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen);
 
     // Final summary sections
@@ -369,9 +361,7 @@ private:
     // Pages
     IVYNRecordPtr firstPageOfElement(int elementId);
     IVYNRecordPtr billElementOfPage(const IVYNRecordPtr &page);
-    IVYNRecordPtr previousSibling(const IVYNRecordPtr &element);
     static IVYNRecordPtr elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list);
-    IVYNRecordPtr lastPageElementOfBill(const IVYNRecordPtr &bill);
     void removePageBillItems(const IVYNRecordPtr &page);
     void removePageSummaryRows(const IVYNRecordPtr &page);
 
@@ -380,22 +370,16 @@ private:
     int nextSiblingRecno(const IVYNRecordPtr &record);
     // False when one of the moves was refused.
     bool moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor);
-    bool copyExpandColumns(const IVYNRecordPtr &source, const IVYNRecordList &columns, const IVYNRecordPtr &target,
-                           bool withGroups);
 
     QMap<int, double> m_eTenderPageAmounts;
     QMap<int, QMap<VYNExpandColumnKey, double>> m_eTenderAmountDetails;
     QSet<int> m_eTenderAmountObjects;
-    QSet<int> *m_removingElementIds = nullptr;
     bool m_batchMemoOn = false;
     QMap<int, IVYNRecordPtr> m_batchSeenRecords;
     QSet<int> m_linkPageVisited;
     qint64 m_linkPageDepth = 0;
     QSet<int> m_linkPageVisited2;
     qint64 m_linkPageDepth2 = 0;
-    VYNBillExpandColumnData *m_billExpandColumnData = nullptr;
-    VYNBillData *m_billData = nullptr;
-    VYNBillItemColumnOrderDelegate *m_columnOrderDelegate = nullptr;
     QHash<QString, IVYNRecordPtr> m_pageLookupCache1;
     QHash<QString, IVYNRecordPtr> m_pageLookupCache2;
     QHash<int, QHash<int, bool>> m_pageLookupCache3;
@@ -405,4 +389,6 @@ private:
     bool m_pageLookupCacheOn = false;
     // Pages whose amounts are being worked out; a page met again answers 0.
     QSet<int> m_pagesInProgress;
+
+    std::unique_ptr<VYNBillElementDelegatePrivate> d;
 };

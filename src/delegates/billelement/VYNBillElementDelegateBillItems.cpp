@@ -2,6 +2,8 @@
 // what kinds of items it holds.
 #include "VYNBillElementDelegate.h"
 
+#include "vynbillelementutils.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
@@ -9,6 +11,8 @@
 #include "billitem.h"
 
 #include <algorithm>
+
+using namespace vynbillelementutils;
 
 namespace {
 
@@ -22,7 +26,7 @@ const QString kBillElementID = QStringLiteral("BillElementID");
 IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
 {
     const IVYNRecordPtr head = getBillHeadBillItem(getBillElementById(id));
-    IVYNTable *items = table(kBillItem);
+    IVYNTable *items = findTable(kBillItem);
     if (!head || !items)
         return IVYNRecordList();
     const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, billitem::biBillHead)
@@ -33,7 +37,7 @@ IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
 
 bool VYNBillElementDelegate::hasBillItems(int elementId)
 {
-    IVYNTable *items = table(kBillItem);
+    IVYNTable *items = findTable(kBillItem);
     if (!items)
         return false;
     const IVYNRecordList rows = items->createRecordList(kBillElementID, elementId, false);
@@ -45,7 +49,7 @@ bool VYNBillElementDelegate::hasBillItems(int elementId)
 
 IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByRow)
 {
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     if (!items)
         return IVYNRecordList();
     IVYNRecordList result;
@@ -70,7 +74,7 @@ IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByR
 
 void VYNBillElementDelegate::collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
 {
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     if (!row || !items)
         return;
     if (items->itemType(row, false) != billitem::biNote) {
@@ -108,8 +112,8 @@ IVYNRecordList VYNBillElementDelegate::getLeadingNoteItems(int elementId)
 
 bool VYNBillElementDelegate::hasContentItems(int elementId)
 {
-    IVYNTable *itemsTable = table(kBillItem);
-    IVYNBillItemDelegate *items = billItems();
+    IVYNTable *itemsTable = findTable(kBillItem);
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     if (!itemsTable || !items)
         return false;
     const IVYNRecordPtr first = itemsTable->findByCondition(VYNSqlCondition(kBillElementID, elementId));

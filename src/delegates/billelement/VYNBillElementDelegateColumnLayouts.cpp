@@ -10,13 +10,6 @@ void VYNBillElementDelegate::applyExpandColumns(const IVYNRecordPtr &, const IVY
     VYN_LOG_ERROR(QStringLiteral("VYNBillElementDelegate::applyExpandColumns is not built yet"));
 }
 
-bool VYNBillElementDelegate::copyExpandColumns(const IVYNRecordPtr &, const IVYNRecordList &, const IVYNRecordPtr &,
-                                               bool)
-{
-    VYN_LOG_ERROR(QStringLiteral("VYNBillElementDelegate::copyExpandColumns is not built yet"));
-    return false;
-}
-
 bool VYNBillElementDelegate::compareBillExpandColumns(const IVYNRecordPtr &, const IVYNRecordPtr &, bool &,
                                                       QSet<int> &)
 {

@@ -2,9 +2,9 @@
 // columns of a bill by type.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTable.h"
-#include "VYNBillExpandColumnData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
@@ -83,7 +83,7 @@ QString baseNameOf(int type)
 IVYNRecordPtr VYNBillElementDelegate::insertExpandColumn(int billElementId, const QString &description, int type,
                                                          bool force)
 {
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     if (!columns)
         return IVYNRecordPtr();
     if (!force) {
@@ -120,7 +120,7 @@ IVYNRecordPtr VYNBillElementDelegate::insertSubConExpandColumn(int type)
 
 IVYNRecordList VYNBillElementDelegate::getSubConExpandColumns()
 {
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     return columns ? columns->createRecordList(VYNSqlCondition(kItemType, beexpandcolumn::ecSubConTotal)
                                                    | VYNSqlCondition(kItemType, beexpandcolumn::ecSubConRate),
                                                true)
@@ -136,7 +136,7 @@ QString VYNBillElementDelegate::newExpandColumnDescription(int billElementId, in
 {
     const QString base = baseNameOf(type);
     QStringList taken;
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     if (columns && getBillElementById(billElementId)) {
         const IVYNRecordList rows = columns->createRecordList(VYNSqlCondition(kBillElementID, billElementId), true);
         for (const IVYNRecordPtr &row : rows) {
@@ -172,7 +172,7 @@ IVYNRecordList VYNBillElementDelegate::insertQtyAmountExpandColumns(int billElem
         total->setAsString(QStringLiteral("Formula"),
                            QStringLiteral("[%1]*[%2]").arg(rateField, getExpandColRefName(qty, QString())));
     }
-    IVYNTable *groups = table(kGridGroup);
+    IVYNTable *groups = findTable(kGridGroup);
     IVYNRecordPtr group = groups ? groups->findByCondition(VYNSqlCondition(kBillElementID, billElementId)
                                                            & VYNSqlCondition(kDescription, groupDescription))
                                  : IVYNRecordPtr();
@@ -191,7 +191,7 @@ void VYNBillElementDelegate::removeExpandColumn(int columnId)
 {
     const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, true);
     releaseLinksToExpandColumn(columnId);
-    if (IVYNTable *columns = table(kBEExpandColumn))
+    if (IVYNTable *columns = findTable(kBEExpandColumn))
         columns->deleteRecord(columnId);
 }
 
@@ -203,7 +203,7 @@ void VYNBillElementDelegate::clearETenderAmountDetails()
 
 int VYNBillElementDelegate::getExpandColumnCount(int billElementId, int type)
 {
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     return columns ? columns->createRecordList(VYNSqlCondition(kBillElementID, billElementId)
                                                    & VYNSqlCondition(kItemType, type),
                                                false)
@@ -242,7 +242,7 @@ int VYNBillElementDelegate::getExpandColumnType(const IVYNRecordPtr &column)
 
 IVYNRecordPtr VYNBillElementDelegate::getExpandColumn(int columnId)
 {
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     return columns ? columns->findByID(columnId) : IVYNRecordPtr();
 }
 
@@ -261,7 +261,7 @@ QString VYNBillElementDelegate::getExpandColFieldName(const IVYNRecordPtr &colum
     if (!column)
         return QString();
     const int type = getExpandColumnType(column);
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     const QString field = items ? items->expandValueFieldName(type) : valueFieldOf(type);
     return QStringLiteral("%1_%2_%3").arg(detailTableOf(type)).arg(column->id()).arg(field);
 }
@@ -289,7 +289,7 @@ IVYNRecordList VYNBillElementDelegate::getExpandColumns(const IVYNRecordPtr &ele
     } else {
         id = getBillId(element);
     }
-    return m_billExpandColumnData->getExpandColomnList(id, type);
+    return d->columns.columnsOf(id, type);
 }
 
 IVYNRecordList VYNBillElementDelegate::getExpandColumns(int billElementId, int type)
@@ -303,14 +303,14 @@ IVYNRecordList VYNBillElementDelegate::getAllExpandColumns(const IVYNRecordPtr &
     IVYNRecordList list;
     for (int type : {beexpandcolumn::ecQuantity, beexpandcolumn::ecRate, beexpandcolumn::ecTotal, beexpandcolumn::ecCustom,
                      beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal})
-        list.append(m_billExpandColumnData->getExpandColomnList(billId, type));
+        list.append(d->columns.columnsOf(billId, type));
     if (!byColumnOrder || list.isEmpty())
         return list;
     QHash<QString, IVYNRecordPtr> byName;
     for (const IVYNRecordPtr &column : qAsConst(list))
         byName.insert(getExpandColRefName(column, QString()), column);
     IVYNRecordList ordered;
-    const QStringList names = m_columnOrderDelegate->columnNames(billId);
+    const QStringList names = d->columnOrder->columnNames(billId);
     for (const QString &name : names) {
         const auto it = byName.constFind(name);
         if (it != byName.constEnd())
@@ -323,7 +323,7 @@ IVYNBillElementDelegate::VYNExpandColumnData VYNBillElementDelegate::getExpandCo
                                                                                          const QList<int> &types)
 {
     VYNExpandColumnData data;
-    IVYNTable *columns = table(kBEExpandColumn);
+    IVYNTable *columns = findTable(kBEExpandColumn);
     if (!columns)
         return data;
     const IVYNRecordList rows = columns->createRecordList(VYNSqlCondition(kBillElementID, getBillId(element)), true);
@@ -342,7 +342,7 @@ IVYNRecordList VYNBillElementDelegate::getDescendantPages(const IVYNRecordPtr &e
         return pages;
     QSet<int> seen{element->id()};
     std::function<void(const IVYNRecordPtr &)> walk = [&](const IVYNRecordPtr &parent) {
-        const IVYNRecordList children = childrenOf(parent);
+        const IVYNRecordList children = d->tree.childrenOf(parent);
         for (const IVYNRecordPtr &child : children) {
             if (seen.contains(child->id()))
                 continue;
@@ -379,7 +379,7 @@ bool VYNBillElementDelegate::takeBillsBlockedByRateFormula(const IVYNRecordList 
     });
     if (!formulaRate)
         return false;
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     const IVYNRecordList candidates = bills;
     for (const IVYNRecordPtr &bill : candidates) {
         if (items && items->elementHasPricedItems(bill)) {
@@ -427,7 +427,7 @@ void VYNBillElementDelegate::orderExpandColGroupsByBQ(int billId, QList<QMap<int
     for (const QMap<int, IVYNRecordPtr> &group : qAsConst(groups))
         byTotalColumn.insert(getExpandColRefName(group.value(beexpandcolumn::ecTotal), QString()), group);
     QList<QMap<int, IVYNRecordPtr>> ordered;
-    const IVYNRecordList rows = m_columnOrderDelegate->columnRecords(billId);
+    const IVYNRecordList rows = d->columnOrder->columnRecords(billId);
     for (const IVYNRecordPtr &row : rows) {
         const auto it = byTotalColumn.constFind(row->asString(kColumnName));
         if (it != byTotalColumn.constEnd())

@@ -69,26 +69,26 @@ IVYNRecordPtr VYNBillElementDelegate::addETender(const QString &description, con
 bool VYNBillElementDelegate::removeETender(int tenderId)
 {
     releaseLinksToTenderPages(tenderId);
-    IVYNTable *tenders = table(kETender);
+    IVYNTable *tenders = findTable(kETender);
     return tenders && tenders->deleteRecord(tenderId);
 }
 
 IVYNRecordList VYNBillElementDelegate::eTendersOfType(int itemType)
 {
-    IVYNTable *tenders = table(kETender);
+    IVYNTable *tenders = findTable(kETender);
     return tenders ? tenders->createRecordList(VYNSqlCondition(kItemType, itemType), true) : IVYNRecordList();
 }
 
 IVYNRecordPtr VYNBillElementDelegate::eTender(int tenderId)
 {
-    IVYNTable *tenders = table(kETender);
+    IVYNTable *tenders = findTable(kETender);
     return tenders ? tenders->findByID(tenderId) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillElementDelegate::addPage(int tenderId, int pageIndex, int pageType, int billElementId,
                                               int virtualPageIndex)
 {
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!pages)
         return IVYNRecordPtr();
     const IVYNRecordPtr page = pages->newRecord();
@@ -108,14 +108,14 @@ IVYNRecordPtr VYNBillElementDelegate::addPage(int tenderId, int pageIndex, int p
 
 IVYNRecordPtr VYNBillElementDelegate::eTenderPage(int pageId)
 {
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     return pageId >= 0 && pages ? pages->findByID(pageId) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillElementDelegate::findPage(int tenderId, int pageIndex, int virtualPageIndex)
 {
     const auto query = [&] {
-        IVYNTable *pages = table(kETenderPage);
+        IVYNTable *pages = findTable(kETenderPage);
         return pages ? pages->findByCondition(pageKeys(tenderId, pageIndex, virtualPageIndex)) : IVYNRecordPtr();
     };
     if (!m_pageLookupCacheOn)
@@ -132,7 +132,7 @@ IVYNRecordPtr VYNBillElementDelegate::findPage(int tenderId, int pageIndex, int 
 IVYNRecordList VYNBillElementDelegate::realPages(int tenderId)
 {
     const IVYNRecordPtr tender = eTender(tenderId);
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!tender || !pages)
         return IVYNRecordList();
     return pages->createRecordList(VYNSqlCondition(kETenderID, tender->id()) & VYNSqlCondition(kVirtualPageIndex, -1),
@@ -142,7 +142,7 @@ IVYNRecordList VYNBillElementDelegate::realPages(int tenderId)
 IVYNRecordList VYNBillElementDelegate::pagesOfPageIndex(int tenderId, int pageIndex, bool sort)
 {
     const IVYNRecordPtr tender = eTender(tenderId);
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!tender || !pages)
         return IVYNRecordList();
     IVYNRecordList result =
@@ -155,7 +155,7 @@ IVYNRecordList VYNBillElementDelegate::pagesOfPageIndex(int tenderId, int pageIn
 IVYNRecordList VYNBillElementDelegate::virtualPages(int tenderId, int pageIndex, bool ascending)
 {
     const IVYNRecordPtr tender = eTender(tenderId);
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!tender || !pages)
         return IVYNRecordList();
     IVYNRecordList result = pages->createRecordList(VYNSqlCondition(kETenderID, tender->id())
@@ -173,7 +173,7 @@ IVYNRecordPtr VYNBillElementDelegate::realPage(const IVYNRecordPtr &page)
 
 IVYNRecordPtr VYNBillElementDelegate::firstPageOfElement(int elementId)
 {
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     return pages ? pages->findByCondition(VYNSqlCondition(kBillElementID, elementId)) : IVYNRecordPtr();
 }
 
@@ -181,7 +181,7 @@ IVYNRecordPtr VYNBillElementDelegate::addVirtualPage(int newBillElementId, int v
                                                      int sourceBillElementId, const QString &pageNumber)
 {
     const IVYNRecordPtr source = firstPageOfElement(sourceBillElementId);
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!source || !pages)
         return IVYNRecordPtr();
     const IVYNRecordPtr page = pages->newRecord();
@@ -274,9 +274,9 @@ QString VYNBillElementDelegate::pageTypeName(int pageType)
 
 bool VYNBillElementDelegate::hasLinkedPages()
 {
-    IVYNTable *elements = table(kBillElement);
-    IVYNTable *tenders = table(kETender);
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *elements = findTable(kBillElement);
+    IVYNTable *tenders = findTable(kETender);
+    IVYNTable *pages = findTable(kETenderPage);
     if (!elements || !tenders || !pages)
         return false;
     const IVYNRecordList all = pages->createRecordList(VYNSqlCondition(), true);
@@ -287,16 +287,16 @@ bool VYNBillElementDelegate::hasLinkedPages()
 
 bool VYNBillElementDelegate::hasAddendumChanges()
 {
-    IVYNTable *pages = table(kETenderPage);
+    IVYNTable *pages = findTable(kETenderPage);
     if (pages && pages->findByCondition(VYNSqlCondition(kPageState, 1)))
         return true;
-    IVYNTable *tenders = table(kETender);
+    IVYNTable *tenders = findTable(kETender);
     return tenders && tenders->findByCondition(!VYNSqlCondition(QStringLiteral("AddendumNo"), 0));
 }
 
 bool VYNBillElementDelegate::hasPdfETender()
 {
-    IVYNTable *tenders = table(kETender);
+    IVYNTable *tenders = findTable(kETender);
     return tenders && tenders->findByCondition(VYNSqlCondition(kItemType, pdfTenderType));
 }
 

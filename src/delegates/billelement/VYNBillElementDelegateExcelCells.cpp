@@ -7,7 +7,7 @@
 
 IVYNRecordPtr VYNBillElementDelegate::getXlsTenderCellDetail(int id)
 {
-    IVYNTable *cells = table(QStringLiteral("XLSTenderCellDetail"));
+    IVYNTable *cells = findTable(QStringLiteral("XLSTenderCellDetail"));
     return cells ? cells->findByID(id) : IVYNRecordPtr();
 }
 

@@ -1,6 +1,7 @@
 // Grid column groups: the groups of a bill's columns and the columns of a group.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
@@ -40,7 +41,7 @@ IVYNRecordPtr VYNBillElementDelegate::insertGridGroup(int billElementId, int sty
 
 bool VYNBillElementDelegate::removeGridGroup(int groupId)
 {
-    IVYNTable *groups = table(kGridGroup);
+    IVYNTable *groups = findTable(kGridGroup);
     return groups && groups->deleteRecord(groupId);
 }
 
@@ -62,7 +63,7 @@ IVYNRecordList VYNBillElementDelegate::getGridGroupsOfElement(const IVYNRecordPt
 
 IVYNRecordList VYNBillElementDelegate::getGridGroupsByElementId(int billElementId)
 {
-    IVYNTable *groups = table(kGridGroup);
+    IVYNTable *groups = findTable(kGridGroup);
     return groups ? groups->createRecordList(VYNSqlCondition(kBillElementID, billElementId), true) : IVYNRecordList();
 }
 
@@ -77,13 +78,13 @@ IVYNRecordPtr VYNBillElementDelegate::insertGridGroupDetail(int groupId, const Q
 
 bool VYNBillElementDelegate::removeGridGroupDetail(int detailId)
 {
-    IVYNTable *details = table(kGridGroupDetail);
+    IVYNTable *details = findTable(kGridGroupDetail);
     return details && details->deleteRecord(detailId);
 }
 
 void VYNBillElementDelegate::clearGridGroupDetails(int groupId)
 {
-    IVYNTable *details = table(kGridGroupDetail);
+    IVYNTable *details = findTable(kGridGroupDetail);
     if (!details)
         return;
     const std::shared_ptr<IVYNTableView> view = details->createView(VYNSqlCondition(kGroupID, groupId), nullptr, false);
@@ -120,14 +121,14 @@ IVYNRecordList VYNBillElementDelegate::getGridGroupDetails(const IVYNRecordPtr &
 
 IVYNRecordList VYNBillElementDelegate::getGridGroupDetailsByGroupId(int groupId)
 {
-    IVYNTable *details = table(kGridGroupDetail);
+    IVYNTable *details = findTable(kGridGroupDetail);
     return details ? details->createRecordList(VYNSqlCondition(kGroupID, groupId), true) : IVYNRecordList();
 }
 
 IVYNRecordPtr VYNBillElementDelegate::getGridGroupOfColumn(const QString &columnName)
 {
-    IVYNTable *details = table(kGridGroupDetail);
-    IVYNTable *groups = table(kGridGroup);
+    IVYNTable *details = findTable(kGridGroupDetail);
+    IVYNTable *groups = findTable(kGridGroup);
     if (!details || !groups)
         return IVYNRecordPtr();
     const IVYNRecordPtr detail = details->findByCondition(VYNSqlCondition(kColumnName, columnName));
@@ -136,7 +137,7 @@ IVYNRecordPtr VYNBillElementDelegate::getGridGroupOfColumn(const QString &column
 
 IVYNRecordList VYNBillElementDelegate::getGridGroupDetailsOfGroups(const IVYNRecordList &groups)
 {
-    IVYNTable *details = table(kGridGroupDetail);
+    IVYNTable *details = findTable(kGridGroupDetail);
     if (groups.isEmpty() || !details)
         return IVYNRecordList();
     VYNSqlCondition condition;
@@ -153,7 +154,7 @@ IVYNRecordList VYNBillElementDelegate::getGridGroupDetailsOfGroups(const IVYNRec
 
 bool VYNBillElementDelegate::isColumnInGridGroup(const QString &columnName)
 {
-    IVYNTable *details = table(kGridGroupDetail);
+    IVYNTable *details = findTable(kGridGroupDetail);
     return details && details->findByCondition(VYNSqlCondition(kColumnName, columnName));
 }
 
@@ -191,7 +192,7 @@ QList<QMap<int, IVYNRecordPtr>> VYNBillElementDelegate::getAmountExpandColumns(c
                                                                               bool &allGrouped)
 {
     QList<QMap<int, IVYNRecordPtr>> totals;
-    IVYNTable *columns = table(QStringLiteral("BEExpandColumn"));
+    IVYNTable *columns = findTable(QStringLiteral("BEExpandColumn"));
     if (columns) {
         const IVYNRecordList rows = columns->createRecordList(
             VYNSqlCondition(kBillElementID, billElementId) & VYNSqlCondition(QStringLiteral("ItemType"), beexpandcolumn::ecTotal), true);

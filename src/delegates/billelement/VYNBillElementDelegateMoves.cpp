@@ -1,6 +1,8 @@
 // Moving bill elements and splitting bills.
 #include "VYNBillElementDelegate.h"
 
+#include "vynbillelementutils.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "VYNBillElementMover.h"
@@ -9,10 +11,12 @@
 
 #include "VYNLog.h"
 
+using namespace vynbillelementutils;
+
 bool VYNBillElementDelegate::moveBillElement(const IVYNRecordPtr &moved, const IVYNRecordPtr &anchor, bool after)
 {
     VYNOwnTransaction transaction(model());
-    VYNBillElementMover mover(this, billItems());
+    VYNBillElementMover mover(this, billItemsOf(*this));
     if (!mover.move(moved, anchor, after))
         return false;
     return transaction.commit();
@@ -24,7 +28,7 @@ bool VYNBillElementDelegate::hasRecordsAfter(const IVYNRecordPtr &record)
     if (!bill)
         return false;
     const auto hasChildAfter = [this](const IVYNRecordPtr &parent, const IVYNRecordPtr &child) {
-        const IVYNRecordList children = childrenOf(parent);
+        const IVYNRecordList children = d->tree.childrenOf(parent);
         const int index = children.indexOf(child);
         return index >= 0 && index + 1 < children.size();
     };
@@ -41,7 +45,7 @@ int VYNBillElementDelegate::nextSiblingRecno(const IVYNRecordPtr &record)
     if (!record || record->isNull(QStringLiteral("ItemPID")))
         return -1;
     const IVYNRecordPtr parent = getBillElementById(record->asInteger(QStringLiteral("ItemPID"), true));
-    const IVYNRecordList siblings = childrenOf(parent);
+    const IVYNRecordList siblings = d->tree.childrenOf(parent);
     const int index = siblings.indexOf(record);
     return index >= 0 && index + 1 < siblings.size() ? siblings.at(index + 1)->recno() : -1;
 }
@@ -53,7 +57,7 @@ bool VYNBillElementDelegate::moveFollowingSiblings(const IVYNRecordPtr &record, 
     const IVYNRecordPtr parent = getBillElementById(record->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)
         return true;
-    const IVYNRecordList siblings = childrenOf(parent);
+    const IVYNRecordList siblings = d->tree.childrenOf(parent);
     IVYNRecordPtr current = anchor;
     bool after = false;
     bool moved = true;
@@ -101,7 +105,7 @@ bool VYNBillElementDelegate::splitBillAfter(const IVYNRecordPtr &record, IVYNRec
     }
     // The new bill needs the old one's columns: a split that cannot copy them is no split.
     const IVYNRecordList columns = getAllExpandColumns(bill, true);
-    if (!columns.isEmpty() && !copyExpandColumns(bill, columns, newBill, true)) {
+    if (!columns.isEmpty() && !d->columns.copyExpandColumns(bill, columns, newBill, true)) {
         VYN_LOG_ERROR(QStringLiteral("The expand columns of bill %1 could not be copied: the bill is not split")
                           .arg(bill->id()));
         newBill.reset();

@@ -2,9 +2,9 @@
 // set of pages that carry the previous page's amount over.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTable.h"
-#include "VYNBillData.h"
 #include "VYNSqlCondition.h"
 #include "beexpandcolumn.h"
 #include "billelement.h"
@@ -46,7 +46,7 @@ IVYNRecordPtr VYNBillElementDelegate::summaryColumnDetail(const IVYNRecordPtr &r
     if (!row || !column || !row->table())
         return IVYNRecordPtr();
     const bool summary = row->table()->getTableName() == kSummary;
-    IVYNTable *details = table(summary ? QStringLiteral("BSExpandColumnDetail") : QStringLiteral("BEExpandColumnDetail"));
+    IVYNTable *details = findTable(summary ? QStringLiteral("BSExpandColumnDetail") : QStringLiteral("BEExpandColumnDetail"));
     if (!details)
         return IVYNRecordPtr();
     return details->findByCondition(
@@ -57,7 +57,7 @@ IVYNRecordPtr VYNBillElementDelegate::summaryColumnDetail(const IVYNRecordPtr &r
 QMap<VYNExpandColumnKey, double> VYNBillElementDelegate::summaryColumnValues(const IVYNRecordPtr &row)
 {
     QMap<VYNExpandColumnKey, double> values;
-    const IVYNRecordPtr bill = m_billData->getBillRecord(getBillElementById(integer(row, kBillElementID)));
+    const IVYNRecordPtr bill = d->tree.billOf(getBillElementById(integer(row, kBillElementID)));
     if (!bill)
         return values;
     const IVYNRecordList columns = getExpandColumns(bill, beexpandcolumn::ecTotal);
@@ -93,7 +93,7 @@ int VYNBillElementDelegate::getRecordItemType(const IVYNRecordPtr &record)
 
 IVYNRecordList VYNBillElementDelegate::summaryRowsOf(int elementId)
 {
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     return summaries ? summaries->createRecordList(VYNSqlCondition(kBillElementID, elementId), true) : IVYNRecordList();
 }
 
@@ -224,9 +224,9 @@ QMap<VYNExpandColumnKey, double> VYNBillElementDelegate::billPageColumnAmounts(
     if (!element)
         return amounts;
     const int n = pageEntityCount(elementId, etenderpageentifyschema::etAmount);
-    const IVYNRecordPtr bill = m_billData->getBillRecord(element);
-    IVYNBillItemDelegate *items = billItems();
-    IVYNTable *itemTable = table(QStringLiteral("BillItem"));
+    const IVYNRecordPtr bill = d->tree.billOf(element);
+    IVYNBillItemDelegate *items = billItemsOf(*this);
+    IVYNTable *itemTable = findTable(QStringLiteral("BillItem"));
     if (n >= 2 && bill && columnsByBill.contains(bill->id()) && itemTable) {
         const IVYNRecordList columns = columnsByBill.value(bill->id());
         const int count = std::min(n, int(columns.size()));
@@ -348,7 +348,7 @@ void VYNBillElementDelegate::resetPageAmounts(bool full)
 void VYNBillElementDelegate::buildCarrySet()
 {
     beginLookupCache();
-    IVYNTable *tenders = table(QStringLiteral("ETender"));
+    IVYNTable *tenders = findTable(QStringLiteral("ETender"));
     if (tenders) {
         const IVYNRecordList documents = tenders->createRecordList(VYNSqlCondition(kItemType, pdfTenderType), true);
         for (const IVYNRecordPtr &tender : documents) {

@@ -25,7 +25,7 @@ const QString kItemType = QStringLiteral("ItemType");
 IVYNRecordPtr VYNBillElementDelegate::addPageRow(int pageId, int itemId, int breakdownItemId)
 {
     const int type = pageTypeOfPage(pageId);
-    IVYNTable *rows = table(kRow);
+    IVYNTable *rows = findTable(kRow);
     if (type == etenderpage::ptNone || !rows)
         return IVYNRecordPtr();
     const IVYNRecordPtr row = rows->newRecord();
@@ -49,7 +49,7 @@ IVYNRecordList VYNBillElementDelegate::pageRows(const IVYNRecordPtr &page)
 
 IVYNRecordPtr VYNBillElementDelegate::addPageCell(int rowId, int itemType, const QRectF &rect, bool valueValid)
 {
-    IVYNTable *cells = table(kCell);
+    IVYNTable *cells = findTable(kCell);
     if (!cells)
         return IVYNRecordPtr();
     const IVYNRecordPtr cell = cells->newRecord();
@@ -74,7 +74,7 @@ int VYNBillElementDelegate::cellItemType(const IVYNRecordPtr &cell)
 
 IVYNRecordList VYNBillElementDelegate::cellLinesOfId(int cellId)
 {
-    IVYNTable *cells = table(kCell);
+    IVYNTable *cells = findTable(kCell);
     const IVYNRecordPtr cell = cells ? cells->findByID(cellId) : IVYNRecordPtr();
     return cell ? cellLines(cell) : IVYNRecordList();
 }
@@ -86,7 +86,7 @@ IVYNRecordList VYNBillElementDelegate::cellLines(const IVYNRecordPtr &cell)
 
 IVYNRecordPtr VYNBillElementDelegate::addCellLine(int cellId, const QRectF &rect, const QString &value)
 {
-    IVYNTable *lines = table(kLine);
+    IVYNTable *lines = findTable(kLine);
     if (!lines)
         return IVYNRecordPtr();
     const IVYNRecordPtr line = lines->newRecord();
@@ -105,7 +105,7 @@ QRectF VYNBillElementDelegate::lineRect(const IVYNRecordPtr &line)
 
 IVYNRecordPtr VYNBillElementDelegate::addSummaryRow(int billElementId)
 {
-    IVYNTable *summaries = table(QStringLiteral("BillItemSummary"));
+    IVYNTable *summaries = findTable(QStringLiteral("BillItemSummary"));
     if (!summaries)
         return IVYNRecordPtr();
     const IVYNRecordList heads = summaries->createRecordList(
@@ -115,7 +115,7 @@ IVYNRecordPtr VYNBillElementDelegate::addSummaryRow(int billElementId)
     const IVYNRecordPtr row = summaries->newRecord();
     row->setAsInteger(kBillElementID, billElementId);
     row->setAsInteger(QStringLiteral("ItemPID"), heads.first()->id());
-    if (IVYNBillItemDelegate *items = billItems())
+    if (IVYNBillItemDelegate *items = billItemsOf(*this))
         items->refreshETenderPageCells(row, etenderpageentifyschema::etAmount);
     if (!insertInModelThread(summaries, -1, row, false) || !isStored(row))
         return IVYNRecordPtr();
@@ -124,6 +124,6 @@ IVYNRecordPtr VYNBillElementDelegate::addSummaryRow(int billElementId)
 
 IVYNRecordPtr VYNBillElementDelegate::billItemSummary(int id)
 {
-    IVYNTable *summaries = table(QStringLiteral("BillItemSummary"));
+    IVYNTable *summaries = findTable(QStringLiteral("BillItemSummary"));
     return summaries ? summaries->findByID(id) : IVYNRecordPtr();
 }

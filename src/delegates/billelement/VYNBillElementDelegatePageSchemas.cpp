@@ -26,7 +26,7 @@ const QString kItemType = QStringLiteral("ItemType");
 
 IVYNRecordPtr VYNBillElementDelegate::addPageSchema(int tenderId, int pageIndex, int virtualPageIndex)
 {
-    IVYNTable *schemas = table(kSchema);
+    IVYNTable *schemas = findTable(kSchema);
     if (!schemas)
         return IVYNRecordPtr();
     const IVYNRecordPtr schema = schemas->newRecord();
@@ -43,7 +43,7 @@ IVYNRecordPtr VYNBillElementDelegate::addPageSchema(int tenderId, int pageIndex,
 IVYNRecordPtr VYNBillElementDelegate::pageSchema(int tenderId, int pageIndex, int virtualPageIndex)
 {
     const auto query = [&] {
-        IVYNTable *schemas = table(kSchema);
+        IVYNTable *schemas = findTable(kSchema);
         return schemas ? schemas->findByCondition(pageKeys(tenderId, pageIndex, virtualPageIndex)) : IVYNRecordPtr();
     };
     if (!m_pageLookupCacheOn)
@@ -65,7 +65,7 @@ IVYNRecordPtr VYNBillElementDelegate::obtainPageSchema(int tenderId, int pageInd
 
 IVYNRecordPtr VYNBillElementDelegate::addVirtualPageSchema(int virtualPageIndex, const IVYNRecordPtr &sourceSchema)
 {
-    IVYNTable *schemas = table(kSchema);
+    IVYNTable *schemas = findTable(kSchema);
     if (!schemas || !sourceSchema)
         return IVYNRecordPtr();
     const IVYNRecordPtr schema = schemas->newRecord();
@@ -90,7 +90,7 @@ IVYNRecordPtr VYNBillElementDelegate::addVirtualPageSchema(int virtualPageIndex,
 IVYNRecordList VYNBillElementDelegate::realPageSchemas(int tenderId)
 {
     const IVYNRecordPtr tender = eTender(tenderId);
-    IVYNTable *schemas = table(kSchema);
+    IVYNTable *schemas = findTable(kSchema);
     if (!tender || !schemas)
         return IVYNRecordList();
     return schemas->createRecordList(VYNSqlCondition(kETenderID, tender->id()) & VYNSqlCondition(kVirtualPageIndex, -1),
@@ -100,7 +100,7 @@ IVYNRecordList VYNBillElementDelegate::realPageSchemas(int tenderId)
 IVYNRecordList VYNBillElementDelegate::virtualPageSchemas(int tenderId, int pageIndex)
 {
     const IVYNRecordPtr tender = eTender(tenderId);
-    IVYNTable *schemas = table(kSchema);
+    IVYNTable *schemas = findTable(kSchema);
     if (!tender || !schemas)
         return IVYNRecordList();
     return schemas->createRecordList(VYNSqlCondition(kETenderID, tender->id()) & VYNSqlCondition(kPageIndex, pageIndex)
@@ -111,7 +111,7 @@ IVYNRecordList VYNBillElementDelegate::virtualPageSchemas(int tenderId, int page
 IVYNRecordPtr VYNBillElementDelegate::addEntitySchema(int schemaId, int itemType, const QRectF &rect,
                                                       const QString &description, double rotationAngle)
 {
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     if (!entities)
         return IVYNRecordPtr();
     const IVYNRecordPtr entity = entities->newRecord();
@@ -127,7 +127,7 @@ IVYNRecordPtr VYNBillElementDelegate::addEntitySchema(int schemaId, int itemType
 
 IVYNRecordList VYNBillElementDelegate::copyEntitySchemas(int sourceSchemaId, int targetSchemaId)
 {
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     IVYNRecordList copies;
     if (!entities)
         return copies;
@@ -147,7 +147,7 @@ IVYNRecordList VYNBillElementDelegate::copyEntitySchemas(int sourceSchemaId, int
 
 IVYNRecordPtr VYNBillElementDelegate::entitySchema(int id)
 {
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     return entities ? entities->findByID(id) : IVYNRecordPtr();
 }
 
@@ -191,7 +191,7 @@ IVYNRecordList VYNBillElementDelegate::entitySchemasOfPageAndType(int tenderId, 
 IVYNRecordList VYNBillElementDelegate::nonBreakdownEntitySchemas(int tenderId, int pageIndex, int virtualPageIndex)
 {
     const IVYNRecordPtr schema = pageSchema(tenderId, pageIndex, virtualPageIndex);
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     if (!schema || !entities)
         return IVYNRecordList();
     VYNSqlCondition condition(QStringLiteral("ETenderPageSchemaID"), schema->id());
@@ -255,7 +255,7 @@ bool VYNBillElementDelegate::hasEntityTypeOnPage(const IVYNRecordPtr &page, int 
 
 bool VYNBillElementDelegate::removeEntitySchema(int id)
 {
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     return entities && entities->deleteRecord(id);
 }
 
@@ -273,7 +273,7 @@ void VYNBillElementDelegate::removeBreakdownEntitySchemas(int pageId)
         return;
     const IVYNRecordPtr schema =
         pageSchema(integer(page, kETenderID), integer(page, kPageIndex), integer(page, kVirtualPageIndex));
-    IVYNTable *entities = table(kEntity);
+    IVYNTable *entities = findTable(kEntity);
     if (!schema || !entities)
         return;
     const auto breakdown = etenderpageentifyschema::getBreakdownAllTypeList();

@@ -26,13 +26,13 @@ const QString kVirtualPageIndex = QStringLiteral("VirtualPageIndex");
 
 void VYNBillElementDelegate::removePageBillItems(const IVYNRecordPtr &page)
 {
-    if (IVYNBillItemDelegate *items = billItems())
+    if (IVYNBillItemDelegate *items = billItemsOf(*this))
         items->clearElementItems(integer(page, kBillElementID));
 }
 
 void VYNBillElementDelegate::removePageSummaryRows(const IVYNRecordPtr &page)
 {
-    IVYNTable *summaries = table(QStringLiteral("BillItemSummary"));
+    IVYNTable *summaries = findTable(QStringLiteral("BillItemSummary"));
     if (!summaries || !page)
         return;
     const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, integer(page, kBillElementID))
@@ -91,7 +91,7 @@ void VYNBillElementDelegate::clearPageData(const IVYNRecordPtr &page)
         return;
     removePageBillItems(page);
     removePageSummaryRows(page);
-    IVYNTable *rows = table(kRow);
+    IVYNTable *rows = findTable(kRow);
     if (!rows)
         return;
     if (const std::shared_ptr<IVYNTableView> view =

@@ -2,8 +2,8 @@
 // page, and separating a page from its page element.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNTable.h"
-#include "VYNBillData.h"
 #include "VYNSqlCondition.h"
 #include "billelement.h"
 #include "vynbillelementutils.h"
@@ -30,17 +30,6 @@ IVYNRecordPtr VYNBillElementDelegate::billElementOfPage(const IVYNRecordPtr &pag
     return getBillElementById(page->asInteger(kBillElementID, true));
 }
 
-IVYNRecordPtr VYNBillElementDelegate::previousSibling(const IVYNRecordPtr &element)
-{
-    const int type = getItemType(element);
-    if (type == -1 || type == billelement::beRoot || element->isNull(QStringLiteral("ItemPID")))
-        return IVYNRecordPtr();
-    const IVYNRecordPtr parent = getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true));
-    const IVYNRecordList siblings = childrenOf(parent);
-    const int index = siblings.indexOf(element);
-    return index > 0 ? siblings.at(index - 1) : IVYNRecordPtr();
-}
-
 IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list)
 {
     IVYNRecordPtr before;
@@ -52,22 +41,6 @@ IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &r
     return before;
 }
 
-IVYNRecordPtr VYNBillElementDelegate::lastPageElementOfBill(const IVYNRecordPtr &bill)
-{
-    const IVYNRecordList children = childrenOf(bill);
-    if (children.isEmpty())
-        return IVYNRecordPtr();
-    if (getItemKind(bill) == billelement::bkPreliminaries)
-        return children.last();
-    IVYNRecordPtr last;
-    for (const IVYNRecordPtr &child : children) {
-        const IVYNRecordList grandChildren = childrenOf(child);
-        if (!grandChildren.isEmpty())
-            last = grandChildren.last();
-    }
-    return last;
-}
-
 IVYNRecordPtr VYNBillElementDelegate::getBillOfPage(int pageId)
 {
     const IVYNRecordPtr page = eTenderPage(pageId);
@@ -77,7 +50,7 @@ IVYNRecordPtr VYNBillElementDelegate::getBillOfPage(int pageId)
 
 IVYNRecordPtr VYNBillElementDelegate::getPageByElementDescription(const QString &text)
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     if (!elements)
         return IVYNRecordPtr();
     const IVYNRecordList rows = elements->createRecordList(
@@ -101,10 +74,10 @@ IVYNRecordPtr VYNBillElementDelegate::getPreviousPage(const IVYNRecordPtr &page)
     IVYNRecordPtr before;
     switch (getItemType(element)) {
     case billelement::beSubPage:
-        before = previousSibling(getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true)));
+        before = d->tree.previousSibling(getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true)));
         break;
     case billelement::bePage:
-        before = previousSibling(element);
+        before = d->tree.previousSibling(element);
         break;
     default:
         return IVYNRecordPtr();
@@ -133,7 +106,7 @@ void VYNBillElementDelegate::separatePageElement(const IVYNRecordPtr &page, bool
         if (getItemType(element) == billelement::beSubPage) {
             const IVYNRecordPtr parentPage = getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true));
             element->setAsInteger(QStringLiteral("ItemPID"), getElementIdOf(element));
-            IVYNTable *elements = table(kBillElement);
+            IVYNTable *elements = findTable(kBillElement);
             if (parentPage && elements) {
                 const int from = element->recno();
                 int to = parentPage->recno() + 1;
@@ -173,20 +146,20 @@ QList<int> VYNBillElementDelegate::getBillElementIDsOfPage(const IVYNRecordPtr &
 
 IVYNRecordPtr VYNBillElementDelegate::getPreviousPageElement(const IVYNRecordPtr &element)
 {
-    const IVYNRecordPtr bill = m_billData->getBillRecord(element);
+    const IVYNRecordPtr bill = d->tree.billOf(element);
     if (!bill)
         return IVYNRecordPtr();
     IVYNRecordPtr result;
     if (getItemKind(bill) == billelement::bkPreliminaries) {
-        result = elementBeforeInList(element, childrenOf(bill));
+        result = elementBeforeInList(element, d->tree.childrenOf(bill));
     } else if (const IVYNRecordPtr holder = getAncestorOfType(element, billelement::beElement)) {
-        result = elementBeforeInList(element, childrenOf(holder));
+        result = elementBeforeInList(element, d->tree.childrenOf(holder));
         if (!result) {
-            const IVYNRecordList siblings = childrenOf(bill);
+            const IVYNRecordList siblings = d->tree.childrenOf(bill);
             for (const IVYNRecordPtr &sibling : siblings) {
                 if (sibling->id() == holder->id())
                     break;
-                const IVYNRecordList pages = childrenOf(sibling);
+                const IVYNRecordList pages = d->tree.childrenOf(sibling);
                 if (!pages.isEmpty())
                     result = pages.last();
             }
@@ -194,11 +167,11 @@ IVYNRecordPtr VYNBillElementDelegate::getPreviousPageElement(const IVYNRecordPtr
     }
     if (!result) {
         const IVYNRecordPtr root = getAncestorOfType(element, billelement::beRoot);
-        const IVYNRecordList bills = childrenOf(root);
+        const IVYNRecordList bills = d->tree.childrenOf(root);
         for (const IVYNRecordPtr &other : bills) {
             if (other->id() == bill->id())
                 break;
-            if (const IVYNRecordPtr last = lastPageElementOfBill(other))
+            if (const IVYNRecordPtr last = d->tree.lastPageElementOfBill(other))
                 result = last;
         }
     }

@@ -3,6 +3,7 @@
 // "SectionSummaryRelation".
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
 #include "billelement.h"
@@ -57,7 +58,7 @@ void VYNBillElementDelegate::loadSavedFSSections(QMap<int, QMap<int, std::shared
                                                  QMap<QString, QString> &byColumn)
 {
     byBill.clear();
-    IVYNTable *relation = table(kSectionSummaryRelation);
+    IVYNTable *relation = findTable(kSectionSummaryRelation);
     const IVYNRecordPtr row = relation ? relation->getRecord(0) : IVYNRecordPtr();
     const IVYNRecordPtr first = row ? row : (relation ? relation->firstRecord() : IVYNRecordPtr());
     if (!first)
@@ -129,7 +130,7 @@ QList<QMap<int, IVYNRecordPtr>> VYNBillElementDelegate::getSectionColumns()
 
 void VYNBillElementDelegate::saveFSSections(const QList<std::shared_ptr<VYNFSSectionInfo>> &sections)
 {
-    IVYNTable *relation = table(kSectionSummaryRelation);
+    IVYNTable *relation = findTable(kSectionSummaryRelation);
     if (!relation)
         return;
     QJsonArray array;

@@ -2,6 +2,7 @@
 // release and transfer of links, and the circular-link test.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTable.h"
 #include "VYNPDFPageData.h"
@@ -33,8 +34,8 @@ const QString kPerUnit = QStringLiteral("PerUnit");
 
 IVYNRecordPtr VYNBillElementDelegate::summaryItemOf(const IVYNRecordPtr &element)
 {
-    const int headType = headItemTypeOf(element);
-    IVYNTable *summaries = table(kSummary);
+    const int headType = d->tree.headItemTypeOf(element);
+    IVYNTable *summaries = findTable(kSummary);
     if (headType < 0 || !summaries)
         return IVYNRecordPtr();
     const int summaryType = projectdbconsts::toSummaryItemType(static_cast<billitem::VYNItemType>(headType));
@@ -74,7 +75,7 @@ bool VYNBillElementDelegate::isMasterLinkItem(const IVYNRecordPtr &row)
 
 bool VYNBillElementDelegate::promoteNextLink(const IVYNRecordPtr &row, int goingPageId)
 {
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     if (!row || !summaries)
         return false;
     const IVYNRecordPtr next = summaries->findByCondition(VYNSqlCondition(kItemType, billitemsummary::bsLine)
@@ -97,7 +98,7 @@ bool VYNBillElementDelegate::promoteNextLink(const IVYNRecordPtr &row, int going
 
 void VYNBillElementDelegate::releaseLinkRows(const QString &fieldName, int id, int goingPageId)
 {
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     if (!summaries)
         return;
     const IVYNRecordList first = summaries->createRecordList(VYNSqlCondition(fieldName, id), true);
@@ -125,8 +126,8 @@ void VYNBillElementDelegate::releaseLinksToElementPage(const IVYNRecordPtr &elem
 
 void VYNBillElementDelegate::releaseLinksToTenderPages(int tenderId)
 {
-    IVYNTable *pages = table(QStringLiteral("ETenderPage"));
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *pages = findTable(QStringLiteral("ETenderPage"));
+    IVYNTable *summaries = findTable(kSummary);
     if (!pages || !summaries)
         return;
     const IVYNRecordList tenderPages =
@@ -152,7 +153,7 @@ void VYNBillElementDelegate::releaseLinksToExpandColumn(int columnId)
 void VYNBillElementDelegate::transferPageLinks(const IVYNRecordPtr &fromElement, const IVYNRecordPtr &toElement)
 {
     const IVYNRecordPtr fromPage = pageOfElement(fromElement);
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     if (!fromPage || !summaries)
         return;
     const IVYNRecordPtr toPage = pageOfElement(toElement);
@@ -170,7 +171,7 @@ void VYNBillElementDelegate::transferPageLinks(const IVYNRecordPtr &fromElement,
 
 IVYNRecordList VYNBillElementDelegate::summaryLinkRows(const IVYNRecordPtr &row)
 {
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     if (!row || !summaries)
         return IVYNRecordList();
     const IVYNRecordPtr master = row->isNull(kMasterItemID) ? row : summaries->findByID(integer(row, kMasterItemID));
@@ -245,7 +246,7 @@ bool VYNBillElementDelegate::isCircularPageLink(int elementId, int pageId)
 
 bool VYNBillElementDelegate::runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle)
 {
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     VYNPDFPageData *pageData = items ? items->pdfPageData() : nullptr;
     std::unique_ptr<VYNPDFPageData> ownData;
     if (!pageData) {
@@ -263,7 +264,7 @@ bool VYNBillElementDelegate::runPageLinkCheck(int elementId, int pageId, QList<Q
 
 bool VYNBillElementDelegate::isPageLinked(int pageId)
 {
-    IVYNTable *summaries = table(kSummary);
+    IVYNTable *summaries = findTable(kSummary);
     return summaries && summaries->findByCondition(VYNSqlCondition(kLinkPageID, pageId));
 }
 

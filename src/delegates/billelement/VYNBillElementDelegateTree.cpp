@@ -2,11 +2,11 @@
 // and flags, and the queries over the tree.
 #include "VYNBillElementDelegate.h"
 
+#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNBillData.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNCommandLinePreambleFlag.h"
 #include "VYNRecordListItem.h"
@@ -100,17 +100,17 @@ IVYNRecordPtr VYNBillElementDelegate::insertBillElement(int kind, int type, int 
         if (const IVYNRecordPtr summary = summaryItemOf(predecessor))
             summaryIndex = summary->recno() + 1;
     }
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     if (type == billelement::beBill) {
         if (items) {
             items->createBillItem(record->id(), -1, billitem::biBillHead, headIndex);
             items->createSummaryItem(record->id(), -1, billitemsummary::bsBillHead, summaryIndex);
         }
         if (vynappswitch::isOn(vynappswitch::CoulumnSortSwitch))
-            m_columnOrderDelegate->initColumnOrder(record);
+            d->columnOrder->initColumnOrder(record);
         appendBillAmountUnits(record->id(), -1);
     } else if (type == billelement::beElement) {
-        const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+        const IVYNRecordPtr bill = d->tree.billOf(record);
         const IVYNRecordPtr billHead = getHeadBillItem(bill);
         const IVYNRecordPtr billSummary = summaryItemOf(bill);
         if (items && billHead)
@@ -222,7 +222,7 @@ int VYNBillElementDelegate::getItemKind(const IVYNRecordPtr &record)
 
 bool VYNBillElementDelegate::deleteBillElement(int id)
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements && elements->deleteRecord(id);
 }
 
@@ -233,7 +233,7 @@ bool VYNBillElementDelegate::isFirstChild(const IVYNRecordPtr &record)
     const IVYNRecordPtr parent = getBillElementById(record->asInteger(kItemPID, true));
     if (!parent)
         return false;
-    const IVYNRecordList children = childrenOf(parent);
+    const IVYNRecordList children = d->tree.childrenOf(parent);
     return !children.isEmpty() && children.first() == record;
 }
 
@@ -303,24 +303,9 @@ void VYNBillElementDelegate::setPreambleBill(const IVYNRecordPtr &record, bool o
         removeItemTypeEx(record, kPreambleBit);
 }
 
-int VYNBillElementDelegate::headItemTypeOf(const IVYNRecordPtr &element)
-{
-    switch (getItemType(element)) {
-    case billelement::beBill:
-        return billitem::biBillHead;
-    case billelement::beElement:
-        return billitem::biElementHead;
-    case billelement::bePage:
-    case billelement::beSubPage:
-        return billitem::biPageHead;
-    default:
-        return -1;
-    }
-}
-
 IVYNRecordPtr VYNBillElementDelegate::getBillElementById(const int &id)
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements ? elements->findByID(id) : IVYNRecordPtr();
 }
 
@@ -334,13 +319,13 @@ int VYNBillElementDelegate::getParentElementId(int id)
 
 bool VYNBillElementDelegate::hasChildElements(int id)
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements && elements->findByCondition(VYNSqlCondition(kItemPID, id));
 }
 
 int VYNBillElementDelegate::getBillId(const IVYNRecordPtr &record)
 {
-    const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+    const IVYNRecordPtr bill = d->tree.billOf(record);
     return bill ? bill->id() : -1;
 }
 
@@ -413,8 +398,8 @@ int VYNBillElementDelegate::getTopPageId(int id)
 
 IVYNRecordPtr VYNBillElementDelegate::getHeadBillItem(const IVYNRecordPtr &element)
 {
-    const int headType = headItemTypeOf(element);
-    IVYNTable *items = table(kBillItem);
+    const int headType = d->tree.headItemTypeOf(element);
+    IVYNTable *items = findTable(kBillItem);
     if (headType < 0 || !items)
         return IVYNRecordPtr();
     return items->findByCondition(VYNSqlCondition(kBillElementID, element->id()) & VYNSqlCondition(kItemType, headType));
@@ -427,7 +412,7 @@ IVYNRecordPtr VYNBillElementDelegate::getHeadBillItemById(int id)
 
 IVYNRecordPtr VYNBillElementDelegate::getBillHeadBillItem(const IVYNRecordPtr &record)
 {
-    const IVYNRecordPtr bill = m_billData->getBillRecord(record);
+    const IVYNRecordPtr bill = d->tree.billOf(record);
     return bill ? getHeadBillItem(bill) : IVYNRecordPtr();
 }
 
@@ -439,7 +424,7 @@ IVYNRecordPtr VYNBillElementDelegate::getRootElement()
     const QString guid = info->asString(QStringLiteral("ProjectGuid"));
     if (guid.isEmpty()) {
         // A project whose GUID is not set yet still has its root row.
-        IVYNTable *elements = table(kBillElement);
+        IVYNTable *elements = findTable(kBillElement);
         return elements ? elements->findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), info->id())
                                                     & VYNSqlCondition(kItemType, billelement::beRoot))
                         : IVYNRecordPtr();
@@ -450,26 +435,21 @@ IVYNRecordPtr VYNBillElementDelegate::getRootElement()
 IVYNRecordPtr VYNBillElementDelegate::getProjectRootElement(const QString &projectGuid)
 {
     const IVYNRecordPtr info = findProjectInfoByGuid(projectGuid);
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     if (!info || !elements)
         return IVYNRecordPtr();
     return elements->findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), info->id())
                                      & VYNSqlCondition(kItemType, billelement::beRoot));
 }
 
-IVYNRecordList VYNBillElementDelegate::childrenOf(const IVYNRecordPtr &record)
-{
-    return record ? record->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
-}
-
 IVYNRecordList VYNBillElementDelegate::getChildElements(const IVYNRecordPtr &record)
 {
-    return childrenOf(record);
+    return d->tree.childrenOf(record);
 }
 
 IVYNRecordList VYNBillElementDelegate::getElementsOfBillById(int id)
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements ? elements->createRecordList(VYNSqlCondition(kItemPID, id)
                                                      & VYNSqlCondition(kItemType, billelement::beElement),
                                                  true)
@@ -525,17 +505,17 @@ IVYNRecordList VYNBillElementDelegate::getTopBills()
 {
     IVYNProjectDelegates *registry = projectDelegatesInterface();
     const IVYNRecordPtr info = registry ? registry->projectInfoRecord() : IVYNRecordPtr();
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     if (!info || !elements)
         return IVYNRecordList();
     const IVYNRecordList roots = elements->createRecordList(
         VYNSqlCondition(QStringLiteral("ProjectID"), info->id()) & VYNSqlCondition(kItemType, billelement::beRoot), true);
-    return roots.isEmpty() ? IVYNRecordList() : childrenOf(roots.first());
+    return roots.isEmpty() ? IVYNRecordList() : d->tree.childrenOf(roots.first());
 }
 
 IVYNRecordList VYNBillElementDelegate::getBillsAndElements()
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements ? elements->createRecordList(VYNSqlCondition(kItemType, billelement::beBill)
                                                      | VYNSqlCondition(kItemType, billelement::beElement),
                                                  true)
@@ -544,7 +524,7 @@ IVYNRecordList VYNBillElementDelegate::getBillsAndElements()
 
 IVYNRecordList VYNBillElementDelegate::getBillsElementsAndPages()
 {
-    IVYNTable *elements = table(kBillElement);
+    IVYNTable *elements = findTable(kBillElement);
     return elements ? elements->createRecordList(VYNSqlCondition(kItemType, billelement::beBill)
                                                      | VYNSqlCondition(kItemType, billelement::beElement)
                                                      | VYNSqlCondition(kItemType, billelement::bePage),
@@ -653,7 +633,7 @@ QList<int> VYNBillElementDelegate::getTopPageIdsOfBillItems(const IVYNRecordList
 
 double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &detail, const int &expandColumnType)
 {
-    IVYNBillItemDelegate *items = billItems();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     if (!detail || !items)
         return 0;
     if (expandColumnType == beexpandcolumn::ecQuantity)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "VYNBillElementRemoval.h"
+#include "VYNBillElementTree.h"
+#include "VYNBillExpandColumns.h"
+
+#include <memory>
+
+class IVYNSQLiteModel;
+class VYNBillElementDelegate;
+class VYNBillItemColumnOrderDelegate;
+class VYNBusinessDelegates;
+
+// The state and rules of the bill element delegate, one part per concern. The
+// parts go in reverse order: the column order first, the bill data last, after
+// the expand column cache that reads it.
+class VYNBillElementDelegatePrivate
+{
+public:
+    VYNBillElementDelegatePrivate(VYNBillElementDelegate &elements, IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
+    ~VYNBillElementDelegatePrivate();
+
+    VYNBillElementTree tree;
+    VYNBillElementRemoval removal;
+    VYNBillExpandColumns columns;
+    // The delegate's own column order, not the registry's.
+    std::unique_ptr<VYNBillItemColumnOrderDelegate> columnOrder;
+};
