@@ -9,12 +9,7 @@ VYNBillElementDelegate::VYNBillElementDelegate(IVYNSQLiteModel *model, VYNBusine
 {
 }
 
-VYNBillElementDelegate::~VYNBillElementDelegate()
-{
-    m_eTenderAmountObjects.clear();
-    clearFSSectionKeys();
-    m_fsSectionGroups.clear();
-}
+VYNBillElementDelegate::~VYNBillElementDelegate() = default;
 
 void VYNBillElementDelegate::onProjectInfoChanged()
 {

@@ -310,57 +310,14 @@ public:
     IVYNRecordPtr appendBillAmountUnits(int billId, int columnId);
 
 private:
-
     // Tree
     IVYNRecordList getTopLevelBillItems(int id);
     // The distinct results of `map` over the elements of the bill items, in first-seen order.
     QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, int (VYNBillElementDelegate::*map)(int));
-    // Whether a link from the page to the element closes a ring; the ring's links into `cycle` when asked.
-    bool runPageLinkCheck(int elementId, int pageId, QList<QPair<int, int>> *cycle);
     void collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out);
     bool hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen);
 
-    // Final summary sections
-    void rebuildFSSections();
-    void loadSavedFSSections(QMap<int, QMap<int, std::shared_ptr<VYNFSSectionInfo>>> &byBill,
-                             QMap<QString, QString> &byColumn);
-    void applySavedFSSectionNames();
-    QList<QMap<int, IVYNRecordPtr>> buildFSSectionSummary();
-    void clearFSSectionKeys();
-
-    // Summary links
-    bool isMasterLinkItem(const IVYNRecordPtr &row);
-    // goingPageId: the page whose links are being released; a row never keeps a link to it.
-    bool promoteNextLink(const IVYNRecordPtr &row, int goingPageId = -1);
-    void releaseLinkRows(const QString &fieldName, int id, int goingPageId);
-    IVYNRecordList summaryLinkRows(const IVYNRecordPtr &row);
-    IVYNRecordPtr summaryColumnDetail(const IVYNRecordPtr &row, const IVYNRecordPtr &column);
-    double sumTopBillElementAmounts();
-
-    // Page amounts
-    QMap<VYNExpandColumnKey, double> computePageColumnAmounts(const IVYNRecordPtr &page,
-                                                              const IVYNETenderDelegate::VYNColumnsByBill &columnsByBill);
-    QMap<VYNExpandColumnKey, double> billPageColumnAmounts(int elementId,
-                                                           const IVYNETenderDelegate::VYNColumnsByBill &columnsByBill);
-    QMap<VYNExpandColumnKey, double> summaryPageColumnAmounts(const IVYNRecordPtr &page,
-                                                              const IVYNETenderDelegate::VYNColumnsByBill &columnsByBill);
-    QMap<VYNExpandColumnKey, double> unitSummaryPageColumnAmounts(
-        const IVYNRecordPtr &page, const IVYNETenderDelegate::VYNColumnsByBill &columnsByBill);
-    QMap<VYNExpandColumnKey, double> townHouseSummaryPageColumnAmounts(
-        const IVYNRecordPtr &page, const IVYNETenderDelegate::VYNColumnsByBill &columnsByBill);
-    static void addColumnAmounts(QMap<VYNExpandColumnKey, double> &into, const QMap<VYNExpandColumnKey, double> &from);
-    static void multiplyColumnAmounts(QMap<VYNExpandColumnKey, double> &into,
-                                      const QMap<VYNExpandColumnKey, double> &by);
-    QMap<VYNExpandColumnKey, double> summaryColumnValues(const IVYNRecordPtr &row);
-    IVYNRecordPtr linkedPageOf(const IVYNRecordPtr &row, const IVYNRecordPtr &page);
-    bool carriesPreviousPage(const IVYNRecordPtr &page, const IVYNRecordPtr &previous);
-    int pageEntityCount(int elementId, int entityType);
-    void buildCarrySet();
-    IVYNRecordList summaryRowsOf(int elementId);
-
     // Pages
-    IVYNRecordPtr firstPageOfElement(int elementId);
-    IVYNRecordPtr billElementOfPage(const IVYNRecordPtr &page);
     static IVYNRecordPtr elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list);
     void removePageBillItems(const IVYNRecordPtr &page);
     void removePageSummaryRows(const IVYNRecordPtr &page);
@@ -370,25 +327,6 @@ private:
     int nextSiblingRecno(const IVYNRecordPtr &record);
     // False when one of the moves was refused.
     bool moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor);
-
-    QMap<int, double> m_eTenderPageAmounts;
-    QMap<int, QMap<VYNExpandColumnKey, double>> m_eTenderAmountDetails;
-    QSet<int> m_eTenderAmountObjects;
-    bool m_batchMemoOn = false;
-    QMap<int, IVYNRecordPtr> m_batchSeenRecords;
-    QSet<int> m_linkPageVisited;
-    qint64 m_linkPageDepth = 0;
-    QSet<int> m_linkPageVisited2;
-    qint64 m_linkPageDepth2 = 0;
-    QHash<QString, IVYNRecordPtr> m_pageLookupCache1;
-    QHash<QString, IVYNRecordPtr> m_pageLookupCache2;
-    QHash<int, QHash<int, bool>> m_pageLookupCache3;
-    QHash<QString, QStringList *> m_fsSectionKeys;
-    QList<std::shared_ptr<VYNFSSectionInfo>> m_fsSections;
-    QHash<QString, IVYNRecordPtr> m_fsSectionGroups;
-    bool m_pageLookupCacheOn = false;
-    // Pages whose amounts are being worked out; a page met again answers 0.
-    QSet<int> m_pagesInProgress;
 
     std::unique_ptr<VYNBillElementDelegatePrivate> d;
 };

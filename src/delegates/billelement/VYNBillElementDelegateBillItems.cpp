@@ -2,13 +2,13 @@
 // what kinds of items it holds.
 #include "VYNBillElementDelegate.h"
 
-#include "vynbillelementutils.h"
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
+#include "vynbillelementutils.h"
 
 #include <algorithm>
 
@@ -29,7 +29,8 @@ IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
     IVYNTable *items = findTable(kBillItem);
     if (!head || !items)
         return IVYNRecordList();
-    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id) & !VYNSqlCondition(kItemType, billitem::biBillHead)
+    const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id)
+                                      & !VYNSqlCondition(kItemType, billitem::biBillHead)
                                       & !VYNSqlCondition(kItemType, billitem::biElementHead)
                                       & VYNSqlCondition(kItemPID, head->id());
     return items->createRecordList(condition, true);

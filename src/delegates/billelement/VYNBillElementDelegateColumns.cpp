@@ -2,9 +2,9 @@
 // columns of a bill by type.
 #include "VYNBillElementDelegate.h"
 
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
@@ -197,8 +197,7 @@ void VYNBillElementDelegate::removeExpandColumn(int columnId)
 
 void VYNBillElementDelegate::clearETenderAmountDetails()
 {
-    m_eTenderAmountDetails.clear();
-    m_batchSeenRecords.clear();
+    d->amounts.clearETenderAmountDetails();
 }
 
 int VYNBillElementDelegate::getExpandColumnCount(int billElementId, int type)
@@ -301,8 +300,9 @@ IVYNRecordList VYNBillElementDelegate::getAllExpandColumns(const IVYNRecordPtr &
 {
     const int billId = getBillId(element);
     IVYNRecordList list;
-    for (int type : {beexpandcolumn::ecQuantity, beexpandcolumn::ecRate, beexpandcolumn::ecTotal, beexpandcolumn::ecCustom,
-                     beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal})
+    for (int type : {beexpandcolumn::ecQuantity, beexpandcolumn::ecRate, beexpandcolumn::ecTotal,
+                     beexpandcolumn::ecCustom, beexpandcolumn::ecContractorQuantity,
+                     beexpandcolumn::ecContractorTotal})
         list.append(d->columns.columnsOf(billId, type));
     if (!byColumnOrder || list.isEmpty())
         return list;

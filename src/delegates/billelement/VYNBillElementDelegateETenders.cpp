@@ -3,6 +3,7 @@
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billelement.h"
@@ -101,8 +102,7 @@ IVYNRecordPtr VYNBillElementDelegate::addPage(int tenderId, int pageIndex, int p
     if (!insertInModelThread(pages, -1, page, false) || !isStored(page))
         return IVYNRecordPtr();
     // A cached miss of these keys would make the next look-up create the page again.
-    if (m_pageLookupCacheOn)
-        m_pageLookupCache2.insert(pageKey(tenderId, pageIndex, virtualPageIndex), page);
+    d->pageLookup.pageAdded(page, tenderId, pageIndex, virtualPageIndex);
     return page;
 }
 
@@ -114,19 +114,7 @@ IVYNRecordPtr VYNBillElementDelegate::eTenderPage(int pageId)
 
 IVYNRecordPtr VYNBillElementDelegate::findPage(int tenderId, int pageIndex, int virtualPageIndex)
 {
-    const auto query = [&] {
-        IVYNTable *pages = findTable(kETenderPage);
-        return pages ? pages->findByCondition(pageKeys(tenderId, pageIndex, virtualPageIndex)) : IVYNRecordPtr();
-    };
-    if (!m_pageLookupCacheOn)
-        return query();
-    const QString key = pageKey(tenderId, pageIndex, virtualPageIndex);
-    const auto it = m_pageLookupCache2.constFind(key);
-    if (it != m_pageLookupCache2.constEnd())
-        return it.value();
-    const IVYNRecordPtr page = query();
-    m_pageLookupCache2.insert(key, page);
-    return page;
+    return d->pageLookup.findPage(tenderId, pageIndex, virtualPageIndex);
 }
 
 IVYNRecordList VYNBillElementDelegate::realPages(int tenderId)
@@ -171,16 +159,10 @@ IVYNRecordPtr VYNBillElementDelegate::realPage(const IVYNRecordPtr &page)
     return page ? findPage(integer(page, kETenderID), integer(page, kPageIndex), -1) : IVYNRecordPtr();
 }
 
-IVYNRecordPtr VYNBillElementDelegate::firstPageOfElement(int elementId)
-{
-    IVYNTable *pages = findTable(kETenderPage);
-    return pages ? pages->findByCondition(VYNSqlCondition(kBillElementID, elementId)) : IVYNRecordPtr();
-}
-
 IVYNRecordPtr VYNBillElementDelegate::addVirtualPage(int newBillElementId, int virtualPageIndex,
                                                      int sourceBillElementId, const QString &pageNumber)
 {
-    const IVYNRecordPtr source = firstPageOfElement(sourceBillElementId);
+    const IVYNRecordPtr source = d->pageLookup.firstPageOfElement(sourceBillElementId);
     IVYNTable *pages = findTable(kETenderPage);
     if (!source || !pages)
         return IVYNRecordPtr();
@@ -195,14 +177,13 @@ IVYNRecordPtr VYNBillElementDelegate::addVirtualPage(int newBillElementId, int v
     page->setAsInteger(kVirtualPageIndex, virtualPageIndex);
     if (!insertInModelThread(pages, -1, page, false) || !isStored(page))
         return IVYNRecordPtr();
-    if (m_pageLookupCacheOn)
-        m_pageLookupCache2.insert(pageKey(integer(page, kETenderID), integer(page, kPageIndex), virtualPageIndex), page);
+    d->pageLookup.pageAdded(page, integer(page, kETenderID), integer(page, kPageIndex), virtualPageIndex);
     return page;
 }
 
 IVYNRecordPtr VYNBillElementDelegate::realPageElement(const IVYNRecordPtr &element)
 {
-    const IVYNRecordPtr page = element ? firstPageOfElement(element->id()) : IVYNRecordPtr();
+    const IVYNRecordPtr page = element ? d->pageLookup.firstPageOfElement(element->id()) : IVYNRecordPtr();
     const IVYNRecordPtr real = realPage(page);
     return real ? real->masterRecord(kBillElementID) : IVYNRecordPtr();
 }
@@ -212,7 +193,7 @@ IVYNRecordPtr VYNBillElementDelegate::pageOfElement(const IVYNRecordPtr &element
     const int type = getItemType(element);
     if (type != billelement::bePage && type != billelement::beSubPage)
         return IVYNRecordPtr();
-    return firstPageOfElement(element->id());
+    return d->pageLookup.firstPageOfElement(element->id());
 }
 
 IVYNRecordPtr VYNBillElementDelegate::createPageElement(int parentId, int kind, int position)
@@ -333,21 +314,15 @@ int VYNBillElementDelegate::getMaxAddendumNo()
 
 void VYNBillElementDelegate::beginLookupCache()
 {
-    m_pageLookupCacheOn = true;
-    m_pageLookupCache1.clear();
-    m_pageLookupCache2.clear();
-    m_pageLookupCache3.clear();
+    d->pageLookup.begin();
 }
 
 void VYNBillElementDelegate::endLookupCache()
 {
-    m_pageLookupCacheOn = false;
-    m_pageLookupCache1.clear();
-    m_pageLookupCache2.clear();
-    m_pageLookupCache3.clear();
+    d->pageLookup.end();
 }
 
 bool VYNBillElementDelegate::isPageLookupCacheOn() const
 {
-    return m_pageLookupCacheOn;
+    return d->pageLookup.isOn();
 }

@@ -1,10 +1,10 @@
 // Grid column groups: the groups of a bill's columns and the columns of a group.
 #include "VYNBillElementDelegate.h"
 
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "beexpandcolumn.h"
@@ -195,7 +195,9 @@ QList<QMap<int, IVYNRecordPtr>> VYNBillElementDelegate::getAmountExpandColumns(c
     IVYNTable *columns = findTable(QStringLiteral("BEExpandColumn"));
     if (columns) {
         const IVYNRecordList rows = columns->createRecordList(
-            VYNSqlCondition(kBillElementID, billElementId) & VYNSqlCondition(QStringLiteral("ItemType"), beexpandcolumn::ecTotal), true);
+            VYNSqlCondition(kBillElementID, billElementId)
+                & VYNSqlCondition(QStringLiteral("ItemType"), beexpandcolumn::ecTotal),
+            true);
         for (const IVYNRecordPtr &row : rows)
             totals.append({{1, row}});
     }

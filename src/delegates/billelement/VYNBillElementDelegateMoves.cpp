@@ -1,13 +1,13 @@
 // Moving bill elements and splitting bills.
 #include "VYNBillElementDelegate.h"
 
-#include "vynbillelementutils.h"
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNBillElementMover.h"
 #include "VYNOwnTransaction.h"
 #include "billelement.h"
+#include "vynbillelementutils.h"
 
 #include "VYNLog.h"
 

@@ -2,6 +2,7 @@
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "beexpandcolumn.h"
 #include "etenderpage.h"
@@ -35,26 +36,13 @@ IVYNRecordPtr VYNBillElementDelegate::addPageSchema(int tenderId, int pageIndex,
     schema->setAsInteger(kVirtualPageIndex, virtualPageIndex);
     if (!insertInModelThread(schemas, -1, schema, false) || !isStored(schema))
         return IVYNRecordPtr();
-    if (m_pageLookupCacheOn)
-        m_pageLookupCache1.insert(pageKey(tenderId, pageIndex, virtualPageIndex), schema);
+    d->pageLookup.schemaAdded(schema, tenderId, pageIndex, virtualPageIndex);
     return schema;
 }
 
 IVYNRecordPtr VYNBillElementDelegate::pageSchema(int tenderId, int pageIndex, int virtualPageIndex)
 {
-    const auto query = [&] {
-        IVYNTable *schemas = findTable(kSchema);
-        return schemas ? schemas->findByCondition(pageKeys(tenderId, pageIndex, virtualPageIndex)) : IVYNRecordPtr();
-    };
-    if (!m_pageLookupCacheOn)
-        return query();
-    const QString key = pageKey(tenderId, pageIndex, virtualPageIndex);
-    const auto it = m_pageLookupCache1.constFind(key);
-    if (it != m_pageLookupCache1.constEnd())
-        return it.value();
-    const IVYNRecordPtr schema = query();
-    m_pageLookupCache1.insert(key, schema);
-    return schema;
+    return d->pageLookup.pageSchema(tenderId, pageIndex, virtualPageIndex);
 }
 
 IVYNRecordPtr VYNBillElementDelegate::obtainPageSchema(int tenderId, int pageIndex, int virtualPageIndex)
@@ -233,24 +221,7 @@ bool VYNBillElementDelegate::markEntityTypesOfPage(const IVYNRecordPtr &page, QM
 
 bool VYNBillElementDelegate::hasEntityTypeOnPage(const IVYNRecordPtr &page, int type)
 {
-    const auto query = [&] {
-        if (!page)
-            return false;
-        const IVYNRecordPtr schema =
-            pageSchema(integer(page, kETenderID), integer(page, kPageIndex), integer(page, kVirtualPageIndex));
-        const IVYNRecordList entities = entitySchemas(schema);
-        return std::any_of(entities.begin(), entities.end(),
-                           [&](const IVYNRecordPtr &entity) { return entityItemType(entity) == type; });
-    };
-    if (!m_pageLookupCacheOn || !page)
-        return query();
-    QHash<int, bool> &answers = m_pageLookupCache3[page->id()];
-    const auto it = answers.constFind(type);
-    if (it != answers.constEnd())
-        return it.value();
-    const bool answer = query();
-    answers.insert(type, answer);
-    return answer;
+    return d->pageLookup.hasEntityTypeOnPage(page, type);
 }
 
 bool VYNBillElementDelegate::removeEntitySchema(int id)

@@ -2,8 +2,8 @@
 // page, and separating a page from its page element.
 #include "VYNBillElementDelegate.h"
 
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "billelement.h"
 #include "vynbillelementutils.h"
@@ -14,7 +14,6 @@ using namespace vynbillelementutils;
 
 namespace {
 
-const QString kETenderPage = QStringLiteral("ETenderPage");
 const QString kBillElement = QStringLiteral("BillElement");
 const QString kETenderID = QStringLiteral("ETenderID");
 const QString kBillElementID = QStringLiteral("BillElementID");
@@ -22,13 +21,6 @@ const QString kItemType = QStringLiteral("ItemType");
 const QString kPageState = QStringLiteral("PageState");
 
 } // namespace
-
-IVYNRecordPtr VYNBillElementDelegate::billElementOfPage(const IVYNRecordPtr &page)
-{
-    if (!page || !page->table() || page->table()->getTableName() != kETenderPage || page->isNull(kBillElementID))
-        return IVYNRecordPtr();
-    return getBillElementById(page->asInteger(kBillElementID, true));
-}
 
 IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list)
 {
@@ -57,12 +49,12 @@ IVYNRecordPtr VYNBillElementDelegate::getPageByElementDescription(const QString 
         VYNSqlCondition(kItemType, billelement::bePage) & VYNSqlCondition(QStringLiteral("Description"), text), true);
     if (rows.isEmpty() || getItemType(rows.first()) != billelement::bePage)
         return IVYNRecordPtr();
-    return firstPageOfElement(rows.first()->id());
+    return d->pageLookup.firstPageOfElement(rows.first()->id());
 }
 
 int VYNBillElementDelegate::getAddendumNoOfElement(int billElementId)
 {
-    const IVYNRecordPtr page = firstPageOfElement(billElementId);
+    const IVYNRecordPtr page = d->pageLookup.firstPageOfElement(billElementId);
     if (!page)
         return -1;
     return integer(eTender(integer(page, kETenderID)), QStringLiteral("AddendumNo"));
@@ -70,7 +62,7 @@ int VYNBillElementDelegate::getAddendumNoOfElement(int billElementId)
 
 IVYNRecordPtr VYNBillElementDelegate::getPreviousPage(const IVYNRecordPtr &page)
 {
-    const IVYNRecordPtr element = billElementOfPage(page);
+    const IVYNRecordPtr element = d->pageLookup.billElementOfPage(page);
     IVYNRecordPtr before;
     switch (getItemType(element)) {
     case billelement::beSubPage:
@@ -101,7 +93,7 @@ void VYNBillElementDelegate::separatePageElement(const IVYNRecordPtr &page, bool
 {
     if (!page)
         return;
-    if (const IVYNRecordPtr element = billElementOfPage(page)) {
+    if (const IVYNRecordPtr element = d->pageLookup.billElementOfPage(page)) {
         promoteSubPages(element);
         if (getItemType(element) == billelement::beSubPage) {
             const IVYNRecordPtr parentPage = getBillElementById(element->asInteger(QStringLiteral("ItemPID"), true));
@@ -131,7 +123,7 @@ void VYNBillElementDelegate::separatePageElement(const IVYNRecordPtr &page, bool
 
 QList<int> VYNBillElementDelegate::getBillElementIDsOfPage(const IVYNRecordPtr &page)
 {
-    const IVYNRecordPtr element = billElementOfPage(page);
+    const IVYNRecordPtr element = d->pageLookup.billElementOfPage(page);
     const IVYNRecordPtr bill = getAncestorOfType(element, billelement::beBill);
     if (!bill)
         return QList<int>();

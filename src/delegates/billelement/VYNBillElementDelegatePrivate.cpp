@@ -7,6 +7,10 @@ VYNBillElementDelegatePrivate::VYNBillElementDelegatePrivate(VYNBillElementDeleg
     : tree(elements, model)
     , removal(elements)
     , columns(model, tree.billData())
+    , sections(elements)
+    , pageLookup(elements)
+    , links(elements, pageLookup)
+    , amounts(elements, tree, pageLookup)
     , columnOrder(new VYNBillItemColumnOrderDelegate(model, owner))
 {
 }

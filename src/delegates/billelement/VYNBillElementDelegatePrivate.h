@@ -3,6 +3,10 @@
 #include "VYNBillElementRemoval.h"
 #include "VYNBillElementTree.h"
 #include "VYNBillExpandColumns.h"
+#include "VYNETenderPageLookup.h"
+#include "VYNFinalSummarySections.h"
+#include "VYNPageAmounts.h"
+#include "VYNSummaryLinks.h"
 
 #include <memory>
 
@@ -17,12 +21,17 @@ class VYNBusinessDelegates;
 class VYNBillElementDelegatePrivate
 {
 public:
-    VYNBillElementDelegatePrivate(VYNBillElementDelegate &elements, IVYNSQLiteModel *model, VYNBusinessDelegates *owner);
+    VYNBillElementDelegatePrivate(VYNBillElementDelegate &elements, IVYNSQLiteModel *model,
+                                  VYNBusinessDelegates *owner);
     ~VYNBillElementDelegatePrivate();
 
     VYNBillElementTree tree;
     VYNBillElementRemoval removal;
     VYNBillExpandColumns columns;
+    VYNFinalSummarySections sections;
+    VYNETenderPageLookup pageLookup;
+    VYNSummaryLinks links;
+    VYNPageAmounts amounts;
     // The delegate's own column order, not the registry's.
     std::unique_ptr<VYNBillItemColumnOrderDelegate> columnOrder;
 };

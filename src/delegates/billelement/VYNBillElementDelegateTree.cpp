@@ -2,11 +2,11 @@
 // and flags, and the queries over the tree.
 #include "VYNBillElementDelegate.h"
 
-#include "VYNBillElementDelegatePrivate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillElementDelegatePrivate.h"
 #include "VYNBillItemColumnOrderDelegate.h"
 #include "VYNCommandLinePreambleFlag.h"
 #include "VYNRecordListItem.h"

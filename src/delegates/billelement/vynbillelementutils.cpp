@@ -37,7 +37,8 @@ IVYNBillItemDelegate *billItemsOf(const VYNProjectDelegate &delegate)
 
 VYNSqlCondition pageKeys(int tenderId, int pageIndex, int virtualPageIndex)
 {
-    return VYNSqlCondition(QStringLiteral("ETenderID"), tenderId) & VYNSqlCondition(QStringLiteral("PageIndex"), pageIndex)
+    return VYNSqlCondition(QStringLiteral("ETenderID"), tenderId)
+           & VYNSqlCondition(QStringLiteral("PageIndex"), pageIndex)
            & VYNSqlCondition(QStringLiteral("VirtualPageIndex"), virtualPageIndex);
 }
 
