@@ -4,15 +4,9 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
-#include "VYNExpandColumnKey.h"
-#include "VYNFSSectionInfo.h"
 #include "VYNProjectDelegate.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMap>
-#include <QSet>
-#include <QStringList>
 
 #include <memory>
 
@@ -310,23 +304,5 @@ public:
     IVYNRecordPtr appendBillAmountUnits(int billId, int columnId);
 
 private:
-    // Tree
-    IVYNRecordList getTopLevelBillItems(int id);
-    // The distinct results of `map` over the elements of the bill items, in first-seen order.
-    QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, int (VYNBillElementDelegate::*map)(int));
-    void collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out);
-    bool hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen);
-
-    // Pages
-    static IVYNRecordPtr elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list);
-    void removePageBillItems(const IVYNRecordPtr &page);
-    void removePageSummaryRows(const IVYNRecordPtr &page);
-
-    // Moves
-    bool hasRecordsAfter(const IVYNRecordPtr &record);
-    int nextSiblingRecno(const IVYNRecordPtr &record);
-    // False when one of the moves was refused.
-    bool moveFollowingSiblings(const IVYNRecordPtr &record, const IVYNRecordPtr &anchor);
-
     std::unique_ptr<VYNBillElementDelegatePrivate> d;
 };

@@ -5,7 +5,6 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
-#include "VYNBillElementDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
 #include "vynbillelementutils.h"
@@ -21,12 +20,11 @@ const QString kItemPID = QStringLiteral("ItemPID");
 const QString kItemType = QStringLiteral("ItemType");
 const QString kBillElementID = QStringLiteral("BillElementID");
 
-} // namespace
-
-IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
+// The items right under the bill's head row that belong to the element, head rows left out.
+IVYNRecordList topLevelBillItems(IVYNBillElementDelegate &elements, int id)
 {
-    const IVYNRecordPtr head = getBillHeadBillItem(getBillElementById(id));
-    IVYNTable *items = findTable(kBillItem);
+    const IVYNRecordPtr head = elements.getBillHeadBillItem(elements.getBillElementById(id));
+    IVYNTable *items = elements.findTable(kBillItem);
     if (!head || !items)
         return IVYNRecordList();
     const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, id)
@@ -35,6 +33,47 @@ IVYNRecordList VYNBillElementDelegate::getTopLevelBillItems(int id)
                                       & VYNSqlCondition(kItemPID, head->id());
     return items->createRecordList(condition, true);
 }
+
+// The row and everything below it when all of it are notes; ok tells whether they were.
+void collectNoteTree(IVYNBillItemDelegate *items, const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
+{
+    if (!row || !items)
+        return;
+    if (items->itemType(row, false) != billitem::biNote) {
+        ok = false;
+        return;
+    }
+    ok = true;
+    out.append(row);
+    const IVYNRecordList children = row->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        IVYNRecordList fresh;
+        collectNoteTree(items, child, ok, fresh);
+        if (!ok)
+            break;
+        out.append(fresh);
+    }
+}
+
+// Whether the element or one below it has an item priced as a provisional sum.
+bool provisionalPriceItemsBelow(const IVYNRecordPtr &element, QSet<int> &seen)
+{
+    if (!element || !element->table() || seen.contains(element->id()))
+        return false;
+    seen.insert(element->id());
+    IVYNTable *items = element->table()->model()->findTable(kBillItem);
+    if (items && items->findByCondition(VYNSqlCondition(kBillElementID, element->id())
+                                        & VYNSqlCondition(QStringLiteral("RateType"), billitem::rtProvisionalPrice)))
+        return true;
+    const IVYNRecordList children = element->getDetailRecords(kItemPID, QString(), true, true);
+    for (const IVYNRecordPtr &child : children) {
+        if (provisionalPriceItemsBelow(child, seen))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool VYNBillElementDelegate::hasBillItems(int elementId)
 {
@@ -54,7 +93,7 @@ IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByR
     if (!items)
         return IVYNRecordList();
     IVYNRecordList result;
-    const IVYNRecordList topLevel = getTopLevelBillItems(billId);
+    const IVYNRecordList topLevel = topLevelBillItems(*this, billId);
     for (const IVYNRecordPtr &row : topLevel) {
         const IVYNRecordList descendants = row->getDetailRecords(kItemPID, QString(), false, true);
         if (!items->isChapterNoteWithSections(row))
@@ -73,37 +112,17 @@ IVYNRecordList VYNBillElementDelegate::getBillNoteItems(int billId, bool sortByR
     return result;
 }
 
-void VYNBillElementDelegate::collectNoteTree(const IVYNRecordPtr &row, bool &ok, IVYNRecordList &out)
-{
-    IVYNBillItemDelegate *items = billItemsOf(*this);
-    if (!row || !items)
-        return;
-    if (items->itemType(row, false) != billitem::biNote) {
-        ok = false;
-        return;
-    }
-    ok = true;
-    out.append(row);
-    const IVYNRecordList children = row->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children) {
-        IVYNRecordList fresh;
-        collectNoteTree(child, ok, fresh);
-        if (!ok)
-            break;
-        out.append(fresh);
-    }
-}
-
 IVYNRecordList VYNBillElementDelegate::getLeadingNoteItems(int elementId)
 {
     if (!getBillElementById(elementId))
         return IVYNRecordList();
+    IVYNBillItemDelegate *items = billItemsOf(*this);
     IVYNRecordList result;
-    const IVYNRecordList topLevel = getTopLevelBillItems(elementId);
+    const IVYNRecordList topLevel = topLevelBillItems(*this, elementId);
     for (const IVYNRecordPtr &row : topLevel) {
         IVYNRecordList fresh;
         bool ok = false;
-        collectNoteTree(row, ok, fresh);
+        collectNoteTree(items, row, ok, fresh);
         if (!ok)
             break;
         result.append(fresh);
@@ -134,24 +153,7 @@ bool VYNBillElementDelegate::hasProvisionalPriceItems(int elementId)
 bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element)
 {
     QSet<int> seen;
-    return hasProvisionalPriceItems(element, seen);
-}
-
-bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordPtr &element, QSet<int> &seen)
-{
-    if (!element || !element->table() || seen.contains(element->id()))
-        return false;
-    seen.insert(element->id());
-    IVYNTable *items = element->table()->model()->findTable(kBillItem);
-    if (items && items->findByCondition(VYNSqlCondition(kBillElementID, element->id())
-                                        & VYNSqlCondition(QStringLiteral("RateType"), billitem::rtProvisionalPrice)))
-        return true;
-    const IVYNRecordList children = element->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children) {
-        if (hasProvisionalPriceItems(child, seen))
-            return true;
-    }
-    return false;
+    return provisionalPriceItemsBelow(element, seen);
 }
 
 bool VYNBillElementDelegate::hasProvisionalPriceItems(const IVYNRecordList &elements)

@@ -1,5 +1,5 @@
-// The amounts of e-tender pages, per expand column, with their memos and the
-// set of pages that carry the previous page's amount over.
+// The amounts of e-tender pages, worked out by the page amounts part, and the
+// small page tests that come with them.
 #include "VYNBillElementDelegate.h"
 
 #include "IVYNTable.h"

@@ -9,7 +9,6 @@
 #include "etenderpageentifyschema.h"
 #include "vynbillelementutils.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace vynbillelementutils;

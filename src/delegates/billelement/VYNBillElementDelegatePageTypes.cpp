@@ -22,17 +22,17 @@ const QString kETenderID = QStringLiteral("ETenderID");
 const QString kPageIndex = QStringLiteral("PageIndex");
 const QString kVirtualPageIndex = QStringLiteral("VirtualPageIndex");
 
-} // namespace
-
-void VYNBillElementDelegate::removePageBillItems(const IVYNRecordPtr &page)
+// The bill items of the page's element.
+void removePageBillItems(VYNBillElementDelegate &elements, const IVYNRecordPtr &page)
 {
-    if (IVYNBillItemDelegate *items = billItemsOf(*this))
+    if (IVYNBillItemDelegate *items = billItemsOf(elements))
         items->clearElementItems(integer(page, kBillElementID));
 }
 
-void VYNBillElementDelegate::removePageSummaryRows(const IVYNRecordPtr &page)
+// The summary rows of the page's element, its own head rows kept.
+void removePageSummaryRows(VYNBillElementDelegate &elements, const IVYNRecordPtr &page)
 {
-    IVYNTable *summaries = findTable(QStringLiteral("BillItemSummary"));
+    IVYNTable *summaries = elements.findTable(QStringLiteral("BillItemSummary"));
     if (!summaries || !page)
         return;
     const VYNSqlCondition condition = VYNSqlCondition(kBillElementID, integer(page, kBillElementID))
@@ -43,6 +43,8 @@ void VYNBillElementDelegate::removePageSummaryRows(const IVYNRecordPtr &page)
         view->clear();
 }
 
+} // namespace
+
 void VYNBillElementDelegate::setPageType(const IVYNRecordPtr &page, int pageType, bool actual)
 {
     if (!page)
@@ -52,14 +54,14 @@ void VYNBillElementDelegate::setPageType(const IVYNRecordPtr &page, int pageType
         switch (pageType) {
         case etenderpage::ptNone:
         case etenderpage::ptTownHouse:
-            removePageBillItems(page);
-            removePageSummaryRows(page);
+            removePageBillItems(*this, page);
+            removePageSummaryRows(*this, page);
             break;
         case etenderpage::ptBill:
-            removePageSummaryRows(page);
+            removePageSummaryRows(*this, page);
             break;
         case etenderpage::ptSummary:
-            removePageBillItems(page);
+            removePageBillItems(*this, page);
             break;
         default:
             break;
@@ -89,8 +91,8 @@ void VYNBillElementDelegate::clearPageData(const IVYNRecordPtr &page)
 {
     if (!page)
         return;
-    removePageBillItems(page);
-    removePageSummaryRows(page);
+    removePageBillItems(*this, page);
+    removePageSummaryRows(*this, page);
     IVYNTable *rows = findTable(kRow);
     if (!rows)
         return;

@@ -20,9 +20,8 @@ const QString kBillElementID = QStringLiteral("BillElementID");
 const QString kItemType = QStringLiteral("ItemType");
 const QString kPageState = QStringLiteral("PageState");
 
-} // namespace
-
-IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list)
+// The entry of the list right before the record's; the last entry when the record is not in it.
+IVYNRecordPtr elementBeforeInList(const IVYNRecordPtr &record, const IVYNRecordList &list)
 {
     IVYNRecordPtr before;
     for (const IVYNRecordPtr &entry : list) {
@@ -32,6 +31,8 @@ IVYNRecordPtr VYNBillElementDelegate::elementBeforeInList(const IVYNRecordPtr &r
     }
     return before;
 }
+
+} // namespace
 
 IVYNRecordPtr VYNBillElementDelegate::getBillOfPage(int pageId)
 {

@@ -20,7 +20,6 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <functional>
 
 using namespace vynbillelementutils;
@@ -54,6 +53,25 @@ void walkDepthFirst(const IVYNRecordPtr &record, const std::function<bool(int)> 
         if (!stop(type))
             walkDepthFirst(child, skip, stop, seen, out);
     }
+}
+
+// The distinct results of `map` over the elements of the bill items, in first-seen order.
+template <typename Map>
+QList<int> mappedElementIdsOfBillItems(const IVYNRecordList &billItems, Map map)
+{
+    QHash<int, int> mapped;
+    QList<int> result;
+    for (const IVYNRecordPtr &item : billItems) {
+        if (!item)
+            continue;
+        const int elementId = item->asInteger(kBillElementID, true);
+        if (!mapped.contains(elementId))
+            mapped.insert(elementId, map(elementId));
+        const int id = mapped.value(elementId);
+        if (!result.contains(id))
+            result.append(id);
+    }
+    return result;
 }
 
 } // namespace
@@ -603,32 +621,14 @@ QList<int> VYNBillElementDelegate::getTopMostElementIds(QList<int> ids)
     return result;
 }
 
-QList<int> VYNBillElementDelegate::mappedElementIdsOfBillItems(const IVYNRecordList &billItems,
-                                                               int (VYNBillElementDelegate::*map)(int))
-{
-    QHash<int, int> mapped;
-    QList<int> result;
-    for (const IVYNRecordPtr &item : billItems) {
-        if (!item)
-            continue;
-        const int elementId = item->asInteger(kBillElementID, true);
-        if (!mapped.contains(elementId))
-            mapped.insert(elementId, (this->*map)(elementId));
-        const int id = mapped.value(elementId);
-        if (!result.contains(id))
-            result.append(id);
-    }
-    return result;
-}
-
 QList<int> VYNBillElementDelegate::getElementIdsOfBillItems(const IVYNRecordList &billItems)
 {
-    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getElementIdById);
+    return mappedElementIdsOfBillItems(billItems, [this](int id) { return getElementIdById(id); });
 }
 
 QList<int> VYNBillElementDelegate::getTopPageIdsOfBillItems(const IVYNRecordList &billItems)
 {
-    return mappedElementIdsOfBillItems(billItems, &VYNBillElementDelegate::getTopPageId);
+    return mappedElementIdsOfBillItems(billItems, [this](int id) { return getTopPageId(id); });
 }
 
 double VYNBillElementDelegate::getExpandColumnDetailNumber(const IVYNRecordPtr &detail, const int &expandColumnType)
