@@ -86,8 +86,6 @@ VYNPricingItemDelegate::~VYNPricingItemDelegate()
     }
 }
 
-// ---------------------------------------------------------------- small helpers
-
 int VYNPricingItemDelegate::intOf(const IVYNRecordPtr &record, const QString &field)
 {
     return record ? record->asInteger(field, true) : 0;
@@ -157,8 +155,6 @@ void VYNPricingItemDelegate::notBuiltYet(const char *operation) const
     VYN_LOG_ERROR(QStringLiteral("VYNPricingItemDelegate::%1 is not built yet").arg(QLatin1String(operation)));
 }
 
-// ---------------------------------------------------------------- set-up
-
 void VYNPricingItemDelegate::initDelegate()
 {
     installFieldCalculators();
@@ -214,8 +210,6 @@ void VYNPricingItemDelegate::loadRelationMap()
     for (const IVYNRecordPtr &row : rows)
         updateRelationCache(row, true);
 }
-
-// ---------------------------------------------------------------- caches
 
 void VYNPricingItemDelegate::updateRelationCache(const IVYNRecordPtr &record, bool add)
 {
@@ -282,8 +276,6 @@ IVYNRecordPtr VYNPricingItemDelegate::cachedPricingItemOfBillItem(const IVYNReco
     }
     return pricingItemId > 0 ? pricingItemTable->findByID(pricingItemId) : IVYNRecordPtr();
 }
-
-// ---------------------------------------------------------------- change hooks
 
 void VYNPricingItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
@@ -422,8 +414,6 @@ void VYNPricingItemDelegate::onPricingItemDeleted(const IVYNRecordPtr &record)
         propagateRateChange(record);
 }
 
-// ---------------------------------------------------------------- propagation
-
 void VYNPricingItemDelegate::beginReferenceRefresh()
 {
     ++markupPropagationDepth;
@@ -521,8 +511,6 @@ IVYNRecordList VYNPricingItemDelegate::collectItemsToDelete(const IVYNRecordPtr 
     }
     return result;
 }
-
-// ---------------------------------------------------------------- batches
 
 void VYNPricingItemDelegate::beginBatchDelete()
 {
@@ -638,8 +626,6 @@ bool VYNPricingItemDelegate::takeLastRateNegative()
     lastRateText.clear();
     return value < 0;
 }
-
-// ---------------------------------------------------------------- precision
 
 int VYNPricingItemDelegate::floatFormatingTypeOfField(const QString &field)
 {
@@ -764,8 +750,6 @@ bool VYNPricingItemDelegate::resetCalculatedValues(const QList<floatformating::V
     }
     return false;
 }
-
-// ---------------------------------------------------------------- calculated values
 
 double VYNPricingItemDelegate::unroundedValue(const IVYNRecordPtr &record, const QString &field)
 {

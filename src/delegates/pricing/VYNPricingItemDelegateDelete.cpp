@@ -205,8 +205,6 @@ bool VYNPricingItemDelegate::canModifyItem(IVYNRecordPtr item)
     return usersAllowChange(used, visited);
 }
 
-// ---------------------------------------------------------------- resource types
-
 int VYNPricingItemDelegate::itemTypeOfResource(int resourceType)
 {
     switch (resourceType) {
@@ -275,8 +273,6 @@ void VYNPricingItemDelegate::removePricingItems(const IVYNRecordList &items)
         VYN_LOG_ERROR(QStringLiteral("Pricing items could not be deleted: %1").arg(error.getMessage()));
     }
 }
-
-// ---------------------------------------------------------------- build-ups of bill items
 
 void VYNPricingItemDelegate::clearBillItemPricing(IVYNRecordPtr billItem, bool removeTop, bool resetRate,
                                                   bool suspendUpdates)

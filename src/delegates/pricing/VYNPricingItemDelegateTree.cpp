@@ -33,8 +33,6 @@ bool isBaseOrCompositeResource(int type)
 
 } // namespace
 
-// ---------------------------------------------------------------- finding
-
 IVYNRecordPtr VYNPricingItemDelegate::pricingListOfBillItemId(int billItemId)
 {
     IVYNBillItemDelegate *bills = billItemDelegate();
@@ -187,8 +185,6 @@ bool VYNPricingItemDelegate::isHeadingItem(IVYNRecordPtr item)
 {
     return item && itemTypeOf(item) == 8;
 }
-
-// ---------------------------------------------------------------- moving and walking
 
 bool VYNPricingItemDelegate::isDescendantOrSelf(const IVYNRecordPtr &candidate, const IVYNRecordPtr &item)
 {
@@ -428,8 +424,6 @@ IVYNRecordPtr VYNPricingItemDelegate::parentPricingItem(IVYNRecordPtr item)
     return item ? findRecordById(kPricingItem, intOf(item, kItemPID)) : IVYNRecordPtr();
 }
 
-// ---------------------------------------------------------------- sources and users
-
 IVYNRecordList VYNPricingItemDelegate::buildUpLines(IVYNRecordPtr item)
 {
     const IVYNRecordPtr resolved = resolvedPricingItem(item);
@@ -587,8 +581,6 @@ bool VYNPricingItemDelegate::hasLibraryReference(IVYNRecordPtr item)
            && findRecordById(QStringLiteral("BasePricingItem"), intOf(resource, kRefBasePricingItemID));
 }
 
-// ---------------------------------------------------------------- kinds of rows
-
 bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
 {
     if (!record || isDivider(record) || isPriceItem(record))
@@ -736,8 +728,6 @@ int VYNPricingItemDelegate::compositeBuildUpState(IVYNRecordPtr record)
     return pricingItemTable->createRecordList(kItemPID, resolved->id(), false).isEmpty() ? 0 : 2;
 }
 
-// ---------------------------------------------------------------- relations of bill items
-
 bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, const int &resourceKind)
 {
     const IVYNRecordPtr top = buildUpTopOf(billItem);
@@ -823,8 +813,6 @@ IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr 
     row.setAsInteger(kRefPricingItemID, intOf(item, kRefPricingItemID));
     return insertRecordItem(-1, row);
 }
-
-// ---------------------------------------------------------------- build-up queries of bill items
 
 IVYNRecordPtr VYNPricingItemDelegate::buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut)
 {
@@ -1028,8 +1016,6 @@ double VYNPricingItemDelegate::priceItemMarkup(const IVYNRecordPtr &item, const 
         return numericValue(resolved, QStringLiteral("FixProfit"));
     return 0;
 }
-
-// ---------------------------------------------------------------- shared lookups
 
 IVYNRecordList VYNPricingItemDelegate::itemsReferencing(const IVYNRecordPtr &item)
 {

@@ -27,8 +27,6 @@ const char *const kContext = "VYNPricingItemDelegate";
 
 } // namespace
 
-// ---------------------------------------------------------------- creating
-
 VYNRecordListItem VYNPricingItemDelegate::newItemDefaults(int itemType)
 {
     VYNRecordListItem item(kPricingItem);
@@ -326,8 +324,6 @@ IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingEleme
     return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
 }
 
-// ---------------------------------------------------------------- linking lines to resources
-
 void VYNPricingItemDelegate::linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource)
 {
     if (!line)
@@ -545,8 +541,6 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
     return true;
 }
 
-// ---------------------------------------------------------------- type names and library resources
-
 QString VYNPricingItemDelegate::itemTypeName(int itemType, IVYNRecordPtr item)
 {
     switch (itemType) {
@@ -692,8 +686,6 @@ QString VYNPricingItemDelegate::uniqueResourceCode(const QString &code)
             return candidate;
     }
 }
-
-// ---------------------------------------------------------------- detail rows
 
 void VYNPricingItemDelegate::copyDetailRows(const QString &tableName, const IVYNRecordPtr &source,
                                             const IVYNRecordPtr &target)

@@ -1,5 +1,5 @@
-// Copying build-ups: whole pricing item trees with their detail rows, from one bill item to another
-// or under a chosen parent.
+// Copying build-ups: whole pricing item trees with their detail rows, from one bill item to another,
+// under a chosen parent, into a pricing element or from a bill item of another project.
 
 #include "VYNPricingItemDelegate.h"
 
@@ -154,4 +154,33 @@ bool VYNPricingItemDelegate::copyBillItemResources(IVYNRecordPtr source, IVYNRec
 bool VYNPricingItemDelegate::copyPricingItemInto(IVYNRecordPtr item, IVYNRecordPtr targetParent)
 {
     return !item || copyPricingItemTree(item, targetParent);
+}
+
+void VYNPricingItemDelegate::copyValues(IVYNRecordPtr source, IVYNRecordPtr target)
+{
+    Q_UNUSED(source)
+    Q_UNUSED(target)
+    notBuiltYet("copyValues");
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::copyItemToElement(const IVYNRecordPtr &source,
+                                                        const IVYNRecordPtr &pricingElement,
+                                                        const IVYNRecordPtr &parent, int index)
+{
+    Q_UNUSED(source)
+    Q_UNUSED(pricingElement)
+    Q_UNUSED(parent)
+    Q_UNUSED(index)
+    notBuiltYet("copyItemToElement");
+    return IVYNRecordPtr();
+}
+
+void VYNPricingItemDelegate::importBillItemPricing(IVYNProjectDelegates *source, const IVYNRecordPtr &sourceBillItem,
+                                                   const IVYNRecordPtr &targetBillItem, bool withType12)
+{
+    Q_UNUSED(source)
+    Q_UNUSED(sourceBillItem)
+    Q_UNUSED(targetBillItem)
+    Q_UNUSED(withType12)
+    notBuiltYet("importBillItemPricing");
 }

@@ -48,8 +48,6 @@ bool matchesResourceType(int requested, int type)
 
 } // namespace
 
-// ---------------------------------------------------------------- field values
-
 QVariant VYNPricingItemDelegate::displayValue(IVYNRecordPtr item, const QString &field, const QString &columnName)
 {
     VYNValueOption option(1);
@@ -245,8 +243,6 @@ QVariant VYNPricingItemDelegate::tradeCodeValue(const IVYNRecordPtr &record)
     return code ? QVariant(code->asString(QStringLiteral("Code"))) : QVariant();
 }
 
-// ---------------------------------------------------------------- rate expressions, amounts, history
-
 double VYNPricingItemDelegate::resourceAmountValue(IVYNRecordPtr item, const QString &columnName, bool adjust)
 {
     VYNValueOption option(1);
@@ -290,8 +286,6 @@ QVariant VYNPricingItemDelegate::historyItemValue(IVYNRecordPtr item, const QStr
     option.fixedDecimals = false;
     return QVariant(formatNumberText(number, option, 6));
 }
-
-// ---------------------------------------------------------------- applicability and input checks
 
 bool VYNPricingItemDelegate::isResourceTotalName(const QString &name) const
 {
@@ -378,8 +372,6 @@ bool VYNPricingItemDelegate::isCompatibleItemType(IVYNRecordPtr candidate, IVYNR
         return candidateType == pricingitem::getCompositeBaseType(pricingitem::VYNItemType(parentType));
     return true;
 }
-
-// ---------------------------------------------------------------- resource breakdown sums
 
 QString VYNPricingItemDelegate::formatNumberText(double value, const VYNValueOption &option, int decimals)
 {
@@ -473,8 +465,6 @@ double VYNPricingItemDelegate::resourceAmountSum(const IVYNRecordPtr &record, in
     return numericValue(record, amountField);
 }
 
-// ---------------------------------------------------------------- pass-through resources
-
 IVYNRecordPtr VYNPricingItemDelegate::passThroughResource(const IVYNRecordPtr &billItem, int type)
 {
     const IVYNRecordPtr list = pricingItemOfBillItem(billItem);
@@ -545,8 +535,6 @@ bool VYNPricingItemDelegate::takesBaseItemValue(const IVYNRecordPtr &record, con
         return false;
     return !isPricingItemRecord(sourceRecord(record));
 }
-
-// ---------------------------------------------------------------- codes, resource columns and comparisons
 
 QString VYNPricingItemDelegate::formulaOperatorPattern(bool withPlus)
 {
@@ -866,8 +854,6 @@ void VYNPricingItemDelegate::clearOwnRate(IVYNRecordPtr item)
         item->setIsNull(QStringLiteral("Rate"));
 }
 
-// ---------------------------------------------------------------- item type rules
-
 bool VYNPricingItemDelegate::canTakeItemType(const int &from, const int &to, bool &converts)
 {
     if (from == to)
@@ -906,8 +892,6 @@ bool VYNPricingItemDelegate::isDefaultFieldValue(const QString &field, const dou
         return value == 1.0;
     return false;
 }
-
-// ---------------------------------------------------------------- own fields
 
 bool VYNPricingItemDelegate::isDerivedResourceField(const QString &field)
 {
@@ -1000,4 +984,13 @@ bool VYNPricingItemDelegate::isOwnFieldOfPlainResource(const IVYNRecordPtr &item
     if (isSameName(field, QStringLiteral("ItemType")))
         return ownOrigin(item) == 0;
     return !isPricingSourceField(field) && !isSameName(field, QStringLiteral("RelatedRL"));
+}
+
+void VYNPricingItemDelegate::normalizeItemFields(IVYNRecordPtr item)
+{
+    // As written, the clean-up would also clear the links, expressions and
+    // precisions that the applicability table leaves out (a unit rate's
+    // RateExpr); it waits for its own step.
+    Q_UNUSED(item)
+    notBuiltYet("normalizeItemFields");
 }

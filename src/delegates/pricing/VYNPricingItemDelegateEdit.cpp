@@ -35,8 +35,6 @@ VYNUser *currentUser()
 
 } // namespace
 
-// ---------------------------------------------------------------- typed text
-
 bool VYNPricingItemDelegate::setFieldText(std::shared_ptr<IVYNField> field, const QString &text)
 {
     if (!field)
@@ -254,8 +252,6 @@ bool VYNPricingItemDelegate::setRecordFieldText(std::shared_ptr<IVYNRecord> row,
     return result;
 }
 
-// ---------------------------------------------------------------- codes on build-up lines
-
 bool VYNPricingItemDelegate::setCode(const IVYNRecordPtr &line, const QString &code, IVYNRecordPtr &replacingLine,
                                      const IVYNRecordPtr &resource)
 {
@@ -316,8 +312,6 @@ void VYNPricingItemDelegate::copyFieldThroughText(const IVYNRecordPtr &source, c
         return;
     setRecordFieldText(target, field, variantToString(rawValue(source, field, QString())));
 }
-
-// ---------------------------------------------------------------- stamps
 
 bool VYNPricingItemDelegate::stampModifyTime(const IVYNRecordPtr &item, const QString &time)
 {

@@ -1,0 +1,53 @@
+// References between schedule-of-rates items and rate library items, and links to Excel tender cells.
+
+#include "VYNPricingItemDelegate.h"
+
+QString VYNPricingItemDelegate::excelCellReferenceText(const VYNResourceRateRequest &request)
+{
+    Q_UNUSED(request)
+    notBuiltYet("excelCellReferenceText");
+    return QString();
+}
+
+bool VYNPricingItemDelegate::hasRateLibraryItem(const QString &scheduleProjectGuid, IVYNRecordPtr scheduleItem)
+{
+    Q_UNUSED(scheduleProjectGuid)
+    Q_UNUSED(scheduleItem)
+    notBuiltYet("hasRateLibraryItem");
+    return false;
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::rateLibraryItemByProjectId(const int &externalProjectId,
+                                                                 IVYNRecordPtr scheduleItem)
+{
+    Q_UNUSED(externalProjectId)
+    Q_UNUSED(scheduleItem)
+    notBuiltYet("rateLibraryItemByProjectId");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNPricingItemDelegate::rateLibraryItem(const QString &scheduleProjectGuid, IVYNRecordPtr scheduleItem)
+{
+    Q_UNUSED(scheduleProjectGuid)
+    Q_UNUSED(scheduleItem)
+    notBuiltYet("rateLibraryItem");
+    return IVYNRecordPtr();
+}
+
+bool VYNPricingItemDelegate::addReferenceMapRow(const QString &text, IVYNProjectDelegate *scheduleProject,
+                                                IVYNRecordPtr scheduleItem, IVYNRecordPtr libraryRecord)
+{
+    Q_UNUSED(text)
+    Q_UNUSED(scheduleProject)
+    Q_UNUSED(scheduleItem)
+    Q_UNUSED(libraryRecord)
+    notBuiltYet("addReferenceMapRow");
+    return false;
+}
+
+IVYNRecordList VYNPricingItemDelegate::itemsFromRateLibrary(IVYNProjectDelegates *library)
+{
+    Q_UNUSED(library)
+    notBuiltYet("itemsFromRateLibrary");
+    return IVYNRecordList();
+}
