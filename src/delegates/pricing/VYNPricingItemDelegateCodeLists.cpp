@@ -2,25 +2,27 @@
 
 #include "VYNPricingItemDelegate.h"
 
+#include "VYNPricingItemDelegatePrivate.h"
+
 #include <QFont>
 
 IVYNRecordList VYNPricingItemDelegate::allCodedResources()
 {
-    notBuiltYet("allCodedResources");
+    d->notBuiltYet("allCodedResources");
     return IVYNRecordList();
 }
 
 IVYNRecordList VYNPricingItemDelegate::codedResourcesOfType(int itemType)
 {
     Q_UNUSED(itemType)
-    notBuiltYet("codedResourcesOfType");
+    d->notBuiltYet("codedResourcesOfType");
     return IVYNRecordList();
 }
 
 IVYNRecordList VYNPricingItemDelegate::sortedCodedResourceList(bool withUnitRates)
 {
     Q_UNUSED(withUnitRates)
-    notBuiltYet("sortedCodedResourceList");
+    d->notBuiltYet("sortedCodedResourceList");
     return IVYNRecordList();
 }
 
@@ -28,26 +30,26 @@ IVYNRecordList VYNPricingItemDelegate::codedResourceList(bool withUnitRates, boo
 {
     Q_UNUSED(withUnitRates)
     Q_UNUSED(sortByCode)
-    notBuiltYet("codedResourceList");
+    d->notBuiltYet("codedResourceList");
     return IVYNRecordList();
 }
 
 IVYNRecordList VYNPricingItemDelegate::ownResources()
 {
-    notBuiltYet("ownResources");
+    d->notBuiltYet("ownResources");
     return IVYNRecordList();
 }
 
 IVYNRecordList VYNPricingItemDelegate::ownResourcesMissingFromLibrary(IVYNProjectDelegates *library)
 {
     Q_UNUSED(library)
-    notBuiltYet("ownResourcesMissingFromLibrary");
+    d->notBuiltYet("ownResourcesMissingFromLibrary");
     return IVYNRecordList();
 }
 
 IVYNRecordList VYNPricingItemDelegate::allCodedRows()
 {
-    notBuiltYet("allCodedRows");
+    d->notBuiltYet("allCodedRows");
     return IVYNRecordList();
 }
 
@@ -62,14 +64,14 @@ QStringList VYNPricingItemDelegate::codeListEntries(const IVYNRecordList &record
     Q_UNUSED(entryRecords)
     Q_UNUSED(current)
     Q_UNUSED(currentEntry)
-    notBuiltYet("codeListEntries");
+    d->notBuiltYet("codeListEntries");
     return QStringList();
 }
 
 QSet<QString> VYNPricingItemDelegate::codesUsingItem(const IVYNRecordPtr &item)
 {
     Q_UNUSED(item)
-    notBuiltYet("codesUsingItem");
+    d->notBuiltYet("codesUsingItem");
     return QSet<QString>();
 }
 
@@ -77,13 +79,13 @@ QSet<QString> VYNPricingItemDelegate::codesUsingItemOfType(const IVYNRecordPtr &
 {
     Q_UNUSED(item)
     Q_UNUSED(itemType)
-    notBuiltYet("codesUsingItemOfType");
+    d->notBuiltYet("codesUsingItemOfType");
     return QSet<QString>();
 }
 
 QStringList VYNPricingItemDelegate::customTradeCodes(const QString &tableName)
 {
     Q_UNUSED(tableName)
-    notBuiltYet("customTradeCodes");
+    d->notBuiltYet("customTradeCodes");
     return QStringList();
 }

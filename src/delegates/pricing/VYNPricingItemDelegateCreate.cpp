@@ -5,19 +5,20 @@
 
 #include "IVYNBasePricingItemDelegate.h"
 #include "IVYNPricingElementDelegate.h"
-#include "IVYNProjectDelegates.h"
-#include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynpricingfields.h"
 #include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynpricingfields::intOf;
 using vynrecordtable::tableNameOf;
 
 namespace {
@@ -27,30 +28,14 @@ const char *const kContext = "VYNPricingItemDelegate";
 
 } // namespace
 
-VYNRecordListItem VYNPricingItemDelegate::newItemDefaults(int itemType)
-{
-    VYNRecordListItem item(kPricingItem);
-    item.setAsInteger(QStringLiteral("ItemType"), itemType);
-    item.setAsFloat(QStringLiteral("Factor"), 1.0);
-    if (itemType != 1) {
-        item.setAsFloat(QStringLiteral("Qty"), 1.0);
-        item.setAsFloat(QStringLiteral("Wastage"), 0.0);
-        item.setAsFloat(QStringLiteral("PctProfit"), 0.0);
-    }
-    item.setAsInteger(QStringLiteral("ItemFrom"), 2);
-    if (const IVYNRecordPtr element = defaultPricingElementOf(itemType))
-        item.setAsInteger(QStringLiteral("PricingElementID"), element->id());
-    return item;
-}
-
 IVYNRecordPtr VYNPricingItemDelegate::createPricingItem(int itemType, int pricingElementId, int index,
                                                         IVYNRecordPtr parent, IVYNRecordPtr referencedItem,
                                                         QString code, bool generateCode)
 {
-    VYNRecordListItem item = newItemDefaults(itemType);
+    VYNRecordListItem item = d->builder.newItemDefaults(itemType);
     if (pricingElementId != -1 && pricingElementId != 0) {
         item.setAsInteger(QStringLiteral("PricingElementID"), pricingElementId);
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         const IVYNRecordPtr divider = elements ? elements->dividerItem(pricingElementId) : IVYNRecordPtr();
         if (divider && findItemById(divider->id()))
             item.setAsInteger(QStringLiteral("ItemPID"), divider->id());
@@ -126,7 +111,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
 
 IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)
 {
-    VYNRecordListItem item = newItemDefaults(0);
+    VYNRecordListItem item = d->builder.newItemDefaults(0);
     item.setAsInteger(QStringLiteral("ItemFrom"), 0);
     item.setAsInteger(QStringLiteral("BillItemID"), billItemId);
     return insertRecordItem(-1, item);
@@ -155,7 +140,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertReferenceItem(IVYNRecordPtr parent, 
 
 IVYNRecordPtr VYNPricingItemDelegate::insertNewItem(int itemType, int index, int pricingElementId, int parentId)
 {
-    VYNRecordListItem item = newItemDefaults(itemType);
+    VYNRecordListItem item = d->builder.newItemDefaults(itemType);
     if (parentId > 0)
         item.setAsInteger(QStringLiteral("ItemPID"), parentId);
     if (pricingElementId > 0)
@@ -195,13 +180,13 @@ IVYNRecordPtr VYNPricingItemDelegate::addRecordAsOthersResource(const VYNOthersR
 {
     Q_UNUSED(request)
     // The base pricing item delegate's creation request is not defined yet.
-    notBuiltYet("addRecordAsOthersResource");
+    d->notBuiltYet("addRecordAsOthersResource");
     return IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
 {
-    const int kind = elementKindOfItemType(itemType);
+    const int kind = d->builder.elementKindOfItemType(itemType);
     if (kind != 1 && kind != 3 && kind != 16)
         return IVYNRecordPtr();
     const IVYNRecordPtr info = projectInfoRecord();
@@ -223,39 +208,6 @@ IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
     return group ? childOfKind(group, kind) : IVYNRecordPtr();
 }
 
-int VYNPricingItemDelegate::elementKindOfItemType(int itemType) const
-{
-    switch (itemType) {
-    case 1:
-        return 1;
-    case 3:
-        return 3;
-    case 14:
-        return 16;
-    default:
-        return -1;
-    }
-}
-
-IVYNRecordList VYNPricingItemDelegate::libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
-                                                       std::initializer_list<int> leftOut)
-{
-    if (!pricingItemTable)
-        return IVYNRecordList();
-    VYNSqlCondition condition =
-        pricingElement ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
-                       : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
-    condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(11))
-                & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(10))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(9));
-    for (int type : leftOut)
-        condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(type));
-    condition = condition & VYNSqlCondition(QStringLiteral("RefBasePricingItemID"), QVariant())
-                & VYNSqlCondition(QStringLiteral("RefPricingItemID"), QVariant());
-    return pricingItemTable->createRecordList(condition, sorted);
-}
-
 bool VYNPricingItemDelegate::hasLibraryRateItems()
 {
     return !libraryRateItems(false, IVYNRecordPtr()).isEmpty();
@@ -263,28 +215,28 @@ bool VYNPricingItemDelegate::hasLibraryRateItems()
 
 IVYNRecordList VYNPricingItemDelegate::libraryRateItems(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {});
+    return d->builder.libraryRateRows(sorted, pricingElement, {});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryUnitRates(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {3, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement, {3, 14});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeMaterials(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {1, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement, {1, 14});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeLabours(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {1, 3});
+    return d->builder.libraryRateRows(sorted, pricingElement, {1, 3});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int itemType)
 {
     IVYNRecordList result;
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     if (!elements)
         return result;
     IVYNRecordPtr top;
@@ -310,7 +262,7 @@ IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int i
 IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingElement, bool flag)
 {
     Q_UNUSED(flag)
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     if (!pricingElement || !elements)
         return IVYNRecordList();
     const IVYNRecordPtr divider = elements->dividerItem(pricingElement->id());
@@ -322,50 +274,6 @@ IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingEleme
                                                   true);
     }
     return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
-}
-
-void VYNPricingItemDelegate::linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource)
-{
-    if (!line)
-        return;
-    const IVYNRecordPtr parent = line->masterRecord(QStringLiteral("ItemPID"));
-    if (!parent)
-        return;
-    line->setAsInteger(QStringLiteral("ItemFrom"), intOf(parent, QStringLiteral("ItemFrom")));
-    line->setAsInteger(QStringLiteral("ItemPID"), parent->id());
-    if (resource) {
-        line->setAsInteger(QStringLiteral("ItemType"), itemTypeOf(resource));
-        line->setAsInteger(QStringLiteral("RefPricingItemID"), resource->id());
-    } else {
-        line->setAsInteger(QStringLiteral("ItemType"), 7);
-    }
-}
-
-void VYNPricingItemDelegate::copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
-{
-    if (!source || !target)
-        return;
-    const bool fromLibrary = tableNameOf(source) == QLatin1String("BasePricingItem");
-    IVYNRecordPtr described = source;
-    if (fromLibrary && source->hasField(QStringLiteral("GroupID")) && !source->isNull(QStringLiteral("GroupID"))) {
-        // A group member is described by its group; a missing group leaves the member's own text.
-        if (const IVYNRecordPtr group = source->masterRecord(QStringLiteral("GroupID")))
-            described = group;
-    }
-    const auto copy = [&](const char *name, const IVYNRecordPtr &from) {
-        const QString field = QLatin1String(name);
-        if (from->hasField(field) && !from->isNull(field))
-            target->setAsVariant(field, from->asVariant(field));
-    };
-    copy("Unit", source);
-    copy("Description", described);
-    for (const char *name :
-         {"Rate", "RateExpr", "RateDecimal", "RateFormulaMode", "Brand", "Supplier", "State", "Remark"})
-        copy(name, source);
-    if (fromLibrary) {
-        for (const char *name : {"Factor", "FactorExpr", "FactorDecimal", "FactorFormulaMode"})
-            copy(name, source);
-    }
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::addBaseItemLine(IVYNRecordPtr parent, IVYNRecordPtr baseItem)
@@ -383,7 +291,7 @@ bool VYNPricingItemDelegate::enterCode(IVYNRecordPtr line, const QString &code, 
 {
     if (!isOwnField(line, QStringLiteral("Code")))
         return false;
-    return setCode(line, code, replacingLine, resource);
+    return d->textEntry.setCode(line, code, replacingLine, resource);
 }
 
 bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr resource, const QString &code)
@@ -391,7 +299,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
     if (!isOwnField(line, QStringLiteral("Code")))
         return false;
     const auto relink = [&](const IVYNRecordPtr &target) {
-        linkLineToResource(line, target);
+        d->builder.linkLineToResource(line, target);
         stampModified(line, QString());
         beginRateRefreshBatch();
         line->setIsNull(QStringLiteral("Rate"));
@@ -418,7 +326,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
             }
             if (!currentCode.isEmpty() && !code.isEmpty() && !isSameName(currentCode, code)) {
                 const int type = itemTypeOf(current);
-                IVYNPricingElementDelegate *elements = pricingElementDelegate();
+                IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
                 const IVYNRecordPtr element =
                     elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
                 if (!element)
@@ -431,9 +339,9 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                         return false;
                     created->setAsString(QStringLiteral("Code"), code);
                     stampCreated(created, QString(), 1, QString());
-                    copyResourceFields(current, created);
+                    d->builder.copyResourceFields(current, created);
                 } else {
-                    IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+                    IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
                     const IVYNRecordPtr library = base ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(
                                                                                     pricingitem::VYNItemType(type)),
                                                                                 element->id(), -1, false, -1, -1)
@@ -443,7 +351,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                     library->setAsString(QStringLiteral("Code"), code);
                     created = createFromBasePricingItem(library);
                     stampCreated(library, QString(), 1, QString());
-                    copyResourceFields(current, library);
+                    d->builder.copyResourceFields(current, library);
                 }
                 return relink(created);
             }
@@ -451,7 +359,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
     }
     const IVYNRecordPtr current = sourceRecord(line);
     if (current && isSameName(tableNameOf(current), QStringLiteral("BasePricingItem"))) {
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
         const bool written = base && base->setFieldTextByName(current, QStringLiteral("Code"), code);
         stampModified(line, QString());
         return written;
@@ -471,7 +379,7 @@ bool VYNPricingItemDelegate::linkToBaseItem(IVYNRecordPtr line, IVYNRecordPtr ba
     if (!resource)
         return false;
     resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
-    linkLineToResource(line, resource);
+    d->builder.linkLineToResource(line, resource);
     stampModified(line, QString());
     beginRateRefreshBatch();
     line->setIsNull(QStringLiteral("Rate"));
@@ -486,19 +394,19 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
     IVYNRecordPtr created;
     const IVYNRecordPtr used = referencedItem(line);
     if (!used || used.get() == line.get()) {
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(itemType), true) : IVYNRecordPtr();
         if (!element)
             return false;
-        if (isBaseResourceType(itemType)) {
-            IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        if (d->tree.isBaseResourceType(itemType)) {
+            IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
             created =
                 base
                     ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
                                              element->id(), -1, false, -1, -1)
                     : IVYNRecordPtr();
-        } else if (isRateItemType(itemType)) {
+        } else if (d->tree.isRateItemType(itemType)) {
             created =
                 createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), false);
         } else {
@@ -509,7 +417,7 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
     if (!created)
         return false;
     const IVYNRecordPtr resource = isPricingItemRecord(created) ? created : createFromBasePricingItem(created);
-    linkLineToResource(line, resource);
+    d->builder.linkLineToResource(line, resource);
     stampCreated(line, QString(), 1, QString());
     if (!line->isNull(QStringLiteral("Code"))) {
         created->setAsString(QStringLiteral("Code"), line->asString(QStringLiteral("Code")));
@@ -531,8 +439,8 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
     line->setAsInteger(QStringLiteral("ItemType"), itemType);
     if (oldType == 1)
         line->setIsNull(QStringLiteral("AdjustQty"));
-    if ((isBaseResourceType(itemType) && isRateItemType(oldType))
-        || (isBaseResourceType(oldType) && isRateItemType(itemType))) {
+    if ((d->tree.isBaseResourceType(itemType) && d->tree.isRateItemType(oldType))
+        || (d->tree.isBaseResourceType(oldType) && d->tree.isRateItemType(itemType))) {
         used->setIsNull(QStringLiteral("Rate"));
         used->setIsNull(QStringLiteral("RateExpr"));
         removeRateDetails(line);
@@ -580,12 +488,12 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
     used->setAsInteger(QStringLiteral("ItemFrom"), 2);
     QString code = used->asString(QStringLiteral("Code"));
     const int type = intOf(used, QStringLiteral("ItemType"));
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     IVYNRecordPtr library;
-    if (isBaseResourceType(type)) {
+    if (d->tree.isBaseResourceType(type)) {
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
         if (!element || !base)
             return;
         library = base->insertItemOfType(type, element->id(), -1, false, -1, -1);
@@ -598,7 +506,7 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
         library->setAsString(QStringLiteral("RateExpr"), used->asString(QStringLiteral("RateExpr")));
         used->setAsInteger(QStringLiteral("RefBasePricingItemID"), library->id());
         used->setIsNull(QStringLiteral("RateExpr"));
-    } else if (isRateItemType(type)) {
+    } else if (d->tree.isRateItemType(type)) {
         library = used;
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
@@ -687,55 +595,24 @@ QString VYNPricingItemDelegate::uniqueResourceCode(const QString &code)
     }
 }
 
-void VYNPricingItemDelegate::copyDetailRows(const QString &tableName, const IVYNRecordPtr &source,
-                                            const IVYNRecordPtr &target)
-{
-    if (!source || !target)
-        return;
-    IVYNTable *destination = findTable(tableName);
-    IVYNSQLiteModel *sourceModel = source->table() ? source->table()->model() : nullptr;
-    IVYNTable *origin = sourceModel ? sourceModel->findTable(tableName) : nullptr;
-    if (!destination || !origin)
-        return;
-    const IVYNRecordList rows =
-        origin->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(source->id())), true);
-    for (const IVYNRecordPtr &row : rows) {
-        const IVYNRecordPtr copy = destination->newRecord();
-        copy->assign(row, false);
-        copy->setAsInteger(QStringLiteral("PricingItemID"), target->id());
-        destination->appendRecord(copy);
-    }
-}
-
-void VYNPricingItemDelegate::clearDetailRows(const QString &tableName, const IVYNRecordPtr &item)
-{
-    IVYNTable *table = item ? findTable(tableName) : nullptr;
-    if (!table)
-        return;
-    const IVYNRecordList rows =
-        table->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())), false);
-    if (!rows.isEmpty())
-        table->removeRecords(rows);
-}
-
 void VYNPricingItemDelegate::copyQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
 {
-    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
 }
 
 void VYNPricingItemDelegate::copyRateDetails(IVYNRecordPtr source, IVYNRecordPtr target)
 {
-    copyDetailRows(QStringLiteral("PricingItemRateDetail"), source, target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemRateDetail"), source, target);
 }
 
 void VYNPricingItemDelegate::removeQtyDetails(IVYNRecordPtr item)
 {
-    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), item);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemQtyDetail"), item);
 }
 
 void VYNPricingItemDelegate::removeRateDetails(IVYNRecordPtr item)
 {
-    clearDetailRows(QStringLiteral("PricingItemRateDetail"), item);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemRateDetail"), item);
 }
 
 void VYNPricingItemDelegate::replaceQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
@@ -743,6 +620,6 @@ void VYNPricingItemDelegate::replaceQtyDetails(IVYNRecordPtr source, IVYNRecordP
     // Replacing an item's rows by themselves would only lose them.
     if (!source || !target || (source->id() == target->id() && source->table() == target->table()))
         return;
-    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), target);
-    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemQtyDetail"), target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
 }

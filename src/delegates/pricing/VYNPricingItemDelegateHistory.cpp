@@ -2,11 +2,13 @@
 
 #include "VYNPricingItemDelegate.h"
 
+#include "VYNPricingItemDelegatePrivate.h"
+
 IVYNRecordPtr VYNPricingItemDelegate::createHistoryItem(IVYNRecordPtr sourceItem, IVYNProjectDelegates *sourceProject)
 {
     Q_UNUSED(sourceItem)
     Q_UNUSED(sourceProject)
-    notBuiltYet("createHistoryItem");
+    d->notBuiltYet("createHistoryItem");
     return IVYNRecordPtr();
 }
 
@@ -17,14 +19,14 @@ void VYNPricingItemDelegate::recordOrigin(IVYNRecordPtr item, IVYNRecordPtr orig
     Q_UNUSED(origin)
     Q_UNUSED(originProject)
     Q_UNUSED(thisProject)
-    notBuiltYet("recordOrigin");
+    d->notBuiltYet("recordOrigin");
 }
 
 bool VYNPricingItemDelegate::sourceCodeInUse(IVYNRecordPtr sourceItem, IVYNProjectDelegates *sourceProject)
 {
     Q_UNUSED(sourceItem)
     Q_UNUSED(sourceProject)
-    notBuiltYet("sourceCodeInUse");
+    d->notBuiltYet("sourceCodeInUse");
     return false;
 }
 
@@ -34,7 +36,7 @@ bool VYNPricingItemDelegate::collectConflictingCodes(IVYNRecordPtr sourceItem, I
     Q_UNUSED(sourceItem)
     Q_UNUSED(sourceProject)
     Q_UNUSED(codes)
-    notBuiltYet("collectConflictingCodes");
+    d->notBuiltYet("collectConflictingCodes");
     return false;
 }
 
@@ -44,7 +46,7 @@ bool VYNPricingItemDelegate::refreshHistoryItem(IVYNRecordPtr sourceItem, IVYNPr
     Q_UNUSED(sourceItem)
     Q_UNUSED(sourceProject)
     Q_UNUSED(externalProjectId)
-    notBuiltYet("refreshHistoryItem");
+    d->notBuiltYet("refreshHistoryItem");
     return false;
 }
 
@@ -52,33 +54,33 @@ void VYNPricingItemDelegate::removeHistoryOfItem(int externalProjectId, int item
 {
     Q_UNUSED(externalProjectId)
     Q_UNUSED(itemId)
-    notBuiltYet("removeHistoryOfItem");
+    d->notBuiltYet("removeHistoryOfItem");
 }
 
 void VYNPricingItemDelegate::dropExternalProject(QString guid)
 {
     Q_UNUSED(guid)
-    notBuiltYet("dropExternalProject");
+    d->notBuiltYet("dropExternalProject");
 }
 
 int VYNPricingItemDelegate::historyItemType(IVYNRecordPtr record)
 {
     Q_UNUSED(record)
-    notBuiltYet("historyItemType");
+    d->notBuiltYet("historyItemType");
     return -1;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::libraryHistoryItem(IVYNRecordPtr historyItem)
 {
     Q_UNUSED(historyItem)
-    notBuiltYet("libraryHistoryItem");
+    d->notBuiltYet("libraryHistoryItem");
     return IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::mainHistoryItem(IVYNRecordPtr historyItem)
 {
     Q_UNUSED(historyItem)
-    notBuiltYet("mainHistoryItem");
+    d->notBuiltYet("mainHistoryItem");
     return IVYNRecordPtr();
 }
 
@@ -86,6 +88,6 @@ IVYNRecordPtr VYNPricingItemDelegate::findHistoryItem(const QString &projectGuid
 {
     Q_UNUSED(projectGuid)
     Q_UNUSED(item)
-    notBuiltYet("findHistoryItem");
+    d->notBuiltYet("findHistoryItem");
     return IVYNRecordPtr();
 }

@@ -2,10 +2,12 @@
 
 #include "VYNPricingItemDelegate.h"
 
+#include "VYNPricingItemDelegatePrivate.h"
+
 QString VYNPricingItemDelegate::excelCellReferenceText(const VYNResourceRateRequest &request)
 {
     Q_UNUSED(request)
-    notBuiltYet("excelCellReferenceText");
+    d->notBuiltYet("excelCellReferenceText");
     return QString();
 }
 
@@ -13,7 +15,7 @@ bool VYNPricingItemDelegate::hasRateLibraryItem(const QString &scheduleProjectGu
 {
     Q_UNUSED(scheduleProjectGuid)
     Q_UNUSED(scheduleItem)
-    notBuiltYet("hasRateLibraryItem");
+    d->notBuiltYet("hasRateLibraryItem");
     return false;
 }
 
@@ -22,7 +24,7 @@ IVYNRecordPtr VYNPricingItemDelegate::rateLibraryItemByProjectId(const int &exte
 {
     Q_UNUSED(externalProjectId)
     Q_UNUSED(scheduleItem)
-    notBuiltYet("rateLibraryItemByProjectId");
+    d->notBuiltYet("rateLibraryItemByProjectId");
     return IVYNRecordPtr();
 }
 
@@ -30,7 +32,7 @@ IVYNRecordPtr VYNPricingItemDelegate::rateLibraryItem(const QString &schedulePro
 {
     Q_UNUSED(scheduleProjectGuid)
     Q_UNUSED(scheduleItem)
-    notBuiltYet("rateLibraryItem");
+    d->notBuiltYet("rateLibraryItem");
     return IVYNRecordPtr();
 }
 
@@ -41,13 +43,13 @@ bool VYNPricingItemDelegate::addReferenceMapRow(const QString &text, IVYNProject
     Q_UNUSED(scheduleProject)
     Q_UNUSED(scheduleItem)
     Q_UNUSED(libraryRecord)
-    notBuiltYet("addReferenceMapRow");
+    d->notBuiltYet("addReferenceMapRow");
     return false;
 }
 
 IVYNRecordList VYNPricingItemDelegate::itemsFromRateLibrary(IVYNProjectDelegates *library)
 {
     Q_UNUSED(library)
-    notBuiltYet("itemsFromRateLibrary");
+    d->notBuiltYet("itemsFromRateLibrary");
     return IVYNRecordList();
 }

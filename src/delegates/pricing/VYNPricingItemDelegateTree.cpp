@@ -2,21 +2,20 @@
 
 #include "VYNPricingItemDelegate.h"
 
-#include "IVYNBasePricingItemDelegate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNPricingElementDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "pricingitem.h"
 #include "projectdbconsts.h"
-#include "vynnames.h"
+#include "vynpricingfields.h"
 #include "vynrecordtable.h"
 
 #include <functional>
 
-using vynnames::isSameName;
+using vynpricingfields::intOf;
 using vynrecordtable::tableNameOf;
 
 namespace {
@@ -26,42 +25,17 @@ const QString kItemPID = QStringLiteral("ItemPID");
 const QString kRefPricingItemID = QStringLiteral("RefPricingItemID");
 const QString kRefBasePricingItemID = QStringLiteral("RefBasePricingItemID");
 
-bool isBaseOrCompositeResource(int type)
-{
-    return type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 14;
-}
-
 } // namespace
 
 IVYNRecordPtr VYNPricingItemDelegate::pricingListOfBillItemId(int billItemId)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     return bills ? bills->pricingItemOf(billItemId) : IVYNRecordPtr();
-}
-
-int VYNPricingItemDelegate::insertPosition(const IVYNRecordPtr &target, int itemType)
-{
-    const int type = itemTypeOf(target);
-    if (type == -1 || itemType == -1)
-        return 0;
-    if (itemType == type)
-        return 2;
-    if (type == 1)
-        return 1;
-    if ((type == 3 && itemType == 2) || (type == 14 && itemType == 4))
-        return 1;
-    if (isBaseOrCompositeResource(type) && isBaseOrCompositeResource(itemType)) {
-        const int parentType = itemTypeOf(target->masterRecord(kItemPID));
-        if ((type == 2 && parentType == 3) || (type == 4 && parentType == 14))
-            return 0;
-        return 2;
-    }
-    return 0;
 }
 
 int VYNPricingItemDelegate::siblingInsertRow(IVYNRecordPtr target, int itemType)
 {
-    return insertPosition(target, itemType) == 2 ? target->recno() + 1 : -1;
+    return d->tree.insertPosition(target, itemType) == 2 ? target->recno() + 1 : -1;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::insertParentFor(IVYNRecordPtr target, IVYNRecordList path, int itemType)
@@ -69,7 +43,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertParentFor(IVYNRecordPtr target, IVYN
     IVYNRecordPtr current = target;
     QSet<int> visited;
     while (true) {
-        const int position = insertPosition(current, itemType);
+        const int position = d->tree.insertPosition(current, itemType);
         if (position == 1)
             return current ? current->masterRecord(kRefPricingItemID) : IVYNRecordPtr();
         if (position == 2)
@@ -113,9 +87,9 @@ IVYNRecordPtr VYNPricingItemDelegate::dividerOfElement(const int &pricingElement
     default:
         return IVYNRecordPtr();
     }
-    if (!pricingItemTable)
+    if (!d->pricingItemTable)
         return IVYNRecordPtr();
-    return pricingItemTable->findByCondition(
+    return d->pricingItemTable->findByCondition(
         VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElementId))
         & VYNSqlCondition(QStringLiteral("ItemType"), QVariant(dividerType)));
 }
@@ -143,17 +117,17 @@ IVYNRecordList VYNPricingItemDelegate::childItems(IVYNRecordPtr item, const bool
 
 IVYNRecordPtr VYNPricingItemDelegate::findItemByCode(const QString &code, bool libraryOnly)
 {
-    if (code.isEmpty() || !pricingItemTable)
+    if (code.isEmpty() || !d->pricingItemTable)
         return IVYNRecordPtr();
     VYNSqlCondition condition(QStringLiteral("Code"), code);
     if (libraryOnly)
         condition = condition & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2));
-    return pricingItemTable->findByCondition(condition);
+    return d->pricingItemTable->findByCondition(condition);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::findItemById(int id)
 {
-    return pricingItemTable ? pricingItemTable->findByID(id) : IVYNRecordPtr();
+    return d->pricingItemTable ? d->pricingItemTable->findByID(id) : IVYNRecordPtr();
 }
 
 int VYNPricingItemDelegate::itemTypeById(int id)
@@ -186,24 +160,13 @@ bool VYNPricingItemDelegate::isHeadingItem(IVYNRecordPtr item)
     return item && itemTypeOf(item) == 8;
 }
 
-bool VYNPricingItemDelegate::isDescendantOrSelf(const IVYNRecordPtr &candidate, const IVYNRecordPtr &item)
-{
-    QSet<int> visited;
-    for (IVYNRecordPtr row = candidate; row && !visited.contains(row->id()); row = row->masterRecord(kItemPID)) {
-        if (row->id() == item->id())
-            return true;
-        visited.insert(row->id());
-    }
-    return false;
-}
-
 void VYNPricingItemDelegate::movePricingItem(IVYNRecordPtr item, IVYNRecordPtr newParent, int position)
 {
     if (!item || !newParent)
         return;
     const IVYNRecordPtr parent = resolvedPricingItem(newParent);
     // A row under itself or its own descendants would leave the tree.
-    if (!parent || isDescendantOrSelf(parent, item))
+    if (!parent || d->tree.isDescendantOrSelf(parent, item))
         return;
     const IVYNRecordPtr oldParent = findRecordById(kPricingItem, intOf(item, kItemPID));
     item->setAsInteger(kItemPID, parent->id());
@@ -219,7 +182,7 @@ void VYNPricingItemDelegate::movePricingItemInto(IVYNRecordPtr item, IVYNRecordP
     if (!item || !newParent)
         return;
     const IVYNRecordPtr parent = resolvedPricingItem(newParent);
-    if (!parent || isDescendantOrSelf(parent, item))
+    if (!parent || d->tree.isDescendantOrSelf(parent, item))
         return;
     if (!parent->isNull(QStringLiteral("Rate")) || !parent->isNull(QStringLiteral("RateExpr"))) {
         parent->setIsNull(QStringLiteral("Rate"));
@@ -240,24 +203,7 @@ IVYNRecordPtr VYNPricingItemDelegate::enclosingItemInBillItem(IVYNRecordPtr bill
     if (!parent || itemTypeOf(parent) == 0)
         return IVYNRecordPtr();
     QSet<int> visited;
-    return findEnclosingItem(pricingItemOfBillItem(billItem), item->id(), visited);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::findEnclosingItem(const IVYNRecordPtr &item, int id, QSet<int> &visited)
-{
-    if (!item || visited.contains(item->id()))
-        return IVYNRecordPtr();
-    visited.insert(item->id());
-    const IVYNRecordList children = buildUpLines(item);
-    for (const IVYNRecordPtr &child : children) {
-        if (child->id() == id)
-            return item;
-        if (hasChildItems(child)) {
-            if (const IVYNRecordPtr found = findEnclosingItem(child, id, visited))
-                return found;
-        }
-    }
-    return IVYNRecordPtr();
+    return d->tree.findEnclosingItem(pricingItemOfBillItem(billItem), item->id(), visited);
 }
 
 bool VYNPricingItemDelegate::collectItemsOfType(IVYNRecordPtr item, int itemType, IVYNRecordList &items)
@@ -295,34 +241,13 @@ IVYNRecordPtr VYNPricingItemDelegate::findPricingItemByItemId(int itemId)
 
 QList<QPair<int, int>> VYNPricingItemDelegate::referenceLinksOfBillItem(int billItemId)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     const IVYNRecordPtr relation = bills ? bills->pricingItemRelation(billItemId) : IVYNRecordPtr();
-    if (!relation || !pricingItemTable)
+    if (!relation || !d->pricingItemTable)
         return {};
     QSet<int> visited;
-    return collectReferenceLinks(IVYNRecordPtr(),
-                                 pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))), visited);
-}
-
-QList<QPair<int, int>> VYNPricingItemDelegate::collectReferenceLinks(const IVYNRecordPtr &parent,
-                                                                     const IVYNRecordPtr &item, QSet<int> &visited)
-{
-    QList<QPair<int, int>> result;
-    if (!item)
-        return result;
-    IVYNRecordPtr current = item;
-    if (const IVYNRecordPtr used = findPricingItemByItemId(intOf(item, kRefPricingItemID))) {
-        result.append(qMakePair(item->id(), parent ? parent->id() : -1));
-        current = used;
-    }
-    if (visited.contains(current->id()))
-        return result;
-    visited.insert(current->id());
-    const IVYNRecordList children = current->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children)
-        result.append(collectReferenceLinks(item, child, visited));
-    visited.remove(current->id());
-    return result;
+    return d->tree.collectReferenceLinks(
+        IVYNRecordPtr(), d->pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))), visited);
 }
 
 int VYNPricingItemDelegate::itemFromOf(IVYNRecordPtr item)
@@ -335,7 +260,7 @@ IVYNRecordPtr VYNPricingItemDelegate::resolvedPricingItem(IVYNRecordPtr item)
     if (!item)
         return IVYNRecordPtr();
     const int referenceId = intOf(item, kRefPricingItemID);
-    IVYNTable *table = referenceId > 0 ? pricingTableOf(item) : nullptr;
+    IVYNTable *table = referenceId > 0 ? d->pricingTableOf(item) : nullptr;
     const IVYNRecordPtr used = table ? table->findByID(referenceId) : IVYNRecordPtr();
     return used ? used : item;
 }
@@ -343,55 +268,18 @@ IVYNRecordPtr VYNPricingItemDelegate::resolvedPricingItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::resourceItemsOfBillItem(IVYNRecordPtr billItem, const int &itemType)
 {
     IVYNRecordList result;
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     if (!top)
         return result;
     QSet<int> visited{top->id()};
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true))
-        result.append(collectResourceItems(line, itemType, visited));
-    return result;
-}
-
-IVYNRecordList VYNPricingItemDelegate::collectResourceItems(const IVYNRecordPtr &item, int itemType, QSet<int> &visited)
-{
-    IVYNRecordList result;
-    if (!item)
-        return result;
-    const IVYNRecordPtr used = item->masterRecord(kRefPricingItemID);
-    if (itemTypeOf(item) == itemType && used)
-        result.append(item);
-    result.append(collectUnitRateResourceItems(used, itemType));
-    if (used && !visited.contains(used->id())) {
-        visited.insert(used->id());
-        for (const IVYNRecordPtr &line : used->getDetailRecords(kItemPID, QString(), true, true))
-            result.append(collectResourceItems(line, itemType, visited));
-        visited.remove(used->id());
-    }
-    return result;
-}
-
-IVYNRecordList VYNPricingItemDelegate::collectUnitRateResourceItems(const IVYNRecordPtr &item, int itemType)
-{
-    IVYNRecordList result;
-    if (!item)
-        return result;
-    const int type = itemTypeOf(item);
-    if (type == 3 && itemFromOf(item) == 2 && (itemType == 2 || itemType == 3)) {
-        result.append(item);
-    } else if (type == 1) {
-        for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, true)) {
-            if (itemFromOf(child) != 3)
-                break;
-            if (itemTypeOf(child) == itemType)
-                result.append(child);
-        }
-    }
+        result.append(d->tree.collectResourceItems(line, itemType, visited));
     return result;
 }
 
 IVYNRecordList VYNPricingItemDelegate::topPricingItemsOfBillItem(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     return top ? top->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
 }
 
@@ -402,21 +290,8 @@ IVYNRecordList VYNPricingItemDelegate::allPricingItemsOfBillItem(IVYNRecordPtr b
     if (!top)
         return result;
     QSet<int> visited;
-    collectDescendants(top, result, visited);
+    d->tree.collectDescendants(top, result, visited);
     return result;
-}
-
-void VYNPricingItemDelegate::collectDescendants(const IVYNRecordPtr &item, IVYNRecordList &result, QSet<int> &visited)
-{
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved || visited.contains(resolved->id()))
-        return;
-    visited.insert(resolved->id());
-    for (const IVYNRecordPtr &child : resolved->getDetailRecords(kItemPID, QString(), true, true)) {
-        result.append(child);
-        collectDescendants(child, result, visited);
-    }
-    visited.remove(resolved->id());
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::parentPricingItem(IVYNRecordPtr item)
@@ -427,9 +302,9 @@ IVYNRecordPtr VYNPricingItemDelegate::parentPricingItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::buildUpLines(IVYNRecordPtr item)
 {
     const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved || !pricingItemTable)
+    if (!resolved || !d->pricingItemTable)
         return IVYNRecordList();
-    return pricingItemTable->createRecordList(kItemPID, resolved->id(), true);
+    return d->pricingItemTable->createRecordList(kItemPID, resolved->id(), true);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::sourceRecord(IVYNRecordPtr item)
@@ -439,7 +314,7 @@ IVYNRecordPtr VYNPricingItemDelegate::sourceRecord(IVYNRecordPtr item)
     while (result && tableNameOf(result) == kPricingItem) {
         const int type = itemTypeOf(result);
         const bool referring = !result->isNull(kRefPricingItemID);
-        IVYNTable *table = pricingTableOf(result);
+        IVYNTable *table = d->pricingTableOf(result);
         if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
             return referring && table ? table->findByID(intOf(result, kRefPricingItemID)) : result;
         if (!referring) {
@@ -487,7 +362,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertFromSource(IVYNRecordPtr source, IVY
 
 IVYNRecordPtr VYNPricingItemDelegate::obtainPricingListOfBillItem(IVYNRecordPtr billItem)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     if (!billItem || !bills)
         return IVYNRecordPtr();
     const IVYNRecordPtr relation = bills->obtainPricingItemRelation(billItem->id());
@@ -512,9 +387,9 @@ bool VYNPricingItemDelegate::isResourceItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::pricingListsUsing(IVYNRecordPtr item)
 {
     IVYNRecordList result;
-    for (const IVYNRecordPtr &line : itemsReferencing(item)) {
-        const IVYNRecordPtr parent = parentItem(line);
-        if (parent && isPricingList(parent))
+    for (const IVYNRecordPtr &line : d->tree.itemsReferencing(item)) {
+        const IVYNRecordPtr parent = d->tree.parentItem(line);
+        if (parent && d->tree.isPricingList(parent))
             result.append(parent);
     }
     return result;
@@ -547,16 +422,16 @@ IVYNRecordList VYNPricingItemDelegate::referencingItems(IVYNRecordPtr item, bool
 {
     IVYNRecordList result;
     const IVYNRecordPtr source = sourceRecord(item);
-    if (!source || !pricingItemTable)
+    if (!source || !d->pricingItemTable)
         return result;
     const QString table = tableNameOf(source);
     if (table == kPricingItem)
-        return pricingItemTable->createRecordList(kRefPricingItemID, source->id(), inTableOrder);
+        return d->pricingItemTable->createRecordList(kRefPricingItemID, source->id(), inTableOrder);
     if (table == QLatin1String("BasePricingItem")) {
         const IVYNRecordList resources =
-            pricingItemTable->createRecordList(kRefBasePricingItemID, source->id(), inTableOrder);
+            d->pricingItemTable->createRecordList(kRefBasePricingItemID, source->id(), inTableOrder);
         for (const IVYNRecordPtr &resource : resources)
-            result.append(pricingItemTable->createRecordList(kRefPricingItemID, resource->id(), inTableOrder));
+            result.append(d->pricingItemTable->createRecordList(kRefPricingItemID, resource->id(), inTableOrder));
     }
     return result;
 }
@@ -585,7 +460,7 @@ bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
 {
     if (!record || isDivider(record) || isPriceItem(record))
         return false;
-    IVYNTable *table = pricingTableOf(record);
+    IVYNTable *table = d->pricingTableOf(record);
     if (!table)
         return false;
     const IVYNRecordPtr parent = table->findByID(intOf(record, kItemPID));
@@ -600,7 +475,7 @@ bool VYNPricingItemDelegate::isLocalRateItem(IVYNRecordPtr record)
     const int type = itemTypeOf(record);
     if (type != 1 && !pricingitem::isComposite(pricingitem::VYNItemType(type)))
         return false;
-    IVYNTable *table = pricingTableOf(record);
+    IVYNTable *table = d->pricingTableOf(record);
     const IVYNRecordPtr parent = table ? table->findByID(intOf(record, kItemPID)) : IVYNRecordPtr();
     if (!parent || (!isDivider(parent) && itemTypeOf(parent) != 8))
         return false;
@@ -635,7 +510,7 @@ bool VYNPricingItemDelegate::isDefaultCategoryDivider(IVYNRecordPtr record)
 {
     if (!isDivider(record))
         return false;
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     return elements && elements->isDefaultSubcategory(intOf(record, QStringLiteral("PricingElementID")));
 }
 
@@ -680,9 +555,9 @@ bool VYNPricingItemDelegate::isPriceItem(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::hasBuildUpChildren(IVYNRecordPtr record)
 {
-    if (!record || !pricingItemTable)
+    if (!record || !d->pricingItemTable)
         return false;
-    for (const IVYNRecordPtr &child : pricingItemTable->createRecordList(kItemPID, record->id(), false)) {
+    for (const IVYNRecordPtr &child : d->pricingItemTable->createRecordList(kItemPID, record->id(), false)) {
         if (intOf(child, QStringLiteral("ItemFrom")) != 3)
             return true;
     }
@@ -711,10 +586,10 @@ bool VYNPricingItemDelegate::isPriceItemLine(IVYNRecordPtr record)
 
 int VYNPricingItemDelegate::unitRateBuildUpState(IVYNRecordPtr record)
 {
-    if (!record || itemTypeOf(record) != 1 || !pricingItemTable)
+    if (!record || itemTypeOf(record) != 1 || !d->pricingItemTable)
         return 0;
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
-    const IVYNRecordList children = pricingItemTable->createRecordList(kItemPID, resolved->id(), false);
+    const IVYNRecordList children = d->pricingItemTable->createRecordList(kItemPID, resolved->id(), false);
     if (children.isEmpty())
         return 0;
     return intOf(children.first(), QStringLiteral("ItemFrom")) == 3 ? 1 : 2;
@@ -722,20 +597,20 @@ int VYNPricingItemDelegate::unitRateBuildUpState(IVYNRecordPtr record)
 
 int VYNPricingItemDelegate::compositeBuildUpState(IVYNRecordPtr record)
 {
-    if (!record || !pricingitem::isComposite(pricingitem::VYNItemType(itemTypeOf(record))) || !pricingItemTable)
+    if (!record || !pricingitem::isComposite(pricingitem::VYNItemType(itemTypeOf(record))) || !d->pricingItemTable)
         return 0;
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
-    return pricingItemTable->createRecordList(kItemPID, resolved->id(), false).isEmpty() ? 0 : 2;
+    return d->pricingItemTable->createRecordList(kItemPID, resolved->id(), false).isEmpty() ? 0 : 2;
 }
 
 bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, const int &resourceKind)
 {
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     if (!top)
         return false;
     const auto has = [&](int type) {
         QSet<int> visited;
-        return subtreeHasItemType(top, type, visited);
+        return d->tree.subtreeHasItemType(top, type, visited);
     };
     switch (resourceKind) {
     case 0:
@@ -747,39 +622,10 @@ bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, co
     case 3:
         return has(6);
     case 4:
-        return hasDirectResourceChild(top);
+        return d->tree.hasDirectResourceChild(top);
     default:
         return false;
     }
-}
-
-bool VYNPricingItemDelegate::subtreeHasItemType(const IVYNRecordPtr &item, int type, QSet<int> &visited)
-{
-    const IVYNRecordList lines = buildUpLines(item);
-    if (lines.isEmpty())
-        return itemTypeOf(item) == type;
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (visited.contains(resolved->id()))
-        return false;
-    visited.insert(resolved->id());
-    for (const IVYNRecordPtr &line : lines) {
-        if (subtreeHasItemType(line, type, visited))
-            return true;
-    }
-    return false;
-}
-
-bool VYNPricingItemDelegate::hasDirectResourceChild(const IVYNRecordPtr &item)
-{
-    if (itemTypeOf(item) != 0)
-        return false;
-    for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, false)) {
-        const int type = itemTypeOf(child);
-        if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))
-            || pricingitem::isComposite(pricingitem::VYNItemType(type)) || type == 1 || type == 12)
-            return true;
-    }
-    return false;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::otherTopItemWithSameReference(IVYNRecordPtr item)
@@ -799,9 +645,9 @@ IVYNRecordPtr VYNPricingItemDelegate::billItemOf(IVYNRecordPtr item)
 
 IVYNRecordList VYNPricingItemDelegate::pricingItemsOfBaseItem(IVYNRecordPtr baseItem)
 {
-    if (!baseItem || !pricingItemTable)
+    if (!baseItem || !d->pricingItemTable)
         return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefBasePricingItemID, baseItem->id(), true);
+    return d->pricingItemTable->createRecordList(kRefBasePricingItemID, baseItem->id(), true);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr item)
@@ -812,15 +658,6 @@ IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr 
     row.setAsInteger(QStringLiteral("ItemType"), intOf(item, QStringLiteral("ItemType")));
     row.setAsInteger(kRefPricingItemID, intOf(item, kRefPricingItemID));
     return insertRecordItem(-1, row);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut)
-{
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    if (relationOut)
-        *relationOut = relation;
-    return relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::pricingItemOfBillItem(const IVYNRecordPtr &billItem)
@@ -841,7 +678,7 @@ bool VYNPricingItemDelegate::moveItemNextTo(IVYNRecordPtr item, IVYNRecordPtr ta
     if (!item || !target)
         return false;
     if (isDivider(item)) {
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         return elements
                && elements->moveElement(item->masterRecord(QStringLiteral("PricingElementID")),
                                         target->masterRecord(QStringLiteral("PricingElementID")), after);
@@ -858,14 +695,15 @@ bool VYNPricingItemDelegate::moveItemNextTo(IVYNRecordPtr item, IVYNRecordPtr ta
 
 bool VYNPricingItemDelegate::billItemUsesLibraryItems(IVYNRecordPtr billItem, const int &resourceType)
 {
-    const IVYNRecordList rows = resourceType == 4 ? allPricingItemsOfBillItem(billItem)
-                                                  : resourceItemsOfBillItem(billItem, itemTypeOfResource(resourceType));
+    const IVYNRecordList rows = resourceType == 4
+                                    ? allPricingItemsOfBillItem(billItem)
+                                    : resourceItemsOfBillItem(billItem, d->removal.itemTypeOfResource(resourceType));
     for (const IVYNRecordPtr &row : rows) {
         const int from = itemFromOf(row);
         if (from == 2)
             return true;
         if (from == 3) {
-            IVYNTable *table = pricingTableOf(row);
+            IVYNTable *table = d->pricingTableOf(row);
             const IVYNRecordPtr parent = table ? table->findByID(intOf(row, kItemPID)) : IVYNRecordPtr();
             if (parent && itemFromOf(parent) == 2)
                 return true;
@@ -914,7 +752,7 @@ IVYNRecordPtr VYNPricingItemDelegate::topItemBelowDivider(IVYNRecordPtr item)
 
 IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = cachedPricingItemOfBillItem(billItem);
+    const IVYNRecordPtr top = d->relations.cachedPricingItemOfBillItem(billItem);
     if (!top)
         return IVYNRecordPtr();
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true)) {
@@ -932,7 +770,7 @@ IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem
 
 IVYNRecordPtr VYNPricingItemDelegate::librarySourceOf(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = cachedPricingItemOfBillItem(billItem);
+    const IVYNRecordPtr top = d->relations.cachedPricingItemOfBillItem(billItem);
     if (!top)
         return IVYNRecordPtr();
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true)) {
@@ -973,7 +811,7 @@ bool VYNPricingItemDelegate::isAllInRateEditable(IVYNRecordPtr billItem)
     if (children.isEmpty())
         return false;
     const IVYNRecordPtr first = children.first();
-    return itemTypeOf(first) == 1 && unitRateBuildUpState(first) == 0 && isPassThroughItem(first);
+    return itemTypeOf(first) == 1 && unitRateBuildUpState(first) == 0 && d->resourceSums.isPassThroughItem(first);
 }
 
 double VYNPricingItemDelegate::compositeMarkupOfBillItem(IVYNRecordPtr billItem)
@@ -984,91 +822,8 @@ double VYNPricingItemDelegate::compositeMarkupOfBillItem(IVYNRecordPtr billItem)
     double sum = 0;
     IVYNRecordList rows;
     for (const IVYNRecordPtr &child : top->getDetailRecords(kItemPID, QString(), true, false)) {
-        if (hasPriceItemBuildUp(child, rows))
-            sum += numericValue(child, QStringLiteral("Factor")) * priceItemMarkup(child, rows);
+        if (d->tree.hasPriceItemBuildUp(child, rows))
+            sum += numericValue(child, QStringLiteral("Factor")) * d->tree.priceItemMarkup(child, rows);
     }
     return sum;
-}
-
-bool VYNPricingItemDelegate::hasPriceItemBuildUp(const IVYNRecordPtr &item, IVYNRecordList &rows)
-{
-    if (itemTypeOf(item) != 1)
-        return false;
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    rows = resolved->getDetailRecords(kItemPID, QString(), true, false);
-    for (const IVYNRecordPtr &row : qAsConst(rows)) {
-        if (itemFromOf(row) == 3)
-            return true;
-    }
-    return false;
-}
-
-double VYNPricingItemDelegate::priceItemMarkup(const IVYNRecordPtr &item, const IVYNRecordList &rows)
-{
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved->isNull(QStringLiteral("PctProfit"))) {
-        double sum = 0;
-        for (const IVYNRecordPtr &row : rows)
-            sum += numericValue(row, QStringLiteral("MarkupAmount"));
-        return numericValue(resolved, QStringLiteral("PctProfit")) / 100 * sum;
-    }
-    if (!resolved->isNull(QStringLiteral("FixProfit")))
-        return numericValue(resolved, QStringLiteral("FixProfit"));
-    return 0;
-}
-
-IVYNRecordList VYNPricingItemDelegate::itemsReferencing(const IVYNRecordPtr &item)
-{
-    if (!item || !pricingItemTable)
-        return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefPricingItemID, item->id(), false);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::parentItem(const IVYNRecordPtr &item)
-{
-    const int parentId = intOf(item, kItemPID);
-    return parentId > 0 ? findItemById(parentId) : IVYNRecordPtr();
-}
-
-bool VYNPricingItemDelegate::isPricingList(const IVYNRecordPtr &record)
-{
-    return record && intOf(record, QStringLiteral("ItemType")) == 0;
-}
-
-QVariant VYNPricingItemDelegate::comparableFieldValue(const IVYNRecordPtr &record, const QString &fieldName)
-{
-    if (!record)
-        return QVariant();
-    if (tableNameOf(record) == QLatin1String("BasePricingItem")) {
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-        if (base && isSameName(fieldName, QStringLiteral("Code")))
-            return QVariant(base->codeOf(record));
-        if (base && isSameName(fieldName, QStringLiteral("Description")))
-            return QVariant(base->descriptionOf(record));
-    }
-    return record->asVariant(fieldName);
-}
-
-bool VYNPricingItemDelegate::isBaseResourceType(int type)
-{
-    return type == 2 || type == 4 || type == 5 || type == 6;
-}
-
-bool VYNPricingItemDelegate::isRateItemType(int type)
-{
-    return type == 1 || type == 3 || type == 14;
-}
-
-bool VYNPricingItemDelegate::isOfBaseType(const IVYNRecordPtr &record, int itemType)
-{
-    const int type = itemTypeOf(record);
-    return type == itemType || (itemType == 2 && type == 3) || (itemType == 4 && type == 14);
-}
-
-IVYNRecordList VYNPricingItemDelegate::referrersOfItemId(int id)
-{
-    const IVYNRecordPtr item = findItemById(id);
-    if (!item)
-        return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefPricingItemID, item->id(), true);
 }

@@ -4,29 +4,26 @@
 #include "VYNPricingItemDelegate.h"
 
 #include "IVYNBasePricingItemDelegate.h"
-#include "IVYNTable.h"
 #include "VYNParseArithmetic.h"
-#include "VYNSqlCondition.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
-#include "projectdbconsts.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
+#include "vynpricingfields.h"
 #include "vynrecordtable.h"
-
-#include <QCoreApplication>
-#include <QRegExp>
 
 #include <cmath>
 
 using vynnames::isOneOf;
 using vynnames::isSameName;
+using vynpricingfields::fieldNameOf;
+using vynpricingfields::intOf;
 using vynrecordtable::tableNameOf;
 
 namespace {
 
 const QString kItemPID = QStringLiteral("ItemPID");
-const char *const kContext = "VYNPricingItemDelegate";
 
 // The spelling of a field as the table has it, for names given in any case.
 QString canonicalName(const QString &name, std::initializer_list<const char *> names)
@@ -40,11 +37,6 @@ QString canonicalName(const QString &name, std::initializer_list<const char *> n
 
 const std::initializer_list<const char *> kNumericFields = {
     "Qty", "Wastage", "Factor", "PctProfit", "FixProfit", "AdjustQty", "AdjustAmount", "MarkupAmount", "Rate"};
-
-bool matchesResourceType(int requested, int type)
-{
-    return type == requested || (requested == 2 && type == 3) || (requested == 4 && type == 14);
-}
 
 } // namespace
 
@@ -90,34 +82,34 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
     if (isSameName(field, QStringLiteral("ItemType")))
         return QVariant(itemTypeName(type, item));
     if (type == 1 && isResourceDetailColumn(columnName))
-        return resourceColumnValue(item, columnName, option);
+        return d->resourceColumns.resourceColumnValue(item, columnName, option);
     if (option.mode == 2 && isOneOf(field, {"Qty", "Wastage", "Factor", "PctProfit", "FixProfit"})) {
         const QString name = canonicalName(field, {"Qty", "Wastage", "Factor", "PctProfit", "FixProfit"});
         const QString expression = name + QStringLiteral("Expr");
         if (item->isNull(expression) || item->asString(expression).isEmpty())
-            return QVariant(floatToStr(resolvedNumber(item, name).toDouble()));
+            return QVariant(floatToStr(d->values.resolvedNumber(item, name).toDouble()));
         return QVariant(item->asString(expression));
     }
     if (option.mode == 2
         && (isSameName(field, QStringLiteral("Rate"))
             || (isSameName(field, QStringLiteral("AdjustAmount")) && type == 1)))
-        return rateEditValue(item);
+        return d->values.rateEditValue(item);
     if (isOneOf(field, kNumericFields)) {
         const QString name = canonicalName(field, kNumericFields);
-        QVariant value = resolvedNumber(item, name);
-        formatNumberForDisplay(item->findField(name), value, option);
+        QVariant value = d->values.resolvedNumber(item, name);
+        d->values.formatNumberForDisplay(item->findField(name), value, option);
         return value;
     }
     if (isOneOf(field, {"Material", "Labour", "Equipment", "Others", "AllInRate"}))
-        return QVariant(resourceColumnText(item, field, option));
+        return QVariant(d->resourceSums.resourceColumnText(item, field, option));
     if (isSameName(field, QStringLiteral("ItemFrom")))
-        return QVariant(itemFromName(itemFromOf(resolvedPricingItem(item))));
+        return QVariant(d->values.itemFromName(itemFromOf(resolvedPricingItem(item))));
     if (isOneOf(field, {"Description", "Unit", "Code", "Remark", "Brand", "Supplier", "State"})) {
         const IVYNRecordPtr used = resolvedPricingItem(item);
         if (!used)
             return QVariant();
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-        if (takesBaseItemValue(used, field)) {
+        IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
+        if (d->values.takesBaseItemValue(used, field)) {
             const IVYNRecordPtr library = basePricingItemOf(used);
             return library && base ? base->displayFieldValue(library->findField(fieldNameOf(library, field)))
                                    : QVariant();
@@ -129,118 +121,8 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
     if (isPricingSourceField(field))
         return QVariant(pricingSourceText(item, field));
     if (isSameName(field, QStringLiteral("TradeCodeID")))
-        return tradeCodeValue(item);
+        return d->values.tradeCodeValue(item);
     return item->asVariant(fieldNameOf(item, field));
-}
-
-QVariant VYNPricingItemDelegate::resolvedNumber(const IVYNRecordPtr &record, const QString &field)
-{
-    if (isOneOf(field, {"Qty", "Wastage", "Factor", "Rate"})) {
-        bool ownOnly = false;
-        if (isSameName(field, QStringLiteral("Rate"))) {
-            const int type = itemTypeOf(record);
-            const int unitRateState = type == 1 ? unitRateBuildUpState(record) : -1;
-            ownOnly =
-                unitRateState == 0 || unitRateState == 1
-                || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
-        }
-        if (!ownOnly && record->isNull(field)) {
-            if (const IVYNRecordPtr used = record->masterRecord(QStringLiteral("RefPricingItemID")))
-                return QVariant(used->asDouble(field));
-        }
-        return QVariant(record->asDouble(field));
-    }
-    if (isOneOf(field, {"AdjustQty", "AdjustAmount", "MarkupAmount"}))
-        return QVariant(record->asDouble(field));
-    if (isOneOf(field, {"PctProfit", "FixProfit"})) {
-        if (itemTypeOf(record) == 1 && linkKind(record) == 1) {
-            const int state = unitRateBuildUpState(record);
-            if (state != 0 && state != 1)
-                return QVariant(0.0);
-            IVYNTable *table = pricingTableOf(record);
-            const IVYNRecordPtr used =
-                table ? table->findByID(intOf(record, QStringLiteral("RefPricingItemID"))) : IVYNRecordPtr();
-            return QVariant(used ? used->asDouble(field) : 0.0);
-        }
-        if (record->isNull(QStringLiteral("PctProfit")) && record->isNull(QStringLiteral("FixProfit"))) {
-            const IVYNRecordPtr used = record->masterRecord(QStringLiteral("RefPricingItemID"));
-            return QVariant(used ? used->asDouble(field) : 0.0);
-        }
-        return QVariant(record->asDouble(field));
-    }
-    return QVariant(0.0);
-}
-
-QVariant VYNPricingItemDelegate::rateEditValue(const IVYNRecordPtr &record)
-{
-    const int type = itemTypeOf(record);
-    const int unitRateState = type == 1 ? unitRateBuildUpState(record) : -1;
-    const bool ownRate =
-        unitRateState == 0 || unitRateState == 1
-        || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && compositeBuildUpState(record) == 0);
-    if (ownRate) {
-        const IVYNRecordPtr used = resolvedPricingItem(record);
-        if (used->isNull(QStringLiteral("RateExpr")) || used->asString(QStringLiteral("RateExpr")).isEmpty())
-            return QVariant(floatToStr(resolvedNumber(record, QStringLiteral("Rate")).toDouble()));
-        return QVariant(used->asString(QStringLiteral("RateExpr")));
-    }
-    const IVYNRecordPtr library = basePricingItemOf(record);
-    if (library && library->asVariant(QStringLiteral("Factor")).isNull()) {
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-        const QVariant value = base ? base->editFieldValue(library->findField(QStringLiteral("Rate"))) : QVariant();
-        return value.isValid() ? value : QVariant(0);
-    }
-    return QVariant(floatToStr(resolvedNumber(record, QStringLiteral("Rate")).toDouble()));
-}
-
-void VYNPricingItemDelegate::formatNumberForDisplay(const IVYNFieldPtr &field, QVariant &value,
-                                                    const VYNValueOption &option)
-{
-    if (option.mode != 1 || !field)
-        return;
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    if (!isNumber)
-        return;
-    const int type = floatFormatingTypeOfField(field->getFieldName());
-    if (type == -1)
-        return;
-    const IVYNRecordPtr record = field->record();
-    value = formatFloatValue(floatformating::VYNItemType(type), number, record, option.thousandsSeparator, false);
-    const VYNFloatFormating formating = floatFormatingOf(floatformating::VYNItemType(type), record);
-    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
-        value = roundQuotientValue(field, field->getFieldName() + QStringLiteral("Expr"), value, option.mode);
-    else
-        padToDisplayDecimal(value, formating);
-}
-
-QString VYNPricingItemDelegate::itemFromName(int itemFrom)
-{
-    switch (itemFrom) {
-    case 0:
-        return QCoreApplication::translate(kContext, "手动输入");
-    case 1:
-        return QCoreApplication::translate(kContext, "来自Excel");
-    case 2:
-        return projectKind == 5 ? QCoreApplication::translate(kContext, "来自RL")
-                                : QCoreApplication::translate(kContext, "来自Build-up");
-    default:
-        return QString();
-    }
-}
-
-QVariant VYNPricingItemDelegate::tradeCodeValue(const IVYNRecordPtr &record)
-{
-    if (!record || !record->hasField(QStringLiteral("TradeCodeID")))
-        return QVariant();
-    if (record->isNull(QStringLiteral("TradeCodeID"))) {
-        if (record->hasField(QStringLiteral("TradeCodeCustom")) && !record->isNull(QStringLiteral("TradeCodeCustom")))
-            return QVariant(record->asString(QStringLiteral("TradeCodeCustom")));
-        return QVariant();
-    }
-    IVYNTable *codes = findTable(QStringLiteral("TradeCode"));
-    const IVYNRecordPtr code = codes ? codes->findByID(intOf(record, QStringLiteral("TradeCodeID"))) : IVYNRecordPtr();
-    return code ? QVariant(code->asString(QStringLiteral("Code"))) : QVariant();
 }
 
 double VYNPricingItemDelegate::resourceAmountValue(IVYNRecordPtr item, const QString &columnName, bool adjust)
@@ -248,7 +130,7 @@ double VYNPricingItemDelegate::resourceAmountValue(IVYNRecordPtr item, const QSt
     VYNValueOption option(1);
     option.thousandsSeparator = false;
     option.fixedDecimals = false;
-    const QString text = resourceAmountText(item, columnName, option, adjust);
+    const QString text = d->resourceSums.resourceAmountText(item, columnName, option, adjust);
     return strToFloatDef(vynmathutils::formatPrice(text, false), 0);
 }
 
@@ -265,7 +147,7 @@ QVariant VYNPricingItemDelegate::editValueWithRateExpr(IVYNRecordPtr item, const
         rateSource = item->masterRecord(QStringLiteral("RefPricingItemID"));
     } else if (isOneOf(field, {"Material", "Labour", "Equipment", "Others"}) && itemTypeOf(item) == 0) {
         const int type = pricingitem::virtualFieldNameToItemType(field);
-        if (const IVYNRecordPtr resource = passThroughResource(billItemOf(item), type))
+        if (const IVYNRecordPtr resource = d->resourceSums.passThroughResource(billItemOf(item), type))
             rateSource = resource->masterRecord(QStringLiteral("RefPricingItemID"));
     }
     if (rateSource && !rateSource->asString(QStringLiteral("RateExpr")).isEmpty())
@@ -284,13 +166,7 @@ QVariant VYNPricingItemDelegate::historyItemValue(IVYNRecordPtr item, const QStr
     VYNValueOption option(1);
     option.thousandsSeparator = true;
     option.fixedDecimals = false;
-    return QVariant(formatNumberText(number, option, 6));
-}
-
-bool VYNPricingItemDelegate::isResourceTotalName(const QString &name) const
-{
-    return name == QLatin1String("Labour") || name == QLatin1String("Material") || name == QLatin1String("Equipment")
-           || name == QLatin1String("Others") || name == QLatin1String("AllInRate");
+    return QVariant(d->resourceSums.formatNumberText(number, option, 6));
 }
 
 bool VYNPricingItemDelegate::isFieldApplicable(IVYNRecordPtr item, const QString &field)
@@ -303,7 +179,7 @@ bool VYNPricingItemDelegate::isFieldApplicable(IVYNRecordPtr item, const QString
     };
     switch (type) {
     case 0:
-        return isResourceTotalName(field) || isSameName(field, QStringLiteral("MarkupAmount"));
+        return d->values.isResourceTotalName(field) || isSameName(field, QStringLiteral("MarkupAmount"));
     case 1: {
         if (isOneOf(field,
                     {"Code",         "ItemType",  "Description", "ItemFrom",  "Unit",        "Rate",        "Factor",
@@ -373,169 +249,6 @@ bool VYNPricingItemDelegate::isCompatibleItemType(IVYNRecordPtr candidate, IVYNR
     return true;
 }
 
-QString VYNPricingItemDelegate::formatNumberText(double value, const VYNValueOption &option, int decimals)
-{
-    if (option.mode == 1 && (option.thousandsSeparator || option.fixedDecimals))
-        return vynmathutils::formatFloat(value, option.fixedDecimals ? decimals : -1, option.thousandsSeparator,
-                                         decimals);
-    return floatToStr(value);
-}
-
-QString VYNPricingItemDelegate::resourceColumnText(const IVYNRecordPtr &record, const QString &column,
-                                                   const VYNValueOption &option)
-{
-    int count = 0;
-    QSet<int> visited;
-    const double sum = resourceMarkupSum(record, pricingitem::virtualFieldNameToItemType(column), count, visited);
-    return count > 0 ? formatNumberText(sum, option, 6) : QString();
-}
-
-QString VYNPricingItemDelegate::resourceAmountText(const IVYNRecordPtr &record, const QString &column,
-                                                   const VYNValueOption &option, bool adjust)
-{
-    int count = 0;
-    QSet<int> visited;
-    const double sum =
-        resourceAmountSum(record, pricingitem::virtualFieldNameToItemType(column), count,
-                          adjust ? QStringLiteral("AdjustAmount") : QStringLiteral("MarkupAmount"), visited);
-    return count > 0 ? formatNumberText(sum, option, 6) : QString();
-}
-
-double VYNPricingItemDelegate::resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count, QSet<int> &visited)
-{
-    count = 0;
-    if (type == -1 || !record)
-        return 0;
-    const int own = itemTypeOf(record);
-    if (own == 0 && type == 1) {
-        const IVYNRecordList children = record->getDetailRecords(kItemPID, QString(), true, false);
-        count = children.isEmpty() ? 0 : 1;
-        double sum = 0;
-        for (const IVYNRecordPtr &child : children) {
-            if (itemTypeOf(child) == 1 && unitRateBuildUpState(child) == 0)
-                sum += child->asDouble(QStringLiteral("MarkupAmount"));
-        }
-        return sum;
-    }
-    if (own != 0 && own != 1) {
-        if (!matchesResourceType(type, own))
-            return 0;
-        count = 1;
-        return record->asDouble(QStringLiteral("MarkupAmount"));
-    }
-    return sumOverBuildUp(record, own, count, visited, [&](const IVYNRecordPtr &child, int &childCount) {
-        return resourceMarkupSum(child, type, childCount, visited);
-    });
-}
-
-double VYNPricingItemDelegate::sumOverBuildUp(const IVYNRecordPtr &record, int ownType, int &count, QSet<int> &visited,
-                                              const std::function<double(const IVYNRecordPtr &, int &)> &childSum)
-{
-    const IVYNRecordPtr resolved = resolvedPricingItem(record);
-    if (visited.contains(resolved->id()))
-        return 0;
-    visited.insert(resolved->id());
-    double sum = 0;
-    for (const IVYNRecordPtr &child : resolved->getDetailRecords(kItemPID, QString(), true, false)) {
-        int childCount = 0;
-        sum += childSum(child, childCount);
-        count += childCount;
-    }
-    visited.remove(resolved->id());
-    if (ownType == 1 && !sameValue(0, sum, 1e-12))
-        sum *= numericValue(record, QStringLiteral("Factor"));
-    return sum;
-}
-
-double VYNPricingItemDelegate::resourceAmountSum(const IVYNRecordPtr &record, int type, int &count,
-                                                 const QString &amountField, QSet<int> &visited)
-{
-    count = 0;
-    if (type == -1 || !record)
-        return 0;
-    const int own = itemTypeOf(record);
-    if (own == 0 || own == 1) {
-        return sumOverBuildUp(record, own, count, visited, [&](const IVYNRecordPtr &child, int &childCount) {
-            return resourceAmountSum(child, type, childCount, amountField, visited);
-        });
-    }
-    if (!matchesResourceType(type, own))
-        return 0;
-    count = 1;
-    return numericValue(record, amountField);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::passThroughResource(const IVYNRecordPtr &billItem, int type)
-{
-    const IVYNRecordPtr list = pricingItemOfBillItem(billItem);
-    if (!list)
-        return IVYNRecordPtr();
-    QSet<int> visited;
-    if (hasNestedResourceOfType(list, type, visited))
-        return IVYNRecordPtr();
-    const IVYNRecordPtr child = singleResourceChildOfType(list, type);
-    return child && isPassThroughItem(child) ? child : IVYNRecordPtr();
-}
-
-bool VYNPricingItemDelegate::hasNestedResourceOfType(const IVYNRecordPtr &node, int type, QSet<int> &visited)
-{
-    if (type == 1 || !node)
-        return false;
-    const IVYNRecordPtr resolved = resolvedPricingItem(node);
-    if (visited.contains(resolved->id()))
-        return false;
-    visited.insert(resolved->id());
-    for (const IVYNRecordPtr &child : buildUpLines(node)) {
-        if (hasChildItems(child)) {
-            if (hasNestedResourceOfType(child, type, visited))
-                return true;
-        } else if (isOfBaseType(child, type)) {
-            const IVYNRecordPtr parent = child->masterRecord(kItemPID);
-            if ((parent ? itemTypeOf(parent) : -1) != 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::singleResourceChildOfType(const IVYNRecordPtr &node, int type)
-{
-    IVYNRecordPtr found;
-    for (const IVYNRecordPtr &child : buildUpLines(node)) {
-        if (!isOfBaseType(child, type))
-            continue;
-        if (found)
-            return IVYNRecordPtr();
-        found = child;
-    }
-    return found && itemTypeOf(found) == type ? found : IVYNRecordPtr();
-}
-
-bool VYNPricingItemDelegate::numericValueEquals(const IVYNRecordPtr &record, const QString &field, double expected)
-{
-    return compareValue(numericValue(record, field), expected, 1e-12) == EqualsValue;
-}
-
-bool VYNPricingItemDelegate::isPassThroughItem(const IVYNRecordPtr &item)
-{
-    if (!item || !numericValueEquals(item, QStringLiteral("Factor"), 1)
-        || !numericValueEquals(item, QStringLiteral("PctProfit"), 0)
-        || !numericValueEquals(item, QStringLiteral("FixProfit"), 0))
-        return false;
-    if (itemTypeOf(item) == 1)
-        return true;
-    return numericValueEquals(item, QStringLiteral("Wastage"), 0) && numericValueEquals(item, QStringLiteral("Qty"), 1);
-}
-
-bool VYNPricingItemDelegate::takesBaseItemValue(const IVYNRecordPtr &record, const QString &field)
-{
-    if (!isPricingItemRecord(record) || !isResourceItem(record))
-        return false;
-    if (!isOneOf(field, {"Rate", "Description", "Unit", "Code", "Remark", "Brand", "Supplier", "State"}))
-        return false;
-    return !isPricingItemRecord(sourceRecord(record));
-}
-
 QString VYNPricingItemDelegate::formulaOperatorPattern(bool withPlus)
 {
     static const QStringList operators{QStringLiteral("-"),      QStringLiteral("*"),      QStringLiteral("["),
@@ -551,29 +264,19 @@ QString VYNPricingItemDelegate::formulaOperatorPattern(bool withPlus)
     return parts.join(QLatin1Char('|'));
 }
 
-bool VYNPricingItemDelegate::isPlainCode(const QString &text, bool withPlus)
-{
-    const QRegExp pattern(formulaOperatorPattern(withPlus), Qt::CaseSensitive, QRegExp::RegExp);
-    if (pattern.indexIn(text) >= 0)
-        return false;
-    bool isNumber = false;
-    text.toDouble(&isNumber);
-    return !isNumber;
-}
-
 bool VYNPricingItemDelegate::isValidCode(const QString &text)
 {
-    return isPlainCode(text, true);
+    return d->values.isPlainCode(text, true);
 }
 
 bool VYNPricingItemDelegate::isValidSorCode(const QString &text)
 {
-    return isPlainCode(text, false);
+    return d->values.isPlainCode(text, false);
 }
 
 int VYNPricingItemDelegate::itemTypeOfResourceColumn(const QString &columnName)
 {
-    return virtualFieldItemTypes.value(columnName, -1);
+    return d->resourceColumns.itemTypeOfResourceColumn(columnName);
 }
 
 bool VYNPricingItemDelegate::isResourceDetailColumn(const QString &columnName)
@@ -622,111 +325,16 @@ bool VYNPricingItemDelegate::isResourceColumn(const QString &name)
     return false;
 }
 
-QVariant VYNPricingItemDelegate::resourceColumnDefault(const QString &column) const
-{
-    static const QList<QPair<const char *, int>> defaults{{"UnitQty", 1},   {"Wastage", 0},    {"Factor", 1},
-                                                          {"BasePrice", 0}, {"AdjustRate", 0}, {"TotalQty", 1}};
-    for (const auto &entry : defaults) {
-        if (column.contains(QLatin1String(entry.first)))
-            return QVariant(entry.second);
-    }
-    return QVariant();
-}
-
-QVariant VYNPricingItemDelegate::resourceColumnValue(const IVYNRecordPtr &unitRate, const QString &column,
-                                                     const VYNValueOption &option)
-{
-    const IVYNRecordPtr child = resourceLineOf(unitRate, column);
-    const QString field = resourceColumnField(column);
-    QVariant value;
-    if (child) {
-        const QString expression = field + QStringLiteral("Expr");
-        if (option.mode == 2 && isOneOf(field, {"Qty", "Factor", "Wastage", "Rate"}) && !child->isNull(expression)
-            && !child->asString(expression).isEmpty())
-            value = child->asString(expression);
-        else
-            value = child->asDouble(field);
-    } else {
-        value = resourceColumnDefault(column);
-    }
-    formatResourceColumnValue(unitRate, column, value, option);
-    return value;
-}
-
-void VYNPricingItemDelegate::formatResourceColumnValue(const IVYNRecordPtr &unitRate, const QString &column,
-                                                       QVariant &value, const VYNValueOption &option)
-{
-    if (option.mode != 1)
-        return;
-    const IVYNRecordPtr child = resourceLineOf(unitRate, column);
-    const QString field = resourceColumnField(column);
-    if (child) {
-        QVariant shown = child->asDouble(field);
-        formatNumberForDisplay(child->findField(field), shown, option);
-        value = shown;
-        return;
-    }
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    const int type = floatFormatingTypeOfField(field);
-    if (!isNumber || type == -1)
-        return;
-    value =
-        formatFloatValue(floatformating::VYNItemType(type), number, IVYNRecordPtr(), option.thousandsSeparator, false);
-    padToDisplayDecimal(value, floatFormatingOf(floatformating::VYNItemType(type), IVYNRecordPtr()));
-}
-
-void VYNPricingItemDelegate::writeResourceField(const IVYNRecordPtr &child, const QString &field, const QVariant &value)
-{
-    if (const IVYNFieldPtr target = child ? child->findField(field) : IVYNFieldPtr())
-        setFieldText(target, value.toString());
-}
-
-bool VYNPricingItemDelegate::hasQtyDetails(const IVYNRecordPtr &item)
-{
-    IVYNTable *details = item ? findTable(QStringLiteral("PricingItemQtyDetail")) : nullptr;
-    return details && details->findByCondition(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())));
-}
-
-bool VYNPricingItemDelegate::isSignificantResourceValue(const QString &column, const QVariant &value,
-                                                        const IVYNRecordPtr &child)
-{
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return false;
-    double number = 0;
-    if (!evaluate(text, number))
-        return false;
-    bool plain = false;
-    text.toDouble(&plain);
-    if (!plain)
-        return true;
-    // Every column's neutral value counts as no value, an adjust rate of 0 as much as a factor of 1.
-    const QVariant neutral = resourceColumnDefault(column);
-    if (!neutral.isValid() || !sameValue(number, neutral.toDouble(), 1e-12))
-        return true;
-    // A quantity of 1 still counts where quantity details stand behind it.
-    return column.contains(QLatin1String("Qty")) && hasQtyDetails(child);
-}
-
-bool VYNPricingItemDelegate::isRateTextDifferent(const IVYNRecordPtr &item, const QString &text)
-{
-    double number = 0;
-    if (text.isEmpty() || !evaluate(text, number))
-        return true;
-    return !item || !sameValue(item->asDouble(QStringLiteral("Rate")), number, 1e-12);
-}
-
 void VYNPricingItemDelegate::setResourceColumnValue(IVYNRecordPtr unitRate, const QString &columnName,
                                                     const QString &text)
 {
     IVYNRecordPtr line = resourceLineOf(unitRate, columnName);
     const QString field = resourceColumnField(columnName);
-    const bool significant = isSignificantResourceValue(columnName, QVariant(text), line);
+    const bool significant = d->resourceColumns.isSignificantResourceValue(columnName, QVariant(text), line);
     if (line && significant) {
-        writeResourceField(line, field, QVariant(text));
+        d->resourceColumns.writeResourceField(line, field, QVariant(text));
     } else if (line) {
-        writeResourceField(line, field, resourceColumnDefault(columnName));
+        d->resourceColumns.writeResourceField(line, field, d->resourceColumns.resourceColumnDefault(columnName));
         if (isNeutralLine(line))
             deleteItem(line);
     } else if (significant && field != QLatin1String("AdjustAmount")) {
@@ -734,17 +342,13 @@ void VYNPricingItemDelegate::setResourceColumnValue(IVYNRecordPtr unitRate, cons
         // and still take the place of the unit rate's own rate.
         line = createResourceLine(unitRate, columnName);
         if (line)
-            writeResourceField(line, field, QVariant(text));
+            d->resourceColumns.writeResourceField(line, field, QVariant(text));
     }
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::resourceLineOf(IVYNRecordPtr unitRate, const QString &column)
 {
-    if (!unitRate)
-        return IVYNRecordPtr();
-    const int type = itemTypeOfResourceColumn(column);
-    const auto entry = priceItemCache.constFind(unitRate->id());
-    return entry != priceItemCache.constEnd() ? entry->value(type) : IVYNRecordPtr();
+    return d->resourceColumns.resourceLineOf(unitRate, column);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::createResourceLine(IVYNRecordPtr unitRate, const QString &column)
@@ -773,8 +377,8 @@ bool VYNPricingItemDelegate::isNeutralLine(const IVYNRecordPtr &line)
 bool VYNPricingItemDelegate::sameFieldValue(IVYNRecordPtr first, const QString &firstField, IVYNRecordPtr second,
                                             const QString &secondField)
 {
-    const QVariant a = comparableFieldValue(first, firstField);
-    const QVariant b = comparableFieldValue(second, secondField);
+    const QVariant a = d->tree.comparableFieldValue(first, firstField);
+    const QVariant b = d->tree.comparableFieldValue(second, secondField);
     // Numbers may be held as text or as whole numbers: a number column compares by value.
     const auto isNumber = [](const QVariant &value, const IVYNRecordPtr &record, const QString &field) {
         const int type = value.userType();
@@ -813,18 +417,6 @@ bool VYNPricingItemDelegate::sameFieldValues(IVYNRecordPtr first, IVYNRecordPtr 
     return true;
 }
 
-QStringList VYNPricingItemDelegate::comparedFields(const IVYNRecordPtr &first, const IVYNRecordPtr &second)
-{
-    Q_UNUSED(second)
-    QStringList fields{QStringLiteral("Code"), QStringLiteral("Brand"), QStringLiteral("Supplier"),
-                       QStringLiteral("State")};
-    if (isRateItemType(itemTypeOf(first)))
-        fields << QStringLiteral("Rate");
-    else
-        fields << QStringLiteral("Rate") << QStringLiteral("Factor") << QStringLiteral("Description");
-    return fields;
-}
-
 bool VYNPricingItemDelegate::sameResource(IVYNRecordPtr first, IVYNRecordPtr second)
 {
     return sameResourceExcept(first, second, QStringList());
@@ -834,7 +426,7 @@ bool VYNPricingItemDelegate::sameResourceExcept(IVYNRecordPtr first, IVYNRecordP
 {
     if (!first || !second || itemTypeOf(first) != itemTypeOf(second))
         return false;
-    QStringList fields = comparedFields(first, second);
+    QStringList fields = d->values.comparedFields(first, second);
     for (const QString &field : leftOut)
         fields.removeOne(field);
     return sameFieldValues(sourceRecord(first), sourceRecord(second), fields);
@@ -842,7 +434,7 @@ bool VYNPricingItemDelegate::sameResourceExcept(IVYNRecordPtr first, IVYNRecordP
 
 bool VYNPricingItemDelegate::sameCodeAndDescription(IVYNRecordPtr first, IVYNRecordPtr second)
 {
-    if (!first || !second || itemTypeOf(first) != itemTypeOf(second) || isRateItemType(itemTypeOf(first)))
+    if (!first || !second || itemTypeOf(first) != itemTypeOf(second) || d->tree.isRateItemType(itemTypeOf(first)))
         return false;
     return sameFieldValues(sourceRecord(first), sourceRecord(second),
                            {QStringLiteral("Code"), QStringLiteral("Description")});
@@ -893,36 +485,21 @@ bool VYNPricingItemDelegate::isDefaultFieldValue(const QString &field, const dou
     return false;
 }
 
-bool VYNPricingItemDelegate::isDerivedResourceField(const QString &field)
-{
-    return isOneOf(field, {"AdjustQty", "MarkupAmount", "AdjustAmount", "Material", "Labour", "Equipment", "Others"});
-}
-
-bool VYNPricingItemDelegate::isStructuralField(const QString &field)
-{
-    return isOneOf(field, {"ItemID", "ItemPID", "RefPricingItemID", "recno"});
-}
-
-int VYNPricingItemDelegate::ownOrigin(const IVYNRecordPtr &item)
-{
-    return intOf(resolvedPricingItem(item), QStringLiteral("ItemFrom"));
-}
-
 bool VYNPricingItemDelegate::isOwnField(IVYNRecordPtr item, const QString &field)
 {
     const int type = itemTypeOf(item);
     switch (type) {
     case 1:
-        return isOwnFieldOfUnitRate(item, field);
+        return d->ownFields.isOwnFieldOfUnitRate(item, field);
     case 2:
     case 4:
-        return isOwnFieldOfBaseResource(item, field, type);
+        return d->ownFields.isOwnFieldOfBaseResource(item, field, type);
     case 3:
     case 14:
-        return isOwnFieldOfComposite(item, field);
+        return d->ownFields.isOwnFieldOfComposite(item, field);
     case 5:
     case 6:
-        return isOwnFieldOfPlainResource(item, field);
+        return d->ownFields.isOwnFieldOfPlainResource(item, field);
     case 7:
         return isSameName(field, QStringLiteral("Code"));
     case 8:
@@ -937,60 +514,11 @@ bool VYNPricingItemDelegate::isOwnField(IVYNRecordPtr item, const QString &field
     }
 }
 
-bool VYNPricingItemDelegate::isOwnFieldOfUnitRate(const IVYNRecordPtr &item, const QString &field)
-{
-    if (isOneOf(field, {"Code", "Description", "Unit", "Factor", "Remark", "Brand", "Supplier", "State", "Rate",
-                        "TradeCodeID"}))
-        return true;
-    if (isSameName(field, QStringLiteral("ItemType")))
-        return buildUpLines(item).isEmpty() && ownOrigin(item) == 0;
-    if (isOneOf(field, {"PctProfit", "FixProfit", "AdjustAmount"}))
-        return !isBuildUpLine(item) && linkKind(item) == 2 && !hasBuildUpChildren(item);
-    return false;
-}
-
-bool VYNPricingItemDelegate::isOwnFieldOfBaseResource(const IVYNRecordPtr &item, const QString &field, int itemType)
-{
-    if (isSameName(field, QStringLiteral("ItemFrom")) || isDerivedResourceField(field))
-        return false;
-    if (isOneOf(field, {"PctProfit", "FixProfit"})) {
-        if (item->isNull(kItemPID))
-            return true;
-        const IVYNRecordPtr parent = findItemById(intOf(item, kItemPID));
-        return (parent ? itemTypeOf(parent) : -1)
-               != pricingitem::getBaseCompositeType(pricingitem::VYNItemType(itemType));
-    }
-    if (isSameName(field, QStringLiteral("ItemType")))
-        return ownOrigin(item) == 0;
-    if (isPricingSourceField(field) || isSameName(field, QStringLiteral("RelatedRL")))
-        return false;
-    return true;
-}
-
-bool VYNPricingItemDelegate::isOwnFieldOfComposite(const IVYNRecordPtr &item, const QString &field)
-{
-    if (isSameName(field, QStringLiteral("ItemFrom")) || isDerivedResourceField(field)
-        || isSameName(field, QStringLiteral("RelatedRL")))
-        return false;
-    if (isSameName(field, QStringLiteral("ItemType")))
-        return buildUpLines(item).isEmpty() && ownOrigin(item) == 0;
-    return true;
-}
-
-bool VYNPricingItemDelegate::isOwnFieldOfPlainResource(const IVYNRecordPtr &item, const QString &field)
-{
-    if (isSameName(field, QStringLiteral("ItemFrom")) || isDerivedResourceField(field))
-        return false;
-    if (isSameName(field, QStringLiteral("ItemType")))
-        return ownOrigin(item) == 0;
-    return !isPricingSourceField(field) && !isSameName(field, QStringLiteral("RelatedRL"));
-}
-
 void VYNPricingItemDelegate::normalizeItemFields(IVYNRecordPtr item)
 {
     // As written, the clean-up would also clear the links, expressions and
     // precisions that the applicability table leaves out (a unit rate's
     // RateExpr); it waits for its own step.
     Q_UNUSED(item)
-    notBuiltYet("normalizeItemFields");
+    d->notBuiltYet("normalizeItemFields");
 }
