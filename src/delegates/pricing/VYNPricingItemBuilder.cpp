@@ -4,6 +4,8 @@
 #include "VYNPricingItemDelegate.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "pricingitem.h"
+#include "pricintElement.h"
 #include "vynpricingfields.h"
 #include "vynrecordtable.h"
 
@@ -27,7 +29,7 @@ VYNRecordListItem VYNPricingItemBuilder::newItemDefaults(int itemType)
     VYNRecordListItem item(kPricingItem);
     item.setAsInteger(QStringLiteral("ItemType"), itemType);
     item.setAsFloat(QStringLiteral("Factor"), 1.0);
-    if (itemType != 1) {
+    if (itemType != pricingitem::piUnitRate) {
         item.setAsFloat(QStringLiteral("Qty"), 1.0);
         item.setAsFloat(QStringLiteral("Wastage"), 0.0);
         item.setAsFloat(QStringLiteral("PctProfit"), 0.0);
@@ -51,7 +53,7 @@ void VYNPricingItemBuilder::linkLineToResource(const IVYNRecordPtr &line, const 
         line->setAsInteger(QStringLiteral("ItemType"), q.itemTypeOf(resource));
         line->setAsInteger(QStringLiteral("RefPricingItemID"), resource->id());
     } else {
-        line->setAsInteger(QStringLiteral("ItemType"), 7);
+        line->setAsInteger(QStringLiteral("ItemType"), pricingitem::piNoResource);
     }
 }
 
@@ -82,17 +84,17 @@ void VYNPricingItemBuilder::copyResourceFields(const IVYNRecordPtr &source, cons
     }
 }
 
-int VYNPricingItemBuilder::elementKindOfItemType(int itemType) const
+pricintElement::VYNItemKind VYNPricingItemBuilder::elementKindOfItemType(int itemType) const
 {
     switch (itemType) {
-    case 1:
-        return 1;
-    case 3:
-        return 3;
-    case 14:
-        return 16;
+    case pricingitem::piUnitRate:
+        return pricintElement::pkUnitRate;
+    case pricingitem::piCompositeMaterial:
+        return pricintElement::pkCompositeMaterial;
+    case pricingitem::piCompositeLabour:
+        return pricintElement::pkCompositeLabour;
     default:
-        return -1;
+        return pricintElement::pkNone;
     }
 }
 
@@ -104,10 +106,10 @@ IVYNRecordList VYNPricingItemBuilder::libraryRateRows(bool sorted, const IVYNRec
     VYNSqlCondition condition =
         pricingElement ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
                        : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
-    condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(11))
+    condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(pricingitem::piDivider3))
                 & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(10))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(9));
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(pricingitem::piDivider2))
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(pricingitem::piDivider));
     for (int type : leftOut)
         condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(type));
     condition = condition & VYNSqlCondition(QStringLiteral("RefBasePricingItemID"), QVariant())

@@ -2,6 +2,7 @@
 
 #include "IVYNRecord.h"
 #include "VYNRecordListItem.h"
+#include "pricintElement.h"
 
 #include <initializer_list>
 
@@ -20,7 +21,7 @@ public:
     void linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource);
     void copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
     // The kind of pricing element that holds items of the type; -1 for none.
-    int elementKindOfItemType(int itemType) const;
+    pricintElement::VYNItemKind elementKindOfItemType(int itemType) const;
     // The library's own rate items (of a pricing element, else of all), item types in leftOut left out.
     IVYNRecordList libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
                                    std::initializer_list<int> leftOut);

@@ -65,15 +65,15 @@ double VYNPricingItemCalculations::calcRate(const IVYNRecordPtr &record)
         const IVYNRecordPtr used = record->masterRecord(QStringLiteral("RefPricingItemID"));
         if (!used)
             return 0;
-        if (type == 1)
+        if (type == pricingitem::piUnitRate)
             return unroundedValue(used, QStringLiteral("MarkupAmount"));
         if (composite)
             return unroundedValue(used, QStringLiteral("AdjustAmount"));
         return used->asDouble(QStringLiteral("Rate"));
     }
-    if (type == 0)
+    if (type == pricingitem::piPricingList)
         return 0;
-    if (type == 1) {
+    if (type == pricingitem::piUnitRate) {
         const int state = q.unitRateBuildUpState(record);
         if (state != 0) {
             double sum = 0;
@@ -111,7 +111,7 @@ double VYNPricingItemCalculations::calcAdjustAmount(const IVYNRecordPtr &record)
     double rate = 0;
     double factor = 0;
     if (d.cascade.isUnlinkedItem(record)
-        && (type == 1
+        && (type == pricingitem::piUnitRate
             || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && q.compositeBuildUpState(record) == 2))) {
         rate = unroundedValue(record, QStringLiteral("Rate"));
         factor = unroundedValue(record, QStringLiteral("Factor"));
@@ -120,7 +120,7 @@ double VYNPricingItemCalculations::calcAdjustAmount(const IVYNRecordPtr &record)
         factor = roundedFactor(record);
     }
     double amount = rate * factor;
-    if (type != 1 && !sameValue(0, amount, 1e-12))
+    if (type != pricingitem::piUnitRate && !sameValue(0, amount, 1e-12))
         amount *= roundedAdjustQty(record);
     return amount;
 }
@@ -145,7 +145,7 @@ double VYNPricingItemCalculations::calcFixProfit(const IVYNRecordPtr &record)
 double VYNPricingItemCalculations::calcMarkupAmount(const IVYNRecordPtr &record)
 {
     const int type = q.itemTypeOf(record);
-    if (type == 0) {
+    if (type == pricingitem::piPricingList) {
         double sum = 0;
         const IVYNRecordList children = record->getDetailRecords(QStringLiteral("ItemPID"), kPricingItem, true, true);
         for (const IVYNRecordPtr &child : children)
@@ -153,7 +153,7 @@ double VYNPricingItemCalculations::calcMarkupAmount(const IVYNRecordPtr &record)
         return sum;
     }
     double amount = roundedAdjustAmount(record);
-    if (type == 1) {
+    if (type == pricingitem::piUnitRate) {
         if (record->isNull(QStringLiteral("RefPricingItemID"))) {
             if (q.unitRateBuildUpState(record) == 2)
                 amount = unroundedValue(record, QStringLiteral("AdjustAmount"));

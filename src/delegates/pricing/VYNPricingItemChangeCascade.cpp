@@ -103,7 +103,8 @@ void VYNPricingItemChangeCascade::clearField(const IVYNRecordPtr &record, const 
 
 bool VYNPricingItemChangeCascade::isUnlinkedItem(const IVYNRecordPtr &record)
 {
-    return record && record->isNull(QStringLiteral("RefPricingItemID")) && q.itemTypeOf(record) != 8;
+    return record && record->isNull(QStringLiteral("RefPricingItemID"))
+           && q.itemTypeOf(record) != pricingitem::piHeading;
 }
 
 bool VYNPricingItemChangeCascade::isFixProfitMode(const IVYNRecordPtr &record)

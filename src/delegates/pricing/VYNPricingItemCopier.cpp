@@ -6,6 +6,7 @@
 #include "VYNPricingItemDelegate.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "pricingitem.h"
 #include "vynpricingfields.h"
 
 using vynpricingfields::intOf;
@@ -51,7 +52,7 @@ IVYNRecordPtr VYNPricingItemCopier::copyResourceItemsUnder(const IVYNRecordPtr &
     if (!item)
         return IVYNRecordPtr();
     const int type = q.itemTypeOf(item);
-    if (type == 0 || type == 1) {
+    if (type == pricingitem::piPricingList || type == pricingitem::piUnitRate) {
         const IVYNRecordPtr resolved = q.resolvedPricingItem(item);
         // Unit-rate items that use each other in a ring are walked once.
         if (visited.contains(resolved->id()))
@@ -61,7 +62,7 @@ IVYNRecordPtr VYNPricingItemCopier::copyResourceItemsUnder(const IVYNRecordPtr &
             copyResourceItemsUnder(child, targetParent, resourceType, complete, visited);
         return IVYNRecordPtr();
     }
-    if (!d.tree.isOfBaseType(item, d.removal.itemTypeOfResource(resourceType)))
+    if (!d.tree.isOfBaseType(item, pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(resourceType))))
         return IVYNRecordPtr();
     const IVYNRecordPtr copy = copyPricingItemTree(item, targetParent);
     if (!copy)
@@ -118,7 +119,8 @@ IVYNRecordPtr VYNPricingItemCopier::copyPricingItemSubtree(const IVYNRecordPtr &
     // A line that refers to nothing is copied as a row of its own under the parent.
     if (resolved && resolved->id() != source->id()) {
         const IVYNRecordPtr used = copyPricingItemSubtree(resolved, IVYNRecordPtr(), path);
-        const IVYNRecordPtr line = used ? q.insertReferenceItem(targetParent, used, -1, 7) : IVYNRecordPtr();
+        const IVYNRecordPtr line =
+            used ? q.insertReferenceItem(targetParent, used, -1, pricingitem::piNoResource) : IVYNRecordPtr();
         if (line) {
             q.stampCreated(line, QString(), 1, QString());
             line->assign(source, false, false);

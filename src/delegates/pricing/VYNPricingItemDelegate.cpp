@@ -6,6 +6,7 @@
 #include "VYNLog.h"
 #include "VYNModelException.h"
 #include "VYNPricingItemDelegatePrivate.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -70,7 +71,7 @@ void VYNPricingItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYN
         d->relations.updateRelationCache(record, true);
     } else if (isSameName(name, kPricingItem)) {
         d->resourceColumns.updatePriceItemCache(record, true);
-        if (d->projectKind != 5)
+        if (d->projectKind != projectinfo::pkBQLibrary)
             d->cascade.onPricingItemInserted(record);
     }
 }
@@ -82,7 +83,7 @@ void VYNPricingItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYN
         d->relations.updateRelationCache(record, false);
     } else if (isSameName(name, kPricingItem)) {
         d->resourceColumns.updatePriceItemCache(record, false);
-        if (d->projectKind != 5)
+        if (d->projectKind != projectinfo::pkBQLibrary)
             d->cascade.onPricingItemDeleted(record);
     }
 }
@@ -96,7 +97,7 @@ void VYNPricingItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNR
             || isSameName(fieldName, QStringLiteral("PricingItemID")))
             d->relations.updateRelationCache(record, true);
     } else if (isSameName(name, kPricingItem)) {
-        if (d->projectKind != 5)
+        if (d->projectKind != projectinfo::pkBQLibrary)
             d->cascade.onPricingItemFieldChanged(record, fieldName);
     }
 }

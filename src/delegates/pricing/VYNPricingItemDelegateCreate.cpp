@@ -10,6 +10,7 @@
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "pricintElement.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
@@ -65,7 +66,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createFromBasePricingItem(IVYNRecordPtr ba
     if (!baseItem)
         return IVYNRecordPtr();
     int type = itemTypeOf(baseItem);
-    if (type == 13) {
+    if (type == basepricingitem::bpGroup) {
         const IVYNRecordList members = baseItem->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
         if (!members.isEmpty() && members.first()) {
             baseItem = members.first();
@@ -102,7 +103,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
     IVYNRecordPtr target = resolvedPricingItem(parent);
     if (!target)
         target = obtainPricingListOfBillItem(billItem);
-    const IVYNRecordPtr line = insertReferenceItem(target, item, index, 7);
+    const IVYNRecordPtr line = insertReferenceItem(target, item, index, pricingitem::piNoResource);
     // Without its line the new item would stay behind, used by nothing.
     if (!line)
         deleteItem(item);
@@ -111,7 +112,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
 
 IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)
 {
-    VYNRecordListItem item = d->builder.newItemDefaults(0);
+    VYNRecordListItem item = d->builder.newItemDefaults(pricingitem::piPricingList);
     item.setAsInteger(QStringLiteral("ItemFrom"), 0);
     item.setAsInteger(QStringLiteral("BillItemID"), billItemId);
     return insertRecordItem(-1, item);
@@ -186,8 +187,8 @@ IVYNRecordPtr VYNPricingItemDelegate::addRecordAsOthersResource(const VYNOthersR
 
 IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
 {
-    const int kind = d->builder.elementKindOfItemType(itemType);
-    if (kind != 1 && kind != 3 && kind != 16)
+    const pricintElement::VYNItemKind kind = d->builder.elementKindOfItemType(itemType);
+    if (kind == pricintElement::pkNone)
         return IVYNRecordPtr();
     const IVYNRecordPtr info = projectInfoRecord();
     IVYNTable *elements = findTable(QStringLiteral("PricingElement"));
@@ -202,9 +203,9 @@ IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
         return elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(parent->id()))
                                          & VYNSqlCondition(QStringLiteral("ItemKind"), QVariant(childKind)));
     };
-    if (kind == 1)
-        return childOfKind(root, 1);
-    const IVYNRecordPtr group = childOfKind(root, 0);
+    if (kind == pricintElement::pkUnitRate)
+        return childOfKind(root, pricintElement::pkUnitRate);
+    const IVYNRecordPtr group = childOfKind(root, pricintElement::pkLarge);
     return group ? childOfKind(group, kind) : IVYNRecordPtr();
 }
 
@@ -220,17 +221,20 @@ IVYNRecordList VYNPricingItemDelegate::libraryRateItems(bool sorted, IVYNRecordP
 
 IVYNRecordList VYNPricingItemDelegate::libraryUnitRates(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return d->builder.libraryRateRows(sorted, pricingElement, {3, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piCompositeMaterial, pricingitem::piCompositeLabour});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeMaterials(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return d->builder.libraryRateRows(sorted, pricingElement, {1, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piUnitRate, pricingitem::piCompositeLabour});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeLabours(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return d->builder.libraryRateRows(sorted, pricingElement, {1, 3});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piUnitRate, pricingitem::piCompositeMaterial});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int itemType)
@@ -240,18 +244,18 @@ IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int i
     if (!elements)
         return result;
     IVYNRecordPtr top;
-    if (itemType == 1)
-        top = elements->findElement(1, 1);
-    else if (itemType == 3)
-        top = elements->findElement(2, 3);
-    else if (itemType == 14)
-        top = elements->findElement(2, 16);
+    if (itemType == pricingitem::piUnitRate)
+        top = elements->findElement(1, pricintElement::pkUnitRate);
+    else if (itemType == pricingitem::piCompositeMaterial)
+        top = elements->findElement(2, pricintElement::pkCompositeMaterial);
+    else if (itemType == pricingitem::piCompositeLabour)
+        top = elements->findElement(2, pricintElement::pkCompositeLabour);
     if (!top)
         return result;
     for (const IVYNRecordPtr &leaf : elements->leafElements(top)) {
-        if (itemType == 1)
+        if (itemType == pricingitem::piUnitRate)
             result.append(libraryUnitRates(sorted, leaf));
-        else if (itemType == 3)
+        else if (itemType == pricingitem::piCompositeMaterial)
             result.append(libraryCompositeMaterials(sorted, leaf));
         else
             result.append(libraryCompositeLabours(sorted, leaf));
@@ -269,9 +273,10 @@ IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingEleme
     if (!divider)
         return IVYNRecordList();
     if (tableNameOf(divider) == QLatin1String("BasePricingItem")) {
-        return divider->table()->createRecordList(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
-                                                      & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(13)),
-                                                  true);
+        return divider->table()->createRecordList(
+            VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(basepricingitem::bpGroup)),
+            true);
     }
     return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
 }
@@ -281,7 +286,7 @@ IVYNRecordPtr VYNPricingItemDelegate::addBaseItemLine(IVYNRecordPtr parent, IVYN
     const IVYNRecordPtr resource = createFromBasePricingItem(baseItem);
     if (!resource)
         return IVYNRecordPtr();
-    const IVYNRecordPtr line = insertReferenceItem(parent, resource, -1, 7);
+    const IVYNRecordPtr line = insertReferenceItem(parent, resource, -1, pricingitem::piNoResource);
     stampCreated(line, QString(), 1, QString());
     return line;
 }
@@ -399,14 +404,14 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(itemType), true) : IVYNRecordPtr();
         if (!element)
             return false;
-        if (d->tree.isBaseResourceType(itemType)) {
+        if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemType))) {
             IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
             created =
                 base
                     ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
                                              element->id(), -1, false, -1, -1)
                     : IVYNRecordPtr();
-        } else if (d->tree.isRateItemType(itemType)) {
+        } else if (pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(itemType))) {
             created =
                 createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), false);
         } else {
@@ -437,10 +442,12 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
     const int oldType = intOf(used, QStringLiteral("ItemType"));
     used->setAsInteger(QStringLiteral("ItemType"), itemType);
     line->setAsInteger(QStringLiteral("ItemType"), itemType);
-    if (oldType == 1)
+    if (oldType == pricingitem::piUnitRate)
         line->setIsNull(QStringLiteral("AdjustQty"));
-    if ((d->tree.isBaseResourceType(itemType) && d->tree.isRateItemType(oldType))
-        || (d->tree.isBaseResourceType(oldType) && d->tree.isRateItemType(itemType))) {
+    if ((pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemType))
+         && pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(oldType)))
+        || (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(oldType))
+            && pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(itemType)))) {
         used->setIsNull(QStringLiteral("Rate"));
         used->setIsNull(QStringLiteral("RateExpr"));
         removeRateDetails(line);
@@ -452,24 +459,24 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
 QString VYNPricingItemDelegate::itemTypeName(int itemType, IVYNRecordPtr item)
 {
     switch (itemType) {
-    case 0:
-    case 1:
+    case pricingitem::piPricingList:
+    case pricingitem::piUnitRate:
         return QCoreApplication::translate(kContext, "组价清单");
-    case 2:
+    case pricingitem::piMaterial:
         return QCoreApplication::translate(kContext, "计价材料");
-    case 3:
+    case pricingitem::piCompositeMaterial:
         return QCoreApplication::translate(kContext, "配比材料");
-    case 4:
+    case pricingitem::piLabour:
         return QCoreApplication::translate(kContext, "人工");
-    case 5:
+    case pricingitem::piEquipment:
         return QCoreApplication::translate(kContext, "机械");
-    case 6:
+    case pricingitem::piOthers:
         return QCoreApplication::translate(kContext, "其它");
-    case 8:
+    case pricingitem::piHeading:
         return QCoreApplication::translate(kContext, "Heading %1").arg(headingLevel(item) + 1);
-    case 11:
+    case pricingitem::piDivider3:
         return QCoreApplication::translate("VYNBasePricingItemDelegate", "Subcategory");
-    case 14:
+    case pricingitem::piCompositeLabour:
         return QCoreApplication::translate(kContext, "Composite Labor");
     default:
         return QString();
@@ -490,7 +497,7 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
     const int type = intOf(used, QStringLiteral("ItemType"));
     IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     IVYNRecordPtr library;
-    if (d->tree.isBaseResourceType(type)) {
+    if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))) {
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
         IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
@@ -506,7 +513,7 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
         library->setAsString(QStringLiteral("RateExpr"), used->asString(QStringLiteral("RateExpr")));
         used->setAsInteger(QStringLiteral("RefBasePricingItemID"), library->id());
         used->setIsNull(QStringLiteral("RateExpr"));
-    } else if (d->tree.isRateItemType(type)) {
+    } else if (pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(type))) {
         library = used;
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
@@ -556,11 +563,11 @@ bool VYNPricingItemDelegate::addResourceItem(int itemType, IVYNRecordPtr billIte
         if (!resource)
             return false;
         resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
-        insertReferenceItem(target, resource, position, 7);
+        insertReferenceItem(target, resource, position, pricingitem::piNoResource);
         resource->setAsInteger(QStringLiteral("RefBasePricingItemID"), source->id());
         resource->setIsNull(QStringLiteral("Rate"));
     } else {
-        insertReferenceItem(target, source, position, 7);
+        insertReferenceItem(target, source, position, pricingitem::piNoResource);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "VYNLog.h"
 #include "VYNModelException.h"
 #include "VYNPricingItemDelegatePrivate.h"
+#include "pricingitem.h"
 #include "vynpricingfields.h"
 
 using vynpricingfields::intOf;
@@ -82,7 +83,7 @@ void VYNPricingItemDelegate::deleteItemsEx(const IVYNRecordList &items, bool dis
             continue;
         if (isDefaultCategoryDivider(item))
             continue;
-        if (itemTypeOf(item) != 8) {
+        if (itemTypeOf(item) != pricingitem::piHeading) {
             deleteItemWithReferences(item);
             continue;
         }
@@ -141,7 +142,8 @@ bool VYNPricingItemDelegate::canModifyItem(IVYNRecordPtr item)
     if (!used)
         return false;
     QSet<int> visited;
-    if (d->tree.isBaseResourceType(itemTypeOf(used)) && intOf(used, QStringLiteral("ItemFrom")) == 2) {
+    if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemTypeOf(used)))
+        && intOf(used, QStringLiteral("ItemFrom")) == 2) {
         const IVYNRecordPtr base =
             findRecordById(QStringLiteral("BasePricingItem"), intOf(used, QStringLiteral("RefBasePricingItemID")));
         if (!base)
@@ -159,7 +161,14 @@ void VYNPricingItemDelegate::removeAllResourceItems(const IVYNRecordPtr &item)
 {
     if (!item)
         return;
-    for (int type : {12, 2, 3, 4, 5, 6, 1})
+    const int types[] = {12,
+                         pricingitem::piMaterial,
+                         pricingitem::piCompositeMaterial,
+                         pricingitem::piLabour,
+                         pricingitem::piEquipment,
+                         pricingitem::piOthers,
+                         pricingitem::piUnitRate};
+    for (int type : types)
         d->removal.removeResourceItems(item, type);
 }
 
@@ -200,5 +209,6 @@ void VYNPricingItemDelegate::deleteBillItemPricing(IVYNRecordPtr billItem)
 void VYNPricingItemDelegate::removeBillItemResources(IVYNRecordPtr billItem, const int &resourceType)
 {
     if (const IVYNRecordPtr top = pricingItemOfBillItem(billItem))
-        d->removal.removeResourceItems(top, d->removal.itemTypeOfResource(resourceType));
+        d->removal.removeResourceItems(top,
+                                       pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(resourceType)));
 }

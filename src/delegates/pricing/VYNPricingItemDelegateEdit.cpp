@@ -8,6 +8,7 @@
 #include "VYNCollaborator.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNUser.h"
+#include "pricingitem.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
 
@@ -93,7 +94,7 @@ bool VYNPricingItemDelegate::setRecordFieldText(std::shared_ptr<IVYNRecord> row,
             target = used->findField(fieldNameOf(used, field));
         else
             target = row->findField(fieldNameOf(row, field));
-    } else if (itemTypeOf(row) != 0) {
+    } else if (itemTypeOf(row) != pricingitem::piPricingList) {
         target = row->findField(fieldNameOf(row, field));
     }
     if (!target)
@@ -161,15 +162,15 @@ bool VYNPricingItemDelegate::changeBelongsToSource(IVYNRecordPtr item, const QSt
     if (!item)
         return false;
     const int type = itemTypeOf(item);
-    if (d->tree.isBaseResourceType(type)) {
+    if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))) {
         if (!isPricingItemRecord(item))
             return true;
         return isOneOf(field, {"Code", "Description", "Unit", "Brand", "Supplier", "State", "Remark", "Rate",
                                "MaterialBasePrice", "LaborBasePrice", "EquipmentBasePrice", "OthersBasePrice"});
     }
-    if (type == 1)
+    if (type == pricingitem::piUnitRate)
         return true;
-    if (type == 3 || type == 14) {
+    if (type == pricingitem::piCompositeMaterial || type == pricingitem::piCompositeLabour) {
         if (!isBuildUpLine(item))
             return true;
         return isOneOf(field, {"Code", "Description", "Unit", "Brand", "Supplier", "State", "Remark", "Rate",
@@ -182,7 +183,7 @@ IVYNRecordList VYNPricingItemDelegate::itemsToStampForChange(IVYNRecordPtr item,
 {
     if (!item)
         return IVYNRecordList();
-    if (itemTypeOf(item) == 1)
+    if (itemTypeOf(item) == pricingitem::piUnitRate)
         return IVYNRecordList{item};
     return itemsToStamp(changeBelongsToSource(item, field) ? sourceRecord(item) : item);
 }

@@ -5,11 +5,12 @@
 #include "IVYNTable.h"
 #include "VYNLog.h"
 #include "VYNPricingItemDelegate.h"
+#include "projectinfo.h"
 
 VYNPricingItemDelegatePrivate::VYNPricingItemDelegatePrivate(VYNPricingItemDelegate &q)
     : q(q)
     , pricingItemTable(q.findTable(QStringLiteral("PricingItem")))
-    , projectKind(q.VYNProjectDelegate::projectKind())
+    , projectKind(projectinfo::VYNProjectKind(q.VYNProjectDelegate::projectKind()))
     , relations(q, *this)
     , resourceColumns(q, *this)
     , deleteBatch(q, *this)

@@ -20,6 +20,7 @@
 #include "VYNPricingItemTree.h"
 #include "VYNPricingItemUpdateBatches.h"
 #include "VYNPricingItemValues.h"
+#include "projectinfo.h"
 
 class IVYNBasePricingItemDelegate;
 class IVYNBillItemDelegate;
@@ -48,7 +49,7 @@ public:
     // The project's "PricingItem" table, not owned; null when the database has none.
     IVYNTable *const pricingItemTable;
     // ProjectInfo.ProjectKind, read once.
-    const int projectKind;
+    const projectinfo::VYNProjectKind projectKind;
 
     VYNPricingItemRelationCache relations;
     VYNPricingItemResourceColumns resourceColumns;

@@ -6,6 +6,7 @@
 #include "IVYNTable.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "pricingitem.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
 
@@ -102,7 +103,7 @@ bool VYNPricingItemDelegate::keepOnlyResourceCode(IVYNRecordPtr billItem, const 
 QString VYNPricingItemDelegate::unitRateTradeCode(IVYNRecordPtr billItem)
 {
     for (const auto &line : linesWithResources(d->relations.cachedPricingItemOfBillItem(billItem))) {
-        if (itemFromOf(line.second) != 2 || itemTypeOf(line.second) != 1)
+        if (itemFromOf(line.second) != 2 || itemTypeOf(line.second) != pricingitem::piUnitRate)
             continue;
         const QString code = displayValue(line.second, QStringLiteral("TradeCodeID"), QString()).toString();
         if (!code.isEmpty())

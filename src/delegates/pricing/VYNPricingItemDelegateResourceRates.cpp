@@ -5,23 +5,26 @@
 
 #include "VYNPricingItemDelegatePrivate.h"
 #include "kvdcommon.h"
+#include "pricingitem.h"
 #include "vynpricingfields.h"
 
 using vynpricingfields::evaluate;
 
 int VYNPricingItemDelegate::resourceRateEditMode(IVYNRecordPtr billItem, int resourceType, IVYNRecordPtr &target)
 {
-    const int type = d->removal.itemTypeOfResource(resourceType);
+    const int type = pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(resourceType));
     if (!billItemHasResourceItems(billItem, resourceType))
         return 0;
     IVYNRecordPtr candidate = d->resourceSums.passThroughResource(billItem, type);
-    if (resourceType == 4 && d->rateColumns.hasSeveralTopItems(billItem))
+    if (resourceType == pricingitem::rtAllInRate && d->rateColumns.hasSeveralTopItems(billItem))
         candidate.reset();
-    else if (resourceType == 0)
-        candidate = d->rateColumns.singleBaseItemOfTypes(billItem, 2, 3);
-    else if (resourceType == 1)
-        candidate = d->rateColumns.singleBaseItemOfTypes(billItem, 4, 14);
-    if (resourceType == 4 && candidate) {
+    else if (resourceType == pricingitem::rtMaterial)
+        candidate =
+            d->rateColumns.singleBaseItemOfTypes(billItem, pricingitem::piMaterial, pricingitem::piCompositeMaterial);
+    else if (resourceType == pricingitem::rtLabour)
+        candidate =
+            d->rateColumns.singleBaseItemOfTypes(billItem, pricingitem::piLabour, pricingitem::piCompositeLabour);
+    if (resourceType == pricingitem::rtAllInRate && candidate) {
         if (isAllInRateEditable(billItem)) {
             target = candidate;
             return 1;
@@ -49,7 +52,7 @@ bool VYNPricingItemDelegate::setBillItemResourceRate(VYNResourceRateRequest &req
         return false;
     }
     lastRateText = floatToStr(request.input.value);
-    const int type = d->removal.itemTypeOfResource(request.resourceType);
+    const int type = pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(request.resourceType));
     switch (request.editMode) {
     case 0:
         return d->rateColumns.addResourceRate(request, type);

@@ -76,13 +76,13 @@ IVYNRecordPtr VYNPricingItemDelegate::dividerOfElement(const int &pricingElement
     int dividerType = -1;
     switch (elementType) {
     case 1:
-        dividerType = 9;
+        dividerType = pricingitem::piDivider;
         break;
     case 2:
-        dividerType = 10;
+        dividerType = pricingitem::piDivider2;
         break;
     case 3:
-        dividerType = 11;
+        dividerType = pricingitem::piDivider3;
         break;
     default:
         return IVYNRecordPtr();
@@ -157,7 +157,7 @@ int VYNPricingItemDelegate::headingLevel(IVYNRecordPtr item)
 
 bool VYNPricingItemDelegate::isHeadingItem(IVYNRecordPtr item)
 {
-    return item && itemTypeOf(item) == 8;
+    return item && itemTypeOf(item) == pricingitem::piHeading;
 }
 
 void VYNPricingItemDelegate::movePricingItem(IVYNRecordPtr item, IVYNRecordPtr newParent, int position)
@@ -200,7 +200,7 @@ IVYNRecordPtr VYNPricingItemDelegate::enclosingItemInBillItem(IVYNRecordPtr bill
     if (!billItem || !item || item->isNull(kItemPID))
         return IVYNRecordPtr();
     const IVYNRecordPtr parent = item->masterRecord(kItemPID);
-    if (!parent || itemTypeOf(parent) == 0)
+    if (!parent || itemTypeOf(parent) == pricingitem::piPricingList)
         return IVYNRecordPtr();
     QSet<int> visited;
     return d->tree.findEnclosingItem(pricingItemOfBillItem(billItem), item->id(), visited);
@@ -315,7 +315,7 @@ IVYNRecordPtr VYNPricingItemDelegate::sourceRecord(IVYNRecordPtr item)
         const int type = itemTypeOf(result);
         const bool referring = !result->isNull(kRefPricingItemID);
         IVYNTable *table = d->pricingTableOf(result);
-        if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
             return referring && table ? table->findByID(intOf(result, kRefPricingItemID)) : result;
         if (!referring) {
             if (result->isNull(kRefBasePricingItemID))
@@ -343,7 +343,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertFromSource(IVYNRecordPtr source, IVY
     const IVYNRecordPtr target = resolvedPricingItem(parent);
     const int type = itemTypeOf(source);
     IVYNRecordPtr line;
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
+    if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
         line = createPricingItem(type, -1, position, target, source, QString(), true);
     } else if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))) {
         const IVYNRecordPtr resource =
@@ -404,7 +404,7 @@ IVYNRecordList VYNPricingItemDelegate::usersOfSource(IVYNRecordPtr item, bool fi
             if (!line || line->isNull(kItemPID))
                 continue;
             const IVYNRecordPtr parent = line->masterRecord(kItemPID);
-            if (!parent || itemTypeOf(parent) == 0 || visited.contains(parent->id()))
+            if (!parent || itemTypeOf(parent) == pricingitem::piPricingList || visited.contains(parent->id()))
                 continue;
             if (!first && itemFromOf(parent) != 2)
                 continue;
@@ -447,7 +447,7 @@ IVYNRecordPtr VYNPricingItemDelegate::referencedItem(IVYNRecordPtr item)
 bool VYNPricingItemDelegate::hasLibraryReference(IVYNRecordPtr item)
 {
     const int type = itemTypeOf(item);
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+    if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
         return !item->isNull(kRefPricingItemID) && findItemById(intOf(item, kRefPricingItemID));
     if (!pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type)) || item->isNull(kRefPricingItemID))
         return false;
@@ -464,7 +464,7 @@ bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
     if (!table)
         return false;
     const IVYNRecordPtr parent = table->findByID(intOf(record, kItemPID));
-    if (parent && !isDivider(parent) && itemTypeOf(parent) != 8)
+    if (parent && !isDivider(parent) && itemTypeOf(parent) != pricingitem::piHeading)
         return true;
     // Base pricing items refer to nothing.
     return record->hasField(kRefPricingItemID) && table->findByID(intOf(record, kRefPricingItemID));
@@ -473,11 +473,11 @@ bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
 bool VYNPricingItemDelegate::isLocalRateItem(IVYNRecordPtr record)
 {
     const int type = itemTypeOf(record);
-    if (type != 1 && !pricingitem::isComposite(pricingitem::VYNItemType(type)))
+    if (type != pricingitem::piUnitRate && !pricingitem::isComposite(pricingitem::VYNItemType(type)))
         return false;
     IVYNTable *table = d->pricingTableOf(record);
     const IVYNRecordPtr parent = table ? table->findByID(intOf(record, kItemPID)) : IVYNRecordPtr();
-    if (!parent || (!isDivider(parent) && itemTypeOf(parent) != 8))
+    if (!parent || (!isDivider(parent) && itemTypeOf(parent) != pricingitem::piHeading))
         return false;
     return record->isNull(kRefBasePricingItemID) && record->isNull(kRefPricingItemID)
            && !record->isNull(QStringLiteral("PricingElementID"));
@@ -498,7 +498,7 @@ IVYNRecordPtr VYNPricingItemDelegate::basePricingItemOf(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::isDividerType(int itemType)
 {
-    return itemType == 9 || itemType == 10 || itemType == 11;
+    return pricingitem::isDividerItem(pricingitem::VYNItemType(itemType));
 }
 
 bool VYNPricingItemDelegate::isDivider(IVYNRecordPtr record)
@@ -586,7 +586,7 @@ bool VYNPricingItemDelegate::isPriceItemLine(IVYNRecordPtr record)
 
 int VYNPricingItemDelegate::unitRateBuildUpState(IVYNRecordPtr record)
 {
-    if (!record || itemTypeOf(record) != 1 || !d->pricingItemTable)
+    if (!record || itemTypeOf(record) != pricingitem::piUnitRate || !d->pricingItemTable)
         return 0;
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
     const IVYNRecordList children = d->pricingItemTable->createRecordList(kItemPID, resolved->id(), false);
@@ -613,15 +613,15 @@ bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, co
         return d->tree.subtreeHasItemType(top, type, visited);
     };
     switch (resourceKind) {
-    case 0:
-        return has(2) || has(3);
-    case 1:
-        return has(4) || has(14);
-    case 2:
-        return has(5);
-    case 3:
-        return has(6);
-    case 4:
+    case pricingitem::rtMaterial:
+        return has(pricingitem::piMaterial) || has(pricingitem::piCompositeMaterial);
+    case pricingitem::rtLabour:
+        return has(pricingitem::piLabour) || has(pricingitem::piCompositeLabour);
+    case pricingitem::rtEquipment:
+        return has(pricingitem::piEquipment);
+    case pricingitem::rtOthers:
+        return has(pricingitem::piOthers);
+    case pricingitem::rtAllInRate:
         return d->tree.hasDirectResourceChild(top);
     default:
         return false;
@@ -695,9 +695,11 @@ bool VYNPricingItemDelegate::moveItemNextTo(IVYNRecordPtr item, IVYNRecordPtr ta
 
 bool VYNPricingItemDelegate::billItemUsesLibraryItems(IVYNRecordPtr billItem, const int &resourceType)
 {
-    const IVYNRecordList rows = resourceType == 4
-                                    ? allPricingItemsOfBillItem(billItem)
-                                    : resourceItemsOfBillItem(billItem, d->removal.itemTypeOfResource(resourceType));
+    const IVYNRecordList rows =
+        resourceType == pricingitem::rtAllInRate
+            ? allPricingItemsOfBillItem(billItem)
+            : resourceItemsOfBillItem(billItem,
+                                      pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(resourceType)));
     for (const IVYNRecordPtr &row : rows) {
         const int from = itemFromOf(row);
         if (from == 2)
@@ -717,7 +719,7 @@ bool VYNPricingItemDelegate::hasPriceItemUnitRate(IVYNRecordPtr billItem)
     if (!billItem)
         return false;
     for (const IVYNRecordPtr &row : allPricingItemsOfBillItem(billItem)) {
-        if (itemTypeOf(row) == 1 && unitRateBuildUpState(row) == 1)
+        if (itemTypeOf(row) == pricingitem::piUnitRate && unitRateBuildUpState(row) == 1)
             return true;
     }
     return false;
@@ -760,7 +762,7 @@ IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem
         if (!used || intOf(used, QStringLiteral("ItemFrom")) != 2)
             continue;
         const int type = itemTypeOf(used);
-        if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
             return used;
         if (const IVYNRecordPtr base = used->masterRecord(kRefBasePricingItemID))
             return base;
@@ -787,7 +789,7 @@ int VYNPricingItemDelegate::linkKind(IVYNRecordPtr item)
 {
     if (isBuildUpLine(item))
         return 1;
-    return itemTypeOf(item) != 0 ? 2 : 0;
+    return itemTypeOf(item) != pricingitem::piPricingList ? 2 : 0;
 }
 
 bool VYNPricingItemDelegate::hasBareUnitRate(IVYNRecordPtr billItem)
@@ -796,7 +798,7 @@ bool VYNPricingItemDelegate::hasBareUnitRate(IVYNRecordPtr billItem)
     if (!top)
         return false;
     for (const IVYNRecordPtr &child : top->getDetailRecords(kItemPID, QString(), true, false)) {
-        if (itemTypeOf(child) == 1 && unitRateBuildUpState(child) == 0)
+        if (itemTypeOf(child) == pricingitem::piUnitRate && unitRateBuildUpState(child) == 0)
             return true;
     }
     return false;
@@ -811,7 +813,8 @@ bool VYNPricingItemDelegate::isAllInRateEditable(IVYNRecordPtr billItem)
     if (children.isEmpty())
         return false;
     const IVYNRecordPtr first = children.first();
-    return itemTypeOf(first) == 1 && unitRateBuildUpState(first) == 0 && d->resourceSums.isPassThroughItem(first);
+    return itemTypeOf(first) == pricingitem::piUnitRate && unitRateBuildUpState(first) == 0
+           && d->resourceSums.isPassThroughItem(first);
 }
 
 double VYNPricingItemDelegate::compositeMarkupOfBillItem(IVYNRecordPtr billItem)

@@ -6,6 +6,7 @@
 #include "IVYNBasePricingItemDelegate.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPricingItemDelegatePrivate.h"
+#include "historypricingitem.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
 #include "vynmathutils.h"
@@ -81,7 +82,7 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
     const int type = itemTypeOf(item);
     if (isSameName(field, QStringLiteral("ItemType")))
         return QVariant(itemTypeName(type, item));
-    if (type == 1 && isResourceDetailColumn(columnName))
+    if (type == pricingitem::piUnitRate && isResourceDetailColumn(columnName))
         return d->resourceColumns.resourceColumnValue(item, columnName, option);
     if (option.mode == 2 && isOneOf(field, {"Qty", "Wastage", "Factor", "PctProfit", "FixProfit"})) {
         const QString name = canonicalName(field, {"Qty", "Wastage", "Factor", "PctProfit", "FixProfit"});
@@ -92,7 +93,7 @@ QVariant VYNPricingItemDelegate::fieldValue(IVYNRecordPtr item, const QString &f
     }
     if (option.mode == 2
         && (isSameName(field, QStringLiteral("Rate"))
-            || (isSameName(field, QStringLiteral("AdjustAmount")) && type == 1)))
+            || (isSameName(field, QStringLiteral("AdjustAmount")) && type == pricingitem::piUnitRate)))
         return d->values.rateEditValue(item);
     if (isOneOf(field, kNumericFields)) {
         const QString name = canonicalName(field, kNumericFields);
@@ -145,7 +146,8 @@ QVariant VYNPricingItemDelegate::editValueWithRateExpr(IVYNRecordPtr item, const
     IVYNRecordPtr rateSource;
     if (isSameName(field, QStringLiteral("Rate"))) {
         rateSource = item->masterRecord(QStringLiteral("RefPricingItemID"));
-    } else if (isOneOf(field, {"Material", "Labour", "Equipment", "Others"}) && itemTypeOf(item) == 0) {
+    } else if (isOneOf(field, {"Material", "Labour", "Equipment", "Others"})
+               && itemTypeOf(item) == pricingitem::piPricingList) {
         const int type = pricingitem::virtualFieldNameToItemType(field);
         if (const IVYNRecordPtr resource = d->resourceSums.passThroughResource(billItemOf(item), type))
             rateSource = resource->masterRecord(QStringLiteral("RefPricingItemID"));
@@ -161,8 +163,9 @@ QVariant VYNPricingItemDelegate::historyItemValue(IVYNRecordPtr item, const QStr
         return QVariant();
     if (!isOneOf(field, {"AdjustAmount", "MarkupAmount"}))
         return QVariant();
-    const double number = intOf(item, QStringLiteral("ItemType")) == 1 ? item->asDouble(QStringLiteral("MarkupAmount"))
-                                                                       : item->asDouble(field);
+    const double number = intOf(item, QStringLiteral("ItemType")) == historypricingitem::hpUnitRate
+                              ? item->asDouble(QStringLiteral("MarkupAmount"))
+                              : item->asDouble(field);
     VYNValueOption option(1);
     option.thousandsSeparator = true;
     option.fixedDecimals = false;
@@ -178,9 +181,9 @@ bool VYNPricingItemDelegate::isFieldApplicable(IVYNRecordPtr item, const QString
         return itemTypeOf(item->masterRecord(kItemPID)) == compositeType;
     };
     switch (type) {
-    case 0:
+    case pricingitem::piPricingList:
         return d->values.isResourceTotalName(field) || isSameName(field, QStringLiteral("MarkupAmount"));
-    case 1: {
+    case pricingitem::piUnitRate: {
         if (isOneOf(field,
                     {"Code",         "ItemType",  "Description", "ItemFrom",  "Unit",        "Rate",        "Factor",
                      "MarkupAmount", "Remark",    "Brand",       "Supplier",  "State",       "RelatedRL",   "Material",
@@ -193,23 +196,25 @@ bool VYNPricingItemDelegate::isFieldApplicable(IVYNRecordPtr item, const QString
         }
         return false;
     }
-    case 2:
-        return !isOneOf(field, {"Labour", "Equipment", "Others"}) && !profitUnderComposite(3);
-    case 3:
+    case pricingitem::piMaterial:
+        return !isOneOf(field, {"Labour", "Equipment", "Others"})
+               && !profitUnderComposite(pricingitem::piCompositeMaterial);
+    case pricingitem::piCompositeMaterial:
         return !isOneOf(field, {"Labour", "Equipment", "Others"});
-    case 4:
-        return !isOneOf(field, {"Material", "Equipment", "Others"}) && !profitUnderComposite(14);
-    case 5:
+    case pricingitem::piLabour:
+        return !isOneOf(field, {"Material", "Equipment", "Others"})
+               && !profitUnderComposite(pricingitem::piCompositeLabour);
+    case pricingitem::piEquipment:
         return !isOneOf(field, {"Material", "Labour", "Others"});
-    case 6:
+    case pricingitem::piOthers:
         return !isOneOf(field, {"Material", "Labour", "Equipment"});
-    case 8:
+    case pricingitem::piHeading:
         return isOneOf(field, {"Description", "Remark", "ItemType"});
-    case 11:
+    case pricingitem::piDivider3:
         return isSameName(field, QStringLiteral("Description"));
     case 12:
         return !isOneOf(field, {"Material", "Labour", "Equipment", "Others"});
-    case 14:
+    case pricingitem::piCompositeLabour:
         return !isOneOf(field, {"Material", "Equipment", "Others"});
     default:
         return false;
@@ -242,8 +247,8 @@ bool VYNPricingItemDelegate::isCompatibleItemType(IVYNRecordPtr candidate, IVYNR
     if (itemTypeOf(target) != 12)
         return candidateType == itemTypeOf(target);
     const int parentType = itemTypeById(intOf(target, kItemPID));
-    if (parentType == 1)
-        return candidateType != 1;
+    if (parentType == pricingitem::piUnitRate)
+        return candidateType != pricingitem::piUnitRate;
     if (pricingitem::isComposite(pricingitem::VYNItemType(parentType)))
         return candidateType == pricingitem::getCompositeBaseType(pricingitem::VYNItemType(parentType));
     return true;
@@ -354,7 +359,7 @@ IVYNRecordPtr VYNPricingItemDelegate::resourceLineOf(IVYNRecordPtr unitRate, con
 IVYNRecordPtr VYNPricingItemDelegate::createResourceLine(IVYNRecordPtr unitRate, const QString &column)
 {
     const int type = itemTypeOfResourceColumn(column);
-    return type == -1 ? IVYNRecordPtr() : addPriceItem(unitRate, type);
+    return type == pricingitem::piNone ? IVYNRecordPtr() : addPriceItem(unitRate, type);
 }
 
 bool VYNPricingItemDelegate::isNeutralLine(const IVYNRecordPtr &line)
@@ -434,7 +439,8 @@ bool VYNPricingItemDelegate::sameResourceExcept(IVYNRecordPtr first, IVYNRecordP
 
 bool VYNPricingItemDelegate::sameCodeAndDescription(IVYNRecordPtr first, IVYNRecordPtr second)
 {
-    if (!first || !second || itemTypeOf(first) != itemTypeOf(second) || d->tree.isRateItemType(itemTypeOf(first)))
+    if (!first || !second || itemTypeOf(first) != itemTypeOf(second)
+        || pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(itemTypeOf(first))))
         return false;
     return sameFieldValues(sourceRecord(first), sourceRecord(second),
                            {QStringLiteral("Code"), QStringLiteral("Description")});
@@ -460,17 +466,17 @@ bool VYNPricingItemDelegate::canTakeItemType(const int &from, const int &to, boo
 
 bool VYNPricingItemDelegate::isResourceToUnitRate(const int &from, const int &to)
 {
-    return to == 1 && from >= 2 && from <= 6;
+    return to == pricingitem::piUnitRate && from >= pricingitem::piMaterial && from <= pricingitem::piOthers;
 }
 
 bool VYNPricingItemDelegate::isMaterialToCompositeMaterial(const int &from, const int &to)
 {
-    return to == 3 && from == 2;
+    return to == pricingitem::piCompositeMaterial && from == pricingitem::piMaterial;
 }
 
 bool VYNPricingItemDelegate::isLabourToCompositeLabour(const int &from, const int &to)
 {
-    return to == 14 && from == 4;
+    return to == pricingitem::piCompositeLabour && from == pricingitem::piLabour;
 }
 
 bool VYNPricingItemDelegate::isDefaultFieldValue(const QString &field, const double &value)
@@ -489,23 +495,23 @@ bool VYNPricingItemDelegate::isOwnField(IVYNRecordPtr item, const QString &field
 {
     const int type = itemTypeOf(item);
     switch (type) {
-    case 1:
+    case pricingitem::piUnitRate:
         return d->ownFields.isOwnFieldOfUnitRate(item, field);
-    case 2:
-    case 4:
+    case pricingitem::piMaterial:
+    case pricingitem::piLabour:
         return d->ownFields.isOwnFieldOfBaseResource(item, field, type);
-    case 3:
-    case 14:
+    case pricingitem::piCompositeMaterial:
+    case pricingitem::piCompositeLabour:
         return d->ownFields.isOwnFieldOfComposite(item, field);
-    case 5:
-    case 6:
+    case pricingitem::piEquipment:
+    case pricingitem::piOthers:
         return d->ownFields.isOwnFieldOfPlainResource(item, field);
-    case 7:
+    case pricingitem::piNoResource:
         return isSameName(field, QStringLiteral("Code"));
-    case 8:
+    case pricingitem::piHeading:
         return isOneOf(field, {"Description", "Remark"});
-    case 10:
-    case 11:
+    case pricingitem::piDivider2:
+    case pricingitem::piDivider3:
         return isSameName(field, QStringLiteral("Description"));
     case 12:
         return isOneOf(field, {"Code", "ItemType"});

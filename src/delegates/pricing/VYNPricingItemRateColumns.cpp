@@ -4,6 +4,7 @@
 #include "VYNPricingItemDelegate.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "pricingitem.h"
 #include "vynpricingfields.h"
 
 using vynpricingfields::intOf;
@@ -26,7 +27,7 @@ VYNPricingItemRateColumns::VYNPricingItemRateColumns(VYNPricingItemDelegate &q, 
 bool VYNPricingItemRateColumns::clearRateColumn(const VYNResourceRateRequest &request)
 {
     const int columnType = itemTypeOfRateColumn(request.input.columnName);
-    if (columnType == 1) {
+    if (columnType == pricingitem::piUnitRate) {
         q.clearBillItemPricing(request.billItem, true, false, false);
         return true;
     }
@@ -39,11 +40,11 @@ bool VYNPricingItemRateColumns::clearRateColumn(const VYNResourceRateRequest &re
     QSet<int> visited;
     for (const IVYNRecordPtr &child : top->getDetailRecords(kItemPID, QString(), true, true)) {
         const int type = intOf(child, kItemType);
-        if (isOfRateColumnType(type, columnType)) {
+        if (pricingitem::isSameBaseType(pricingitem::VYNItemType(columnType), pricingitem::VYNItemType(type))) {
             q.deleteItem(child);
             continue;
         }
-        if (type != 1)
+        if (type != pricingitem::piUnitRate)
             continue;
         const IVYNRecordList used =
             d.pricingItemTable->createRecordList(kItemPID, intOf(child, kRefPricingItemID), true);
@@ -87,7 +88,7 @@ bool VYNPricingItemRateColumns::editResourceRate(const VYNResourceRateRequest &r
 bool VYNPricingItemRateColumns::replaceResourceRate(const VYNResourceRateRequest &request, int itemType)
 {
     const IVYNRecordPtr top = q.pricingItemOfBillItem(request.billItem);
-    if (itemType == 1)
+    if (itemType == pricingitem::piUnitRate)
         q.removeAllResourceItems(top);
     else
         d.removal.removeResourceItems(top, itemType);
@@ -126,21 +127,11 @@ bool VYNPricingItemRateColumns::hasSeveralTopItems(const IVYNRecordPtr &billItem
 
 int VYNPricingItemRateColumns::itemTypeOfRateColumn(const QString &columnName)
 {
-    static const QList<QPair<const char *, int>> columns{{"VirtualColumnLaborRate", 4},
-                                                         {"VirtualColumnEquipRate", 5},
-                                                         {"VirtualColumnOtherRate", 6},
-                                                         {"VirtualColumnMaterialRate", 2},
-                                                         {"VirtualColumnAllInRate", 1}};
-    for (const auto &column : columns) {
-        if (columnName == QLatin1String(column.first))
-            return column.second;
-    }
-    return 0;
-}
-
-bool VYNPricingItemRateColumns::isOfRateColumnType(int itemType, int columnType)
-{
-    return itemType == columnType || (itemType == 3 && columnType == 2) || (itemType == 14 && columnType == 4);
+    if (columnName == QLatin1String("VirtualColumnAllInRate"))
+        return pricingitem::piUnitRate;
+    const pricingitem::VYNItemType type =
+        pricingitem::resourceTypeToItemType(pricingitem::virtualFieldNameToResourceType(columnName));
+    return type == pricingitem::piNone ? 0 : type;
 }
 
 void VYNPricingItemRateColumns::removeRateColumnItems(int columnType, const IVYNRecordPtr &row, QSet<int> &visited)
@@ -149,9 +140,9 @@ void VYNPricingItemRateColumns::removeRateColumnItems(int columnType, const IVYN
         return;
     visited.insert(row->id());
     const int type = intOf(row, kItemType);
-    if (isOfRateColumnType(type, columnType)) {
+    if (pricingitem::isSameBaseType(pricingitem::VYNItemType(columnType), pricingitem::VYNItemType(type))) {
         q.deleteItem(row);
-    } else if (type == 1 && d.pricingItemTable) {
+    } else if (type == pricingitem::piUnitRate && d.pricingItemTable) {
         const int used = intOf(row, kRefPricingItemID);
         for (const IVYNRecordPtr &child : d.pricingItemTable->createRecordList(kItemPID, used, true))
             removeRateColumnItems(columnType, child, visited);

@@ -27,8 +27,8 @@ public:
     bool hasSeveralTopItems(const IVYNRecordPtr &billItem);
 
 private:
+    // The item type of the resource a rate column stands for; 0 for another name.
     static int itemTypeOfRateColumn(const QString &columnName);
-    static bool isOfRateColumnType(int itemType, int columnType);
     void removeRateColumnItems(int columnType, const IVYNRecordPtr &row, QSet<int> &visited);
 
     VYNPricingItemDelegate &q;

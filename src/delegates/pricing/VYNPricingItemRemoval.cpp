@@ -6,6 +6,9 @@
 #include "VYNModelException.h"
 #include "VYNPricingItemDelegate.h"
 #include "VYNPricingItemDelegatePrivate.h"
+#include "billitem.h"
+#include "pricingitem.h"
+#include "projectinfo.h"
 #include "vynpricingfields.h"
 
 using vynpricingfields::intOf;
@@ -49,7 +52,7 @@ bool VYNPricingItemRemoval::usersAllowChange(const IVYNRecordPtr &item, QSet<int
         // A line whose parent is gone restricts nothing.
         if (!parent)
             continue;
-        if (q.itemTypeOf(parent) != 0) {
+        if (q.itemTypeOf(parent) != pricingitem::piPricingList) {
             if (!usersAllowChange(parent, visited))
                 return false;
             continue;
@@ -59,10 +62,10 @@ bool VYNPricingItemRemoval::usersAllowChange(const IVYNRecordPtr &item, QSet<int
         if (!billItem)
             continue;
         const int rateType = intOf(billItem, QStringLiteral("RateType"));
-        if (rateType != 3 && rateType != 4)
+        if (rateType != billitem::rtFixedRate && rateType != billitem::rtFixedAmount)
             continue;
         IVYNBillItemDelegate *bills = d.billItemDelegate();
-        if (!(bills && bills->isFlagged(billItem) && q.projectType() == 3))
+        if (!(bills && bills->isFlagged(billItem) && q.projectType() == projectinfo::ptTenderSubmission))
             return false;
     }
     return true;
@@ -83,29 +86,11 @@ void VYNPricingItemRemoval::removePricingItems(const IVYNRecordList &items)
     }
 }
 
-int VYNPricingItemRemoval::itemTypeOfResource(int resourceType)
-{
-    switch (resourceType) {
-    case 0:
-        return 2;
-    case 1:
-        return 4;
-    case 2:
-        return 5;
-    case 3:
-        return 6;
-    case 4:
-        return 1;
-    default:
-        return -1;
-    }
-}
-
 void VYNPricingItemRemoval::removeResourceItems(const IVYNRecordPtr &item, const int &itemType)
 {
     if (!item)
         return;
-    if (intOf(item, QStringLiteral("ItemType")) != 0) {
+    if (intOf(item, QStringLiteral("ItemType")) != pricingitem::piPricingList) {
         if (const IVYNRecordPtr used = item->masterRecord(QStringLiteral("RefPricingItemID"))) {
             for (const IVYNRecordPtr &row : used->getDetailRecords(kItemPID, kPricingItem, true, true))
                 removeIfOfType(row, itemType);
@@ -113,7 +98,7 @@ void VYNPricingItemRemoval::removeResourceItems(const IVYNRecordPtr &item, const
         return;
     }
     for (const IVYNRecordPtr &line : q.buildUpLines(item)) {
-        if (intOf(line, QStringLiteral("ItemType")) == 1 && q.hasChildItems(line)) {
+        if (intOf(line, QStringLiteral("ItemType")) == pricingitem::piUnitRate && q.hasChildItems(line)) {
             removeResourceItems(line, itemType);
             if (!q.hasChildItems(line) && line->table())
                 line->table()->removeRecord(line);

@@ -20,8 +20,6 @@ public:
     bool usersAllowChange(const IVYNRecordPtr &item, QSet<int> &visited);
     // Removes at once, or collects while a batch deletion is open.
     void removePricingItems(const IVYNRecordList &items);
-    // The item type of a resource type (0 material to 4 all-in rate); -1 for another value.
-    static int itemTypeOfResource(int resourceType);
     // Removes the lines of the type under the item, and unit rates left without lines.
     void removeResourceItems(const IVYNRecordPtr &item, const int &itemType);
 

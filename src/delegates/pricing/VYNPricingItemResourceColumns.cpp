@@ -5,6 +5,7 @@
 #include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
+#include "pricingitem.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
 
@@ -17,7 +18,8 @@ VYNPricingItemResourceColumns::VYNPricingItemResourceColumns(VYNPricingItemDeleg
     , d(d)
 {
     const char *const resources[] = {"Material", "Labor", "Equipment", "Others"};
-    const int types[] = {2, 4, 5, 6};
+    const int types[] = {pricingitem::piMaterial, pricingitem::piLabour, pricingitem::piEquipment,
+                         pricingitem::piOthers};
     const char *const quantities[] = {"UnitQty", "BasePrice", "Wastage", "Factor", "AdjustRate", "TotalQty"};
     for (int i = 0; i < 4; ++i) {
         for (const char *quantity : quantities)

@@ -12,11 +12,6 @@ namespace {
 
 const QString kItemPID = QStringLiteral("ItemPID");
 
-bool matchesResourceType(int requested, int type)
-{
-    return type == requested || (requested == 2 && type == 3) || (requested == 4 && type == 14);
-}
-
 } // namespace
 
 VYNPricingItemResourceSums::VYNPricingItemResourceSums(VYNPricingItemDelegate &q, VYNPricingItemDelegatePrivate &d)
@@ -71,7 +66,7 @@ bool VYNPricingItemResourceSums::isPassThroughItem(const IVYNRecordPtr &item)
         || !numericValueEquals(item, QStringLiteral("PctProfit"), 0)
         || !numericValueEquals(item, QStringLiteral("FixProfit"), 0))
         return false;
-    if (q.itemTypeOf(item) == 1)
+    if (q.itemTypeOf(item) == pricingitem::piUnitRate)
         return true;
     return numericValueEquals(item, QStringLiteral("Wastage"), 0) && numericValueEquals(item, QStringLiteral("Qty"), 1);
 }
@@ -80,21 +75,21 @@ double VYNPricingItemResourceSums::resourceMarkupSum(const IVYNRecordPtr &record
                                                      QSet<int> &visited)
 {
     count = 0;
-    if (type == -1 || !record)
+    if (type == pricingitem::piNone || !record)
         return 0;
     const int own = q.itemTypeOf(record);
-    if (own == 0 && type == 1) {
+    if (own == pricingitem::piPricingList && type == pricingitem::piUnitRate) {
         const IVYNRecordList children = record->getDetailRecords(kItemPID, QString(), true, false);
         count = children.isEmpty() ? 0 : 1;
         double sum = 0;
         for (const IVYNRecordPtr &child : children) {
-            if (q.itemTypeOf(child) == 1 && q.unitRateBuildUpState(child) == 0)
+            if (q.itemTypeOf(child) == pricingitem::piUnitRate && q.unitRateBuildUpState(child) == 0)
                 sum += child->asDouble(QStringLiteral("MarkupAmount"));
         }
         return sum;
     }
-    if (own != 0 && own != 1) {
-        if (!matchesResourceType(type, own))
+    if (own != pricingitem::piPricingList && own != pricingitem::piUnitRate) {
+        if (!pricingitem::isSameBaseType(pricingitem::VYNItemType(type), pricingitem::VYNItemType(own)))
             return 0;
         count = 1;
         return record->asDouble(QStringLiteral("MarkupAmount"));
@@ -108,15 +103,15 @@ double VYNPricingItemResourceSums::resourceAmountSum(const IVYNRecordPtr &record
                                                      const QString &amountField, QSet<int> &visited)
 {
     count = 0;
-    if (type == -1 || !record)
+    if (type == pricingitem::piNone || !record)
         return 0;
     const int own = q.itemTypeOf(record);
-    if (own == 0 || own == 1) {
+    if (own == pricingitem::piPricingList || own == pricingitem::piUnitRate) {
         return sumOverBuildUp(record, own, count, visited, [&](const IVYNRecordPtr &child, int &childCount) {
             return resourceAmountSum(child, type, childCount, amountField, visited);
         });
     }
-    if (!matchesResourceType(type, own))
+    if (!pricingitem::isSameBaseType(pricingitem::VYNItemType(type), pricingitem::VYNItemType(own)))
         return 0;
     count = 1;
     return q.numericValue(record, amountField);
@@ -137,14 +132,14 @@ double VYNPricingItemResourceSums::sumOverBuildUp(const IVYNRecordPtr &record, i
         count += childCount;
     }
     visited.remove(resolved->id());
-    if (ownType == 1 && !sameValue(0, sum, 1e-12))
+    if (ownType == pricingitem::piUnitRate && !sameValue(0, sum, 1e-12))
         sum *= q.numericValue(record, QStringLiteral("Factor"));
     return sum;
 }
 
 bool VYNPricingItemResourceSums::hasNestedResourceOfType(const IVYNRecordPtr &node, int type, QSet<int> &visited)
 {
-    if (type == 1 || !node)
+    if (type == pricingitem::piUnitRate || !node)
         return false;
     const IVYNRecordPtr resolved = q.resolvedPricingItem(node);
     if (visited.contains(resolved->id()))
@@ -156,7 +151,7 @@ bool VYNPricingItemResourceSums::hasNestedResourceOfType(const IVYNRecordPtr &no
                 return true;
         } else if (d.tree.isOfBaseType(child, type)) {
             const IVYNRecordPtr parent = child->masterRecord(kItemPID);
-            if ((parent ? q.itemTypeOf(parent) : -1) != 0)
+            if ((parent ? q.itemTypeOf(parent) : pricingitem::piNone) != pricingitem::piPricingList)
                 return true;
         }
     }

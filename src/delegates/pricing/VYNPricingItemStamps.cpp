@@ -1,6 +1,7 @@
 #include "VYNPricingItemStamps.h"
 
 #include "VYNPricingItemDelegate.h"
+#include "pricingitem.h"
 
 #include <QDateTime>
 
@@ -34,7 +35,7 @@ void VYNPricingItemStamps::collectItemsToStamp(const IVYNRecordPtr &item, IVYNRe
         return;
     path.insert(item->id());
     result.append(item);
-    if (q.itemTypeOf(item) != 1) {
+    if (q.itemTypeOf(item) != pricingitem::piUnitRate) {
         for (const IVYNRecordPtr &line : q.referencingItems(item, true)) {
             if (!line)
                 continue;

@@ -6,6 +6,7 @@
 #include "VYNPricingItemDelegate.h"
 #include "VYNPricingItemDelegatePrivate.h"
 #include "kvdcommon.h"
+#include "pricingitem.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
@@ -86,7 +87,7 @@ bool VYNPricingItemTextEntry::setRateText(const IVYNFieldPtr &field, const QStri
 bool VYNPricingItemTextEntry::setAdjustAmountText(const IVYNFieldPtr &field, const QString &text)
 {
     const IVYNRecordPtr record = field->record();
-    if (q.itemTypeOf(record) != 1)
+    if (q.itemTypeOf(record) != pricingitem::piUnitRate)
         return false;
     double value = 0;
     if (!text.isEmpty() && !evaluate(text, value))
@@ -143,9 +144,10 @@ bool VYNPricingItemTextEntry::setCode(const IVYNRecordPtr &line, const QString &
                 target = q.createFromBasePricingItem(target);
             if (q.itemTypeOf(target) == 12) {
                 target->setAsInteger(QStringLiteral("ItemFrom"), 2);
-                target->setAsInteger(QStringLiteral("ItemType"), 2);
+                target->setAsInteger(QStringLiteral("ItemType"), pricingitem::piMaterial);
             }
-            const IVYNRecordPtr created = q.insertReferenceItem(parent, target, line->recno(), 7);
+            const IVYNRecordPtr created =
+                q.insertReferenceItem(parent, target, line->recno(), pricingitem::piNoResource);
             q.stampCreated(created, QString(), 1, QString());
             copyEnteredValues(line, created);
             d.propagation.propagateRateChange(created);

@@ -21,7 +21,8 @@ const QString kRefPricingItemID = QStringLiteral("RefPricingItemID");
 
 bool isBaseOrCompositeResource(int type)
 {
-    return type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 14;
+    const auto itemType = pricingitem::VYNItemType(type);
+    return pricingitem::isBaseLMMOItemType(itemType) || pricingitem::isComposite(itemType);
 }
 
 } // namespace
@@ -71,23 +72,13 @@ IVYNRecordPtr VYNPricingItemTree::buildUpTopOf(const IVYNRecordPtr &billItem, IV
 
 bool VYNPricingItemTree::isPricingList(const IVYNRecordPtr &record)
 {
-    return record && intOf(record, QStringLiteral("ItemType")) == 0;
-}
-
-bool VYNPricingItemTree::isBaseResourceType(int type)
-{
-    return type == 2 || type == 4 || type == 5 || type == 6;
-}
-
-bool VYNPricingItemTree::isRateItemType(int type)
-{
-    return type == 1 || type == 3 || type == 14;
+    return record && intOf(record, QStringLiteral("ItemType")) == pricingitem::piPricingList;
 }
 
 bool VYNPricingItemTree::isOfBaseType(const IVYNRecordPtr &record, int itemType)
 {
-    const int type = q.itemTypeOf(record);
-    return type == itemType || (itemType == 2 && type == 3) || (itemType == 4 && type == 14);
+    return pricingitem::isSameBaseType(pricingitem::VYNItemType(itemType),
+                                       pricingitem::VYNItemType(q.itemTypeOf(record)));
 }
 
 QVariant VYNPricingItemTree::comparableFieldValue(const IVYNRecordPtr &record, const QString &fieldName)
@@ -107,7 +98,7 @@ QVariant VYNPricingItemTree::comparableFieldValue(const IVYNRecordPtr &record, c
 bool VYNPricingItemTree::resourceListCode(const IVYNRecordPtr &resource, QString &code)
 {
     const int type = q.itemTypeOf(resource);
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
+    if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
         code = resource->asString(QStringLiteral("Code"));
         return true;
     }
@@ -124,17 +115,19 @@ bool VYNPricingItemTree::resourceListCode(const IVYNRecordPtr &resource, QString
 int VYNPricingItemTree::insertPosition(const IVYNRecordPtr &target, int itemType)
 {
     const int type = q.itemTypeOf(target);
-    if (type == -1 || itemType == -1)
+    if (type == pricingitem::piNone || itemType == pricingitem::piNone)
         return 0;
     if (itemType == type)
         return 2;
-    if (type == 1)
+    if (type == pricingitem::piUnitRate)
         return 1;
-    if ((type == 3 && itemType == 2) || (type == 14 && itemType == 4))
+    if ((type == pricingitem::piCompositeMaterial && itemType == pricingitem::piMaterial)
+        || (type == pricingitem::piCompositeLabour && itemType == pricingitem::piLabour))
         return 1;
     if (isBaseOrCompositeResource(type) && isBaseOrCompositeResource(itemType)) {
         const int parentType = q.itemTypeOf(target->masterRecord(kItemPID));
-        if ((type == 2 && parentType == 3) || (type == 4 && parentType == 14))
+        if ((type == pricingitem::piMaterial && parentType == pricingitem::piCompositeMaterial)
+            || (type == pricingitem::piLabour && parentType == pricingitem::piCompositeLabour))
             return 0;
         return 2;
     }
@@ -239,12 +232,13 @@ bool VYNPricingItemTree::subtreeHasItemType(const IVYNRecordPtr &item, int type,
 
 bool VYNPricingItemTree::hasDirectResourceChild(const IVYNRecordPtr &item)
 {
-    if (q.itemTypeOf(item) != 0)
+    if (q.itemTypeOf(item) != pricingitem::piPricingList)
         return false;
     for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, false)) {
         const int type = q.itemTypeOf(child);
         if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))
-            || pricingitem::isComposite(pricingitem::VYNItemType(type)) || type == 1 || type == 12)
+            || pricingitem::isComposite(pricingitem::VYNItemType(type)) || type == pricingitem::piUnitRate
+            || type == 12)
             return true;
     }
     return false;
@@ -252,7 +246,7 @@ bool VYNPricingItemTree::hasDirectResourceChild(const IVYNRecordPtr &item)
 
 bool VYNPricingItemTree::hasPriceItemBuildUp(const IVYNRecordPtr &item, IVYNRecordList &rows)
 {
-    if (q.itemTypeOf(item) != 1)
+    if (q.itemTypeOf(item) != pricingitem::piUnitRate)
         return false;
     const IVYNRecordPtr resolved = q.resolvedPricingItem(item);
     rows = resolved->getDetailRecords(kItemPID, QString(), true, false);
@@ -283,9 +277,10 @@ IVYNRecordList VYNPricingItemTree::collectUnitRateResourceItems(const IVYNRecord
     if (!item)
         return result;
     const int type = q.itemTypeOf(item);
-    if (type == 3 && q.itemFromOf(item) == 2 && (itemType == 2 || itemType == 3)) {
+    if (type == pricingitem::piCompositeMaterial && q.itemFromOf(item) == 2
+        && (itemType == pricingitem::piMaterial || itemType == pricingitem::piCompositeMaterial)) {
         result.append(item);
-    } else if (type == 1) {
+    } else if (type == pricingitem::piUnitRate) {
         for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, true)) {
             if (q.itemFromOf(child) != 3)
                 break;

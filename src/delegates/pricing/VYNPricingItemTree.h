@@ -25,8 +25,6 @@ public:
     // The top row of a bill item's build-up, reached through its relation row (handed back when asked).
     IVYNRecordPtr buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut = nullptr);
     bool isPricingList(const IVYNRecordPtr &record);
-    static bool isBaseResourceType(int type);
-    static bool isRateItemType(int type);
     // A line of the requested type, a composite counting as its base type.
     bool isOfBaseType(const IVYNRecordPtr &record, int itemType);
     // A field as compared between resources: library entries give their shown code and description.

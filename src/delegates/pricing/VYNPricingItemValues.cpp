@@ -6,6 +6,7 @@
 #include "VYNPricingItemDelegatePrivate.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 #include "vynpricingfields.h"
 
@@ -74,7 +75,7 @@ QVariant VYNPricingItemValues::resolvedNumber(const IVYNRecordPtr &record, const
         bool ownOnly = false;
         if (isSameName(field, QStringLiteral("Rate"))) {
             const int type = q.itemTypeOf(record);
-            const int unitRateState = type == 1 ? q.unitRateBuildUpState(record) : -1;
+            const int unitRateState = type == pricingitem::piUnitRate ? q.unitRateBuildUpState(record) : -1;
             ownOnly =
                 unitRateState == 0 || unitRateState == 1
                 || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && q.compositeBuildUpState(record) == 0);
@@ -88,7 +89,7 @@ QVariant VYNPricingItemValues::resolvedNumber(const IVYNRecordPtr &record, const
     if (isOneOf(field, {"AdjustQty", "AdjustAmount", "MarkupAmount"}))
         return QVariant(record->asDouble(field));
     if (isOneOf(field, {"PctProfit", "FixProfit"})) {
-        if (q.itemTypeOf(record) == 1 && q.linkKind(record) == 1) {
+        if (q.itemTypeOf(record) == pricingitem::piUnitRate && q.linkKind(record) == 1) {
             const int state = q.unitRateBuildUpState(record);
             if (state != 0 && state != 1)
                 return QVariant(0.0);
@@ -109,7 +110,7 @@ QVariant VYNPricingItemValues::resolvedNumber(const IVYNRecordPtr &record, const
 QVariant VYNPricingItemValues::rateEditValue(const IVYNRecordPtr &record)
 {
     const int type = q.itemTypeOf(record);
-    const int unitRateState = type == 1 ? q.unitRateBuildUpState(record) : -1;
+    const int unitRateState = type == pricingitem::piUnitRate ? q.unitRateBuildUpState(record) : -1;
     const bool ownRate =
         unitRateState == 0 || unitRateState == 1
         || (pricingitem::isComposite(pricingitem::VYNItemType(type)) && q.compositeBuildUpState(record) == 0);
@@ -158,8 +159,8 @@ QString VYNPricingItemValues::itemFromName(int itemFrom)
     case 1:
         return QCoreApplication::translate(kContext, "来自Excel");
     case 2:
-        return d.projectKind == 5 ? QCoreApplication::translate(kContext, "来自RL")
-                                  : QCoreApplication::translate(kContext, "来自Build-up");
+        return d.projectKind == projectinfo::pkBQLibrary ? QCoreApplication::translate(kContext, "来自RL")
+                                                         : QCoreApplication::translate(kContext, "来自Build-up");
     default:
         return QString();
     }
@@ -199,7 +200,7 @@ QStringList VYNPricingItemValues::comparedFields(const IVYNRecordPtr &first, con
     Q_UNUSED(second)
     QStringList fields{QStringLiteral("Code"), QStringLiteral("Brand"), QStringLiteral("Supplier"),
                        QStringLiteral("State")};
-    if (d.tree.isRateItemType(q.itemTypeOf(first)))
+    if (pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(q.itemTypeOf(first))))
         fields << QStringLiteral("Rate");
     else
         fields << QStringLiteral("Rate") << QStringLiteral("Factor") << QStringLiteral("Description");
