@@ -5,25 +5,16 @@
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTableObserver.h"
 #include "VYNProjectDelegate.h"
-#include "VYNRecordListItem.h"
 
-#include <QHash>
-#include <QList>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 
-#include <array>
-#include <functional>
-#include <initializer_list>
+#include <memory>
 
-class IVYNTable;
-class IVYNBillItemDelegate;
-class IVYNBasePricingItemDelegate;
-class IVYNPricingElementDelegate;
-class VYNDBEventHandler;
 class VYNBusinessDelegates;
+class VYNPricingItemDelegatePrivate;
 
 // The pricing items of one project: the rate build-ups under bill items and the
 // resource list, their links to the resource library, their calculated values
@@ -303,6 +294,7 @@ public:
     // The pricing item that a rate change of the item reaches next: its parent,
     // the items referring to it, or its bill item.
     void propagateRateChange(const IVYNRecordPtr &item);
+    // True while a rate change is passed on to the lines that use an item.
     bool isRefreshingReferences() const;
     // True when the item (or the item it refers to) has child rows.
     bool hasChildItems(const IVYNRecordPtr &item);
@@ -310,206 +302,5 @@ public:
     static bool isPricingItemRecord(const IVYNRecordPtr &record);
 
 private:
-    // Precision columns of the nine values, by float formatting type.
-    static QString valueFieldOfType(int type);
-    static int floatFormatingTypeOfField(const QString &field);
-    static int intOf(const IVYNRecordPtr &record, const QString &field);
-    // The record's own spelling of a field named in any letter case; the name itself when it has none.
-    static QString fieldNameOf(const IVYNRecordPtr &record, const QString &name);
-    static bool isLibraryDatabaseGuid(const QString &guid);
-    static bool evaluate(const QString &text, double &value);
-
-    IVYNBillItemDelegate *billItemDelegate();
-    IVYNBasePricingItemDelegate *basePricingItemDelegate();
-    IVYNPricingElementDelegate *pricingElementDelegate();
-    // The "PricingItem" table of the record's own database (another project's
-    // for its records), else this project's.
-    IVYNTable *pricingTableOf(const IVYNRecordPtr &record);
-    // The top row of a bill item's build-up, reached through its relation row (handed back when asked).
-    IVYNRecordPtr buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut = nullptr);
-    void notBuiltYet(const char *operation) const;
-
-    // set-up and caches
-    void installFieldCalculators();
-    void loadRelationMap();
-    void updateRelationCache(const IVYNRecordPtr &record, bool add);
-    void updatePriceItemCache(const IVYNRecordPtr &record, bool add);
-    IVYNRecordPtr cachedPricingItemOfBillItem(const IVYNRecordPtr &billItem);
-    // The code of a resource-list item; false for a basic resource without its base pricing item.
-    bool resourceListCode(const IVYNRecordPtr &resource, QString &code);
-
-    // change cascade
-    void onPricingItemFieldChanged(const IVYNRecordPtr &record, const QString &fieldName);
-    void onPricingItemDeleted(const IVYNRecordPtr &record);
-    void onPricingItemInserted(const IVYNRecordPtr &record);
-    void onAdjustAmountChanged(const IVYNRecordPtr &record);
-    void onProfitChanged(const IVYNRecordPtr &record, const QString &fieldName);
-    bool isUnlinkedItem(const IVYNRecordPtr &record);
-    bool isFixProfitMode(const IVYNRecordPtr &record);
-    void clearField(const IVYNRecordPtr &record, const QString &fieldName);
-    void beginReferenceRefresh();
-    void endReferenceRefresh();
-    IVYNRecordList collectItemsToDelete(const IVYNRecordPtr &item);
-
-    // calculations
-    double roundedOperand(const IVYNRecordPtr &record, const QString &field, int type);
-    double roundedQty(const IVYNRecordPtr &record);
-    double roundedWastage(const IVYNRecordPtr &record);
-    double roundedAdjustQty(const IVYNRecordPtr &record);
-    double roundedFactor(const IVYNRecordPtr &record);
-    double roundedAdjustAmount(const IVYNRecordPtr &record);
-    double roundedRate(const IVYNRecordPtr &record);
-    double roundedPctProfit(const IVYNRecordPtr &record);
-    double roundedFixProfit(const IVYNRecordPtr &record);
-    double roundedMarkupAmount(const IVYNRecordPtr &record);
-    double unroundedValue(const IVYNRecordPtr &record, const QString &field);
-
-    // lookups
-    IVYNRecordList itemsReferencing(const IVYNRecordPtr &item);
-    IVYNRecordList itemsReferencingInOrder(const IVYNRecordPtr &item);
-    IVYNRecordPtr parentItem(const IVYNRecordPtr &item);
-    bool isPricingList(const IVYNRecordPtr &record);
-    QVariant comparableFieldValue(const IVYNRecordPtr &record, const QString &fieldName);
-    static bool isBaseResourceType(int type);
-    static bool isRateItemType(int type);
-    bool isOfBaseType(const IVYNRecordPtr &record, int itemType);
-    int insertPosition(const IVYNRecordPtr &target, int itemType);
-    IVYNRecordList referrersOfItemId(int id);
-    IVYNRecordPtr findEnclosingItem(const IVYNRecordPtr &item, int id, QSet<int> &visited);
-    QList<QPair<int, int>> collectReferenceLinks(const IVYNRecordPtr &parent, const IVYNRecordPtr &item,
-                                                 QSet<int> &visited);
-    IVYNRecordList collectResourceItems(const IVYNRecordPtr &item, int itemType, QSet<int> &visited);
-    IVYNRecordList collectUnitRateResourceItems(const IVYNRecordPtr &item, int itemType);
-    void collectDescendants(const IVYNRecordPtr &item, IVYNRecordList &result, QSet<int> &visited);
-    bool subtreeHasItemType(const IVYNRecordPtr &item, int type, QSet<int> &visited);
-    bool hasDirectResourceChild(const IVYNRecordPtr &item);
-    bool isDescendantOrSelf(const IVYNRecordPtr &candidate, const IVYNRecordPtr &item);
-
-    // creation
-    VYNRecordListItem newItemDefaults(int itemType);
-    void linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource);
-    void copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target);
-    void copyDetailRows(const QString &tableName, const IVYNRecordPtr &source, const IVYNRecordPtr &target);
-    // The record that stands for the source under the target parent (the source itself for a library
-    // resource); null when a row of the copy could not be made. The source may come from another project.
-    IVYNRecordPtr copyPricingItemTree(const IVYNRecordPtr &source, const IVYNRecordPtr &targetParent);
-    IVYNRecordPtr copyPricingItemSubtree(const IVYNRecordPtr &source, const IVYNRecordPtr &targetParent,
-                                         QSet<int> &path);
-    // Copies the rows of a resource type found below the item, unit-rate items left out; complete turns
-    // false when a copy could not be made.
-    IVYNRecordPtr copyResourceItemsUnder(const IVYNRecordPtr &item, const IVYNRecordPtr &targetParent,
-                                         int resourceType, bool &complete, QSet<int> &visited);
-    void clearDetailRows(const QString &tableName, const IVYNRecordPtr &item);
-
-    // deletion
-    bool isUsedByBillItem(const IVYNRecordPtr &item, QSet<int> &visited);
-    bool usersAllowChange(const IVYNRecordPtr &item, QSet<int> &visited);
-    void removePricingItems(const IVYNRecordList &items);
-    static int itemTypeOfResource(int resourceType);
-    // Rates typed into the cost-split rate columns of a bill item.
-    static int itemTypeOfRateColumn(const QString &columnName);
-    static bool isOfRateColumnType(int itemType, int columnType);
-    void removeRateColumnItems(int columnType, const IVYNRecordPtr &row, QSet<int> &visited);
-    bool clearRateColumn(const VYNResourceRateRequest &request);
-    bool addResourceRate(const VYNResourceRateRequest &request, int itemType);
-    bool editResourceRate(const VYNResourceRateRequest &request, int itemType);
-    bool replaceResourceRate(const VYNResourceRateRequest &request, int itemType);
-    void removeResourceItems(const IVYNRecordPtr &item, const int &itemType);
-    void removeIfOfType(const IVYNRecordPtr &item, const int &itemType);
-
-    // values
-    bool isResourceTotalName(const QString &name) const;
-    QVariant resolvedNumber(const IVYNRecordPtr &record, const QString &field);
-    QVariant rateEditValue(const IVYNRecordPtr &record);
-    void formatNumberForDisplay(const IVYNFieldPtr &field, QVariant &value, const VYNValueOption &option);
-    QString itemFromName(int itemFrom);
-    QVariant tradeCodeValue(const IVYNRecordPtr &record);
-    QVariant resourceColumnValue(const IVYNRecordPtr &unitRate, const QString &column, const VYNValueOption &option);
-    QVariant resourceColumnDefault(const QString &column) const;
-    void formatResourceColumnValue(const IVYNRecordPtr &unitRate, const QString &column, QVariant &value,
-                                   const VYNValueOption &option);
-    void writeResourceField(const IVYNRecordPtr &child, const QString &field, const QVariant &value);
-    bool isSignificantResourceValue(const QString &column, const QVariant &value, const IVYNRecordPtr &child);
-    bool hasQtyDetails(const IVYNRecordPtr &item);
-    bool isRateTextDifferent(const IVYNRecordPtr &item, const QString &text);
-    static QString formatNumberText(double value, const VYNValueOption &option, int decimals);
-    QString resourceColumnText(const IVYNRecordPtr &record, const QString &column, const VYNValueOption &option);
-    QString resourceAmountText(const IVYNRecordPtr &record, const QString &column, const VYNValueOption &option,
-                               bool adjust);
-    double resourceMarkupSum(const IVYNRecordPtr &record, int type, int &count, QSet<int> &visited);
-    double resourceAmountSum(const IVYNRecordPtr &record, int type, int &count, const QString &amountField,
-                             QSet<int> &visited);
-    // `childSum` over the rows under what the item resolves to, each build-up once per walk so that
-    // rings end, times the item's factor for a unit rate (type 1); `count` adds up the children's counts.
-    double sumOverBuildUp(const IVYNRecordPtr &record, int ownType, int &count, QSet<int> &visited,
-                          const std::function<double(const IVYNRecordPtr &, int &)> &childSum);
-    IVYNRecordPtr passThroughResource(const IVYNRecordPtr &billItem, int type);
-    bool hasNestedResourceOfType(const IVYNRecordPtr &node, int type, QSet<int> &visited);
-    IVYNRecordPtr singleResourceChildOfType(const IVYNRecordPtr &node, int type);
-    bool isPassThroughItem(const IVYNRecordPtr &item);
-    bool numericValueEquals(const IVYNRecordPtr &record, const QString &field, double expected);
-    bool takesBaseItemValue(const IVYNRecordPtr &record, const QString &field);
-    QStringList comparedFields(const IVYNRecordPtr &first, const IVYNRecordPtr &second);
-    bool isPlainCode(const QString &text, bool withPlus);
-    IVYNRecordPtr singleBaseItemOfTypes(const IVYNRecordPtr &billItem, int type, int compositeType);
-    bool hasSeveralTopItems(const IVYNRecordPtr &billItem);
-    bool hasPriceItemBuildUp(const IVYNRecordPtr &item, IVYNRecordList &rows);
-    double priceItemMarkup(const IVYNRecordPtr &item, const IVYNRecordList &rows);
-    int elementKindOfItemType(int itemType) const;
-    IVYNRecordList libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
-                                   std::initializer_list<int> leftOut);
-
-    // own fields
-    bool isOwnFieldOfUnitRate(const IVYNRecordPtr &item, const QString &field);
-    bool isOwnFieldOfBaseResource(const IVYNRecordPtr &item, const QString &field, int itemType);
-    bool isOwnFieldOfComposite(const IVYNRecordPtr &item, const QString &field);
-    bool isOwnFieldOfPlainResource(const IVYNRecordPtr &item, const QString &field);
-    static bool isDerivedResourceField(const QString &field);
-    static bool isStructuralField(const QString &field);
-    int ownOrigin(const IVYNRecordPtr &item);
-
-    // typed text
-    bool setQuantityText(const IVYNFieldPtr &field, const QString &text);
-    bool setQuantityFactorText(const IVYNFieldPtr &field, const QString &text);
-    bool setProfitText(const IVYNFieldPtr &field, const QString &text);
-    bool setRateText(const IVYNFieldPtr &field, const QString &text);
-    bool setAdjustAmountText(const IVYNFieldPtr &field, const QString &text);
-    // The number into the field and the typed text into its expression column; both null without a number.
-    void writeNumberText(const IVYNFieldPtr &field, const QString &exprField, const QString &text,
-                         const QString &numberText);
-    void writeRateNumber(const IVYNFieldPtr &field, const QString &text, const QString &numberText);
-    QString rateNumberText(const IVYNFieldPtr &field, const QString &text, double value);
-    bool setTradeCodeText(const IVYNFieldPtr &field, const QString &text);
-    int findTradeCodeId(const QString &text);
-    bool setCode(const IVYNRecordPtr &line, const QString &code, IVYNRecordPtr &replacingLine,
-                 const IVYNRecordPtr &resource);
-    void copyEnteredValues(const IVYNRecordPtr &from, const IVYNRecordPtr &to);
-    void copyFieldThroughText(const IVYNRecordPtr &source, const IVYNRecordPtr &target, const QString &field);
-
-    // stamps
-    bool stampModifyTime(const IVYNRecordPtr &item, const QString &time);
-    void collectItemsToStamp(const IVYNRecordPtr &item, IVYNRecordList &result, QSet<int> &path);
-
-    std::array<VYNDBEventHandler *, 3> eventHandlers{{nullptr, nullptr, nullptr}};
-    IVYNRecordList pendingBillItems;
-    // The IDs of pendingBillItems, so that noting a bill item stays cheap in large batches.
-    QSet<int> pendingBillItemIds;
-    int billItemUpdateDepth = 0;
-    int suspendUpdatesDepth = 0;
-    int markupPropagationDepth = 0;
-    QHash<int, int> relationCache;
-    IVYNTable *relationTable = nullptr;
-    IVYNTable *pricingItemTable = nullptr;
-    QHash<int, QHash<int, IVYNRecordPtr>> priceItemCache;
-    QHash<QString, int> virtualFieldItemTypes;
-    bool batchDeleteActive = false;
-    // Nesting of batch deletions; only the outermost end deletes.
-    int batchDeleteDepth = 0;
-    IVYNRecordList queuedDeletions;
-    QSet<int> batchDeletedIds;
-    int projectKind = 0;
-    // Items whose rate change is being passed on; a reference cycle ends at them.
-    QSet<int> propagating;
-    // (record id, field) pairs whose calculation is running.
-    QSet<QPair<int, QString>> calculating;
+    std::unique_ptr<VYNPricingItemDelegatePrivate> d;
 };

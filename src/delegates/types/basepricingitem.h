@@ -15,6 +15,8 @@ enum VYNItemType : int {
     bpEquipment = 5,
     bpOthers = 6,
     bpResource = 8,
+    // The group entry of a library, which pricing items do not take.
+    bpGroup = 13,
 };
 
 // "RM", "RL", "RE", "RO"; empty for every other type.

@@ -7,16 +7,22 @@
 // Pricing items ("PricingItem" rows).
 namespace pricingitem {
 
-// 8 is shared one to one with base pricing items; 9, 10 and 11 are divider rows.
+// 8 is shared one to one with base pricing items and is a heading among pricing
+// items; 9, 10 and 11 are divider rows; 12 is stored and compared as a number only.
 enum VYNItemType : int {
     piNone = -1,
+    // The top item of a bill item's build-up.
+    piPricingList = 0,
     piUnitRate = 1,
     piMaterial = 2,
     piCompositeMaterial = 3,
     piLabour = 4,
     piEquipment = 5,
     piOthers = 6,
+    // A line that stands for no resource.
+    piNoResource = 7,
     piResource = 8,
+    piHeading = piResource,
     piDivider = 9,
     piDivider2 = 10,
     piDivider3 = 11,

@@ -5,19 +5,21 @@
 
 #include "IVYNBasePricingItemDelegate.h"
 #include "IVYNPricingElementDelegate.h"
-#include "IVYNProjectDelegates.h"
-#include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "kvdcommon.h"
 #include "pricingitem.h"
+#include "pricintElement.h"
 #include "projectdbconsts.h"
 #include "vynnames.h"
+#include "vynpricingfields.h"
 #include "vynrecordtable.h"
 
 #include <QCoreApplication>
 
 using vynnames::isSameName;
+using vynpricingfields::intOf;
 using vynrecordtable::tableNameOf;
 
 namespace {
@@ -27,32 +29,14 @@ const char *const kContext = "VYNPricingItemDelegate";
 
 } // namespace
 
-// ---------------------------------------------------------------- creating
-
-VYNRecordListItem VYNPricingItemDelegate::newItemDefaults(int itemType)
-{
-    VYNRecordListItem item(kPricingItem);
-    item.setAsInteger(QStringLiteral("ItemType"), itemType);
-    item.setAsFloat(QStringLiteral("Factor"), 1.0);
-    if (itemType != 1) {
-        item.setAsFloat(QStringLiteral("Qty"), 1.0);
-        item.setAsFloat(QStringLiteral("Wastage"), 0.0);
-        item.setAsFloat(QStringLiteral("PctProfit"), 0.0);
-    }
-    item.setAsInteger(QStringLiteral("ItemFrom"), 2);
-    if (const IVYNRecordPtr element = defaultPricingElementOf(itemType))
-        item.setAsInteger(QStringLiteral("PricingElementID"), element->id());
-    return item;
-}
-
 IVYNRecordPtr VYNPricingItemDelegate::createPricingItem(int itemType, int pricingElementId, int index,
                                                         IVYNRecordPtr parent, IVYNRecordPtr referencedItem,
                                                         QString code, bool generateCode)
 {
-    VYNRecordListItem item = newItemDefaults(itemType);
+    VYNRecordListItem item = d->builder.newItemDefaults(itemType);
     if (pricingElementId != -1 && pricingElementId != 0) {
         item.setAsInteger(QStringLiteral("PricingElementID"), pricingElementId);
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         const IVYNRecordPtr divider = elements ? elements->dividerItem(pricingElementId) : IVYNRecordPtr();
         if (divider && findItemById(divider->id()))
             item.setAsInteger(QStringLiteral("ItemPID"), divider->id());
@@ -82,7 +66,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createFromBasePricingItem(IVYNRecordPtr ba
     if (!baseItem)
         return IVYNRecordPtr();
     int type = itemTypeOf(baseItem);
-    if (type == 13) {
+    if (type == basepricingitem::bpGroup) {
         const IVYNRecordList members = baseItem->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
         if (!members.isEmpty() && members.first()) {
             baseItem = members.first();
@@ -119,7 +103,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
     IVYNRecordPtr target = resolvedPricingItem(parent);
     if (!target)
         target = obtainPricingListOfBillItem(billItem);
-    const IVYNRecordPtr line = insertReferenceItem(target, item, index, 7);
+    const IVYNRecordPtr line = insertReferenceItem(target, item, index, pricingitem::piNoResource);
     // Without its line the new item would stay behind, used by nothing.
     if (!line)
         deleteItem(item);
@@ -128,7 +112,7 @@ IVYNRecordPtr VYNPricingItemDelegate::createItemForBillItem(int itemType, IVYNRe
 
 IVYNRecordPtr VYNPricingItemDelegate::createTopItem(int billItemId)
 {
-    VYNRecordListItem item = newItemDefaults(0);
+    VYNRecordListItem item = d->builder.newItemDefaults(pricingitem::piPricingList);
     item.setAsInteger(QStringLiteral("ItemFrom"), 0);
     item.setAsInteger(QStringLiteral("BillItemID"), billItemId);
     return insertRecordItem(-1, item);
@@ -157,7 +141,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertReferenceItem(IVYNRecordPtr parent, 
 
 IVYNRecordPtr VYNPricingItemDelegate::insertNewItem(int itemType, int index, int pricingElementId, int parentId)
 {
-    VYNRecordListItem item = newItemDefaults(itemType);
+    VYNRecordListItem item = d->builder.newItemDefaults(itemType);
     if (parentId > 0)
         item.setAsInteger(QStringLiteral("ItemPID"), parentId);
     if (pricingElementId > 0)
@@ -197,14 +181,14 @@ IVYNRecordPtr VYNPricingItemDelegate::addRecordAsOthersResource(const VYNOthersR
 {
     Q_UNUSED(request)
     // The base pricing item delegate's creation request is not defined yet.
-    notBuiltYet("addRecordAsOthersResource");
+    d->notBuiltYet("addRecordAsOthersResource");
     return IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
 {
-    const int kind = elementKindOfItemType(itemType);
-    if (kind != 1 && kind != 3 && kind != 16)
+    const pricintElement::VYNItemKind kind = d->builder.elementKindOfItemType(itemType);
+    if (kind == pricintElement::pkNone)
         return IVYNRecordPtr();
     const IVYNRecordPtr info = projectInfoRecord();
     IVYNTable *elements = findTable(QStringLiteral("PricingElement"));
@@ -219,43 +203,10 @@ IVYNRecordPtr VYNPricingItemDelegate::defaultPricingElementOf(int itemType)
         return elements->findByCondition(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(parent->id()))
                                          & VYNSqlCondition(QStringLiteral("ItemKind"), QVariant(childKind)));
     };
-    if (kind == 1)
-        return childOfKind(root, 1);
-    const IVYNRecordPtr group = childOfKind(root, 0);
+    if (kind == pricintElement::pkUnitRate)
+        return childOfKind(root, pricintElement::pkUnitRate);
+    const IVYNRecordPtr group = childOfKind(root, pricintElement::pkLarge);
     return group ? childOfKind(group, kind) : IVYNRecordPtr();
-}
-
-int VYNPricingItemDelegate::elementKindOfItemType(int itemType) const
-{
-    switch (itemType) {
-    case 1:
-        return 1;
-    case 3:
-        return 3;
-    case 14:
-        return 16;
-    default:
-        return -1;
-    }
-}
-
-IVYNRecordList VYNPricingItemDelegate::libraryRateRows(bool sorted, const IVYNRecordPtr &pricingElement,
-                                                       std::initializer_list<int> leftOut)
-{
-    if (!pricingItemTable)
-        return IVYNRecordList();
-    VYNSqlCondition condition =
-        pricingElement ? VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElement->id()))
-                       : !VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant());
-    condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(11))
-                & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(10))
-                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(9));
-    for (int type : leftOut)
-        condition = condition & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(type));
-    condition = condition & VYNSqlCondition(QStringLiteral("RefBasePricingItemID"), QVariant())
-                & VYNSqlCondition(QStringLiteral("RefPricingItemID"), QVariant());
-    return pricingItemTable->createRecordList(condition, sorted);
 }
 
 bool VYNPricingItemDelegate::hasLibraryRateItems()
@@ -265,43 +216,46 @@ bool VYNPricingItemDelegate::hasLibraryRateItems()
 
 IVYNRecordList VYNPricingItemDelegate::libraryRateItems(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {});
+    return d->builder.libraryRateRows(sorted, pricingElement, {});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryUnitRates(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {3, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piCompositeMaterial, pricingitem::piCompositeLabour});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeMaterials(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {1, 14});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piUnitRate, pricingitem::piCompositeLabour});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryCompositeLabours(bool sorted, IVYNRecordPtr pricingElement)
 {
-    return libraryRateRows(sorted, pricingElement, {1, 3});
+    return d->builder.libraryRateRows(sorted, pricingElement,
+                                      {pricingitem::piUnitRate, pricingitem::piCompositeMaterial});
 }
 
 IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int itemType)
 {
     IVYNRecordList result;
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     if (!elements)
         return result;
     IVYNRecordPtr top;
-    if (itemType == 1)
-        top = elements->findElement(1, 1);
-    else if (itemType == 3)
-        top = elements->findElement(2, 3);
-    else if (itemType == 14)
-        top = elements->findElement(2, 16);
+    if (itemType == pricingitem::piUnitRate)
+        top = elements->findElement(1, pricintElement::pkUnitRate);
+    else if (itemType == pricingitem::piCompositeMaterial)
+        top = elements->findElement(2, pricintElement::pkCompositeMaterial);
+    else if (itemType == pricingitem::piCompositeLabour)
+        top = elements->findElement(2, pricintElement::pkCompositeLabour);
     if (!top)
         return result;
     for (const IVYNRecordPtr &leaf : elements->leafElements(top)) {
-        if (itemType == 1)
+        if (itemType == pricingitem::piUnitRate)
             result.append(libraryUnitRates(sorted, leaf));
-        else if (itemType == 3)
+        else if (itemType == pricingitem::piCompositeMaterial)
             result.append(libraryCompositeMaterials(sorted, leaf));
         else
             result.append(libraryCompositeLabours(sorted, leaf));
@@ -312,64 +266,19 @@ IVYNRecordList VYNPricingItemDelegate::libraryRateItemsOfType(bool sorted, int i
 IVYNRecordList VYNPricingItemDelegate::itemsOfElement(IVYNRecordPtr pricingElement, bool flag)
 {
     Q_UNUSED(flag)
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     if (!pricingElement || !elements)
         return IVYNRecordList();
     const IVYNRecordPtr divider = elements->dividerItem(pricingElement->id());
     if (!divider)
         return IVYNRecordList();
     if (tableNameOf(divider) == QLatin1String("BasePricingItem")) {
-        return divider->table()->createRecordList(VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
-                                                      & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(13)),
-                                                  true);
+        return divider->table()->createRecordList(
+            VYNSqlCondition(QStringLiteral("ItemPID"), QVariant(divider->id()))
+                & !VYNSqlCondition(QStringLiteral("ItemType"), QVariant(basepricingitem::bpGroup)),
+            true);
     }
     return divider->getDetailRecords(QStringLiteral("ItemPID"), QString(), true, true);
-}
-
-// ---------------------------------------------------------------- linking lines to resources
-
-void VYNPricingItemDelegate::linkLineToResource(const IVYNRecordPtr &line, const IVYNRecordPtr &resource)
-{
-    if (!line)
-        return;
-    const IVYNRecordPtr parent = line->masterRecord(QStringLiteral("ItemPID"));
-    if (!parent)
-        return;
-    line->setAsInteger(QStringLiteral("ItemFrom"), intOf(parent, QStringLiteral("ItemFrom")));
-    line->setAsInteger(QStringLiteral("ItemPID"), parent->id());
-    if (resource) {
-        line->setAsInteger(QStringLiteral("ItemType"), itemTypeOf(resource));
-        line->setAsInteger(QStringLiteral("RefPricingItemID"), resource->id());
-    } else {
-        line->setAsInteger(QStringLiteral("ItemType"), 7);
-    }
-}
-
-void VYNPricingItemDelegate::copyResourceFields(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
-{
-    if (!source || !target)
-        return;
-    const bool fromLibrary = tableNameOf(source) == QLatin1String("BasePricingItem");
-    IVYNRecordPtr described = source;
-    if (fromLibrary && source->hasField(QStringLiteral("GroupID")) && !source->isNull(QStringLiteral("GroupID"))) {
-        // A group member is described by its group; a missing group leaves the member's own text.
-        if (const IVYNRecordPtr group = source->masterRecord(QStringLiteral("GroupID")))
-            described = group;
-    }
-    const auto copy = [&](const char *name, const IVYNRecordPtr &from) {
-        const QString field = QLatin1String(name);
-        if (from->hasField(field) && !from->isNull(field))
-            target->setAsVariant(field, from->asVariant(field));
-    };
-    copy("Unit", source);
-    copy("Description", described);
-    for (const char *name :
-         {"Rate", "RateExpr", "RateDecimal", "RateFormulaMode", "Brand", "Supplier", "State", "Remark"})
-        copy(name, source);
-    if (fromLibrary) {
-        for (const char *name : {"Factor", "FactorExpr", "FactorDecimal", "FactorFormulaMode"})
-            copy(name, source);
-    }
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::addBaseItemLine(IVYNRecordPtr parent, IVYNRecordPtr baseItem)
@@ -377,7 +286,7 @@ IVYNRecordPtr VYNPricingItemDelegate::addBaseItemLine(IVYNRecordPtr parent, IVYN
     const IVYNRecordPtr resource = createFromBasePricingItem(baseItem);
     if (!resource)
         return IVYNRecordPtr();
-    const IVYNRecordPtr line = insertReferenceItem(parent, resource, -1, 7);
+    const IVYNRecordPtr line = insertReferenceItem(parent, resource, -1, pricingitem::piNoResource);
     stampCreated(line, QString(), 1, QString());
     return line;
 }
@@ -387,7 +296,7 @@ bool VYNPricingItemDelegate::enterCode(IVYNRecordPtr line, const QString &code, 
 {
     if (!isOwnField(line, QStringLiteral("Code")))
         return false;
-    return setCode(line, code, replacingLine, resource);
+    return d->textEntry.setCode(line, code, replacingLine, resource);
 }
 
 bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr resource, const QString &code)
@@ -395,7 +304,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
     if (!isOwnField(line, QStringLiteral("Code")))
         return false;
     const auto relink = [&](const IVYNRecordPtr &target) {
-        linkLineToResource(line, target);
+        d->builder.linkLineToResource(line, target);
         stampModified(line, QString());
         beginRateRefreshBatch();
         line->setIsNull(QStringLiteral("Rate"));
@@ -422,7 +331,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
             }
             if (!currentCode.isEmpty() && !code.isEmpty() && !isSameName(currentCode, code)) {
                 const int type = itemTypeOf(current);
-                IVYNPricingElementDelegate *elements = pricingElementDelegate();
+                IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
                 const IVYNRecordPtr element =
                     elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
                 if (!element)
@@ -435,9 +344,9 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                         return false;
                     created->setAsString(QStringLiteral("Code"), code);
                     stampCreated(created, QString(), 1, QString());
-                    copyResourceFields(current, created);
+                    d->builder.copyResourceFields(current, created);
                 } else {
-                    IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+                    IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
                     const IVYNRecordPtr library = base ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(
                                                                                     pricingitem::VYNItemType(type)),
                                                                                 element->id(), -1, false, -1, -1)
@@ -447,7 +356,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
                     library->setAsString(QStringLiteral("Code"), code);
                     created = createFromBasePricingItem(library);
                     stampCreated(library, QString(), 1, QString());
-                    copyResourceFields(current, library);
+                    d->builder.copyResourceFields(current, library);
                 }
                 return relink(created);
             }
@@ -455,7 +364,7 @@ bool VYNPricingItemDelegate::changeLineCode(IVYNRecordPtr line, IVYNRecordPtr re
     }
     const IVYNRecordPtr current = sourceRecord(line);
     if (current && isSameName(tableNameOf(current), QStringLiteral("BasePricingItem"))) {
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
         const bool written = base && base->setFieldTextByName(current, QStringLiteral("Code"), code);
         stampModified(line, QString());
         return written;
@@ -475,7 +384,7 @@ bool VYNPricingItemDelegate::linkToBaseItem(IVYNRecordPtr line, IVYNRecordPtr ba
     if (!resource)
         return false;
     resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
-    linkLineToResource(line, resource);
+    d->builder.linkLineToResource(line, resource);
     stampModified(line, QString());
     beginRateRefreshBatch();
     line->setIsNull(QStringLiteral("Rate"));
@@ -490,19 +399,19 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
     IVYNRecordPtr created;
     const IVYNRecordPtr used = referencedItem(line);
     if (!used || used.get() == line.get()) {
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(itemType), true) : IVYNRecordPtr();
         if (!element)
             return false;
-        if (isBaseResourceType(itemType)) {
-            IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemType))) {
+            IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
             created =
                 base
                     ? base->insertItemOfType(projectdbconsts::toBasePricingItemType(pricingitem::VYNItemType(itemType)),
                                              element->id(), -1, false, -1, -1)
                     : IVYNRecordPtr();
-        } else if (isRateItemType(itemType)) {
+        } else if (pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(itemType))) {
             created =
                 createPricingItem(itemType, element->id(), -1, IVYNRecordPtr(), IVYNRecordPtr(), QString(), false);
         } else {
@@ -513,7 +422,7 @@ bool VYNPricingItemDelegate::changeLineType(IVYNRecordPtr line, int itemType)
     if (!created)
         return false;
     const IVYNRecordPtr resource = isPricingItemRecord(created) ? created : createFromBasePricingItem(created);
-    linkLineToResource(line, resource);
+    d->builder.linkLineToResource(line, resource);
     stampCreated(line, QString(), 1, QString());
     if (!line->isNull(QStringLiteral("Code"))) {
         created->setAsString(QStringLiteral("Code"), line->asString(QStringLiteral("Code")));
@@ -533,10 +442,12 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
     const int oldType = intOf(used, QStringLiteral("ItemType"));
     used->setAsInteger(QStringLiteral("ItemType"), itemType);
     line->setAsInteger(QStringLiteral("ItemType"), itemType);
-    if (oldType == 1)
+    if (oldType == pricingitem::piUnitRate)
         line->setIsNull(QStringLiteral("AdjustQty"));
-    if ((isBaseResourceType(itemType) && isRateItemType(oldType))
-        || (isBaseResourceType(oldType) && isRateItemType(itemType))) {
+    if ((pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(itemType))
+         && pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(oldType)))
+        || (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(oldType))
+            && pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(itemType)))) {
         used->setIsNull(QStringLiteral("Rate"));
         used->setIsNull(QStringLiteral("RateExpr"));
         removeRateDetails(line);
@@ -545,29 +456,27 @@ bool VYNPricingItemDelegate::changeReferencedItemType(IVYNRecordPtr line, int it
     return true;
 }
 
-// ---------------------------------------------------------------- type names and library resources
-
 QString VYNPricingItemDelegate::itemTypeName(int itemType, IVYNRecordPtr item)
 {
     switch (itemType) {
-    case 0:
-    case 1:
+    case pricingitem::piPricingList:
+    case pricingitem::piUnitRate:
         return QCoreApplication::translate(kContext, "组价清单");
-    case 2:
+    case pricingitem::piMaterial:
         return QCoreApplication::translate(kContext, "计价材料");
-    case 3:
+    case pricingitem::piCompositeMaterial:
         return QCoreApplication::translate(kContext, "配比材料");
-    case 4:
+    case pricingitem::piLabour:
         return QCoreApplication::translate(kContext, "人工");
-    case 5:
+    case pricingitem::piEquipment:
         return QCoreApplication::translate(kContext, "机械");
-    case 6:
+    case pricingitem::piOthers:
         return QCoreApplication::translate(kContext, "其它");
-    case 8:
+    case pricingitem::piHeading:
         return QCoreApplication::translate(kContext, "Heading %1").arg(headingLevel(item) + 1);
-    case 11:
+    case pricingitem::piDivider3:
         return QCoreApplication::translate("VYNBasePricingItemDelegate", "Subcategory");
-    case 14:
+    case pricingitem::piCompositeLabour:
         return QCoreApplication::translate(kContext, "Composite Labor");
     default:
         return QString();
@@ -586,12 +495,12 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
     used->setAsInteger(QStringLiteral("ItemFrom"), 2);
     QString code = used->asString(QStringLiteral("Code"));
     const int type = intOf(used, QStringLiteral("ItemType"));
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     IVYNRecordPtr library;
-    if (isBaseResourceType(type)) {
+    if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))) {
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
+        IVYNBasePricingItemDelegate *base = d->basePricingItemDelegate();
         if (!element || !base)
             return;
         library = base->insertItemOfType(type, element->id(), -1, false, -1, -1);
@@ -604,7 +513,7 @@ void VYNPricingItemDelegate::convertToLibraryResource(IVYNRecordPtr item, bool &
         library->setAsString(QStringLiteral("RateExpr"), used->asString(QStringLiteral("RateExpr")));
         used->setAsInteger(QStringLiteral("RefBasePricingItemID"), library->id());
         used->setIsNull(QStringLiteral("RateExpr"));
-    } else if (isRateItemType(type)) {
+    } else if (pricingitem::isComUnitRateItemType(pricingitem::VYNItemType(type))) {
         library = used;
         const IVYNRecordPtr element =
             elements ? elements->defaultSubcategory(pricingitem::VYNItemType(type), true) : IVYNRecordPtr();
@@ -654,11 +563,11 @@ bool VYNPricingItemDelegate::addResourceItem(int itemType, IVYNRecordPtr billIte
         if (!resource)
             return false;
         resource->setAsInteger(QStringLiteral("ItemFrom"), 2);
-        insertReferenceItem(target, resource, position, 7);
+        insertReferenceItem(target, resource, position, pricingitem::piNoResource);
         resource->setAsInteger(QStringLiteral("RefBasePricingItemID"), source->id());
         resource->setIsNull(QStringLiteral("Rate"));
     } else {
-        insertReferenceItem(target, source, position, 7);
+        insertReferenceItem(target, source, position, pricingitem::piNoResource);
     }
     return false;
 }
@@ -693,57 +602,24 @@ QString VYNPricingItemDelegate::uniqueResourceCode(const QString &code)
     }
 }
 
-// ---------------------------------------------------------------- detail rows
-
-void VYNPricingItemDelegate::copyDetailRows(const QString &tableName, const IVYNRecordPtr &source,
-                                            const IVYNRecordPtr &target)
-{
-    if (!source || !target)
-        return;
-    IVYNTable *destination = findTable(tableName);
-    IVYNSQLiteModel *sourceModel = source->table() ? source->table()->model() : nullptr;
-    IVYNTable *origin = sourceModel ? sourceModel->findTable(tableName) : nullptr;
-    if (!destination || !origin)
-        return;
-    const IVYNRecordList rows =
-        origin->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(source->id())), true);
-    for (const IVYNRecordPtr &row : rows) {
-        const IVYNRecordPtr copy = destination->newRecord();
-        copy->assign(row, false);
-        copy->setAsInteger(QStringLiteral("PricingItemID"), target->id());
-        destination->appendRecord(copy);
-    }
-}
-
-void VYNPricingItemDelegate::clearDetailRows(const QString &tableName, const IVYNRecordPtr &item)
-{
-    IVYNTable *table = item ? findTable(tableName) : nullptr;
-    if (!table)
-        return;
-    const IVYNRecordList rows =
-        table->createRecordList(VYNSqlCondition(QStringLiteral("PricingItemID"), QVariant(item->id())), false);
-    if (!rows.isEmpty())
-        table->removeRecords(rows);
-}
-
 void VYNPricingItemDelegate::copyQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
 {
-    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
 }
 
 void VYNPricingItemDelegate::copyRateDetails(IVYNRecordPtr source, IVYNRecordPtr target)
 {
-    copyDetailRows(QStringLiteral("PricingItemRateDetail"), source, target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemRateDetail"), source, target);
 }
 
 void VYNPricingItemDelegate::removeQtyDetails(IVYNRecordPtr item)
 {
-    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), item);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemQtyDetail"), item);
 }
 
 void VYNPricingItemDelegate::removeRateDetails(IVYNRecordPtr item)
 {
-    clearDetailRows(QStringLiteral("PricingItemRateDetail"), item);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemRateDetail"), item);
 }
 
 void VYNPricingItemDelegate::replaceQtyDetails(IVYNRecordPtr source, IVYNRecordPtr target)
@@ -751,6 +627,6 @@ void VYNPricingItemDelegate::replaceQtyDetails(IVYNRecordPtr source, IVYNRecordP
     // Replacing an item's rows by themselves would only lose them.
     if (!source || !target || (source->id() == target->id() && source->table() == target->table()))
         return;
-    clearDetailRows(QStringLiteral("PricingItemQtyDetail"), target);
-    copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
+    d->copier.clearDetailRows(QStringLiteral("PricingItemQtyDetail"), target);
+    d->copier.copyDetailRows(QStringLiteral("PricingItemQtyDetail"), source, target);
 }

@@ -2,21 +2,20 @@
 
 #include "VYNPricingItemDelegate.h"
 
-#include "IVYNBasePricingItemDelegate.h"
 #include "IVYNBillItemDelegate.h"
 #include "IVYNPricingElementDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "pricingitem.h"
 #include "projectdbconsts.h"
-#include "vynnames.h"
+#include "vynpricingfields.h"
 #include "vynrecordtable.h"
 
 #include <functional>
 
-using vynnames::isSameName;
+using vynpricingfields::intOf;
 using vynrecordtable::tableNameOf;
 
 namespace {
@@ -26,44 +25,17 @@ const QString kItemPID = QStringLiteral("ItemPID");
 const QString kRefPricingItemID = QStringLiteral("RefPricingItemID");
 const QString kRefBasePricingItemID = QStringLiteral("RefBasePricingItemID");
 
-bool isBaseOrCompositeResource(int type)
-{
-    return type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 14;
-}
-
 } // namespace
-
-// ---------------------------------------------------------------- finding
 
 IVYNRecordPtr VYNPricingItemDelegate::pricingListOfBillItemId(int billItemId)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     return bills ? bills->pricingItemOf(billItemId) : IVYNRecordPtr();
-}
-
-int VYNPricingItemDelegate::insertPosition(const IVYNRecordPtr &target, int itemType)
-{
-    const int type = itemTypeOf(target);
-    if (type == -1 || itemType == -1)
-        return 0;
-    if (itemType == type)
-        return 2;
-    if (type == 1)
-        return 1;
-    if ((type == 3 && itemType == 2) || (type == 14 && itemType == 4))
-        return 1;
-    if (isBaseOrCompositeResource(type) && isBaseOrCompositeResource(itemType)) {
-        const int parentType = itemTypeOf(target->masterRecord(kItemPID));
-        if ((type == 2 && parentType == 3) || (type == 4 && parentType == 14))
-            return 0;
-        return 2;
-    }
-    return 0;
 }
 
 int VYNPricingItemDelegate::siblingInsertRow(IVYNRecordPtr target, int itemType)
 {
-    return insertPosition(target, itemType) == 2 ? target->recno() + 1 : -1;
+    return d->tree.insertPosition(target, itemType) == 2 ? target->recno() + 1 : -1;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::insertParentFor(IVYNRecordPtr target, IVYNRecordList path, int itemType)
@@ -71,7 +43,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertParentFor(IVYNRecordPtr target, IVYN
     IVYNRecordPtr current = target;
     QSet<int> visited;
     while (true) {
-        const int position = insertPosition(current, itemType);
+        const int position = d->tree.insertPosition(current, itemType);
         if (position == 1)
             return current ? current->masterRecord(kRefPricingItemID) : IVYNRecordPtr();
         if (position == 2)
@@ -104,20 +76,20 @@ IVYNRecordPtr VYNPricingItemDelegate::dividerOfElement(const int &pricingElement
     int dividerType = -1;
     switch (elementType) {
     case 1:
-        dividerType = 9;
+        dividerType = pricingitem::piDivider;
         break;
     case 2:
-        dividerType = 10;
+        dividerType = pricingitem::piDivider2;
         break;
     case 3:
-        dividerType = 11;
+        dividerType = pricingitem::piDivider3;
         break;
     default:
         return IVYNRecordPtr();
     }
-    if (!pricingItemTable)
+    if (!d->pricingItemTable)
         return IVYNRecordPtr();
-    return pricingItemTable->findByCondition(
+    return d->pricingItemTable->findByCondition(
         VYNSqlCondition(QStringLiteral("PricingElementID"), QVariant(pricingElementId))
         & VYNSqlCondition(QStringLiteral("ItemType"), QVariant(dividerType)));
 }
@@ -145,17 +117,17 @@ IVYNRecordList VYNPricingItemDelegate::childItems(IVYNRecordPtr item, const bool
 
 IVYNRecordPtr VYNPricingItemDelegate::findItemByCode(const QString &code, bool libraryOnly)
 {
-    if (code.isEmpty() || !pricingItemTable)
+    if (code.isEmpty() || !d->pricingItemTable)
         return IVYNRecordPtr();
     VYNSqlCondition condition(QStringLiteral("Code"), code);
     if (libraryOnly)
         condition = condition & VYNSqlCondition(QStringLiteral("ItemFrom"), QVariant(2));
-    return pricingItemTable->findByCondition(condition);
+    return d->pricingItemTable->findByCondition(condition);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::findItemById(int id)
 {
-    return pricingItemTable ? pricingItemTable->findByID(id) : IVYNRecordPtr();
+    return d->pricingItemTable ? d->pricingItemTable->findByID(id) : IVYNRecordPtr();
 }
 
 int VYNPricingItemDelegate::itemTypeById(int id)
@@ -185,20 +157,7 @@ int VYNPricingItemDelegate::headingLevel(IVYNRecordPtr item)
 
 bool VYNPricingItemDelegate::isHeadingItem(IVYNRecordPtr item)
 {
-    return item && itemTypeOf(item) == 8;
-}
-
-// ---------------------------------------------------------------- moving and walking
-
-bool VYNPricingItemDelegate::isDescendantOrSelf(const IVYNRecordPtr &candidate, const IVYNRecordPtr &item)
-{
-    QSet<int> visited;
-    for (IVYNRecordPtr row = candidate; row && !visited.contains(row->id()); row = row->masterRecord(kItemPID)) {
-        if (row->id() == item->id())
-            return true;
-        visited.insert(row->id());
-    }
-    return false;
+    return item && itemTypeOf(item) == pricingitem::piHeading;
 }
 
 void VYNPricingItemDelegate::movePricingItem(IVYNRecordPtr item, IVYNRecordPtr newParent, int position)
@@ -207,7 +166,7 @@ void VYNPricingItemDelegate::movePricingItem(IVYNRecordPtr item, IVYNRecordPtr n
         return;
     const IVYNRecordPtr parent = resolvedPricingItem(newParent);
     // A row under itself or its own descendants would leave the tree.
-    if (!parent || isDescendantOrSelf(parent, item))
+    if (!parent || d->tree.isDescendantOrSelf(parent, item))
         return;
     const IVYNRecordPtr oldParent = findRecordById(kPricingItem, intOf(item, kItemPID));
     item->setAsInteger(kItemPID, parent->id());
@@ -223,7 +182,7 @@ void VYNPricingItemDelegate::movePricingItemInto(IVYNRecordPtr item, IVYNRecordP
     if (!item || !newParent)
         return;
     const IVYNRecordPtr parent = resolvedPricingItem(newParent);
-    if (!parent || isDescendantOrSelf(parent, item))
+    if (!parent || d->tree.isDescendantOrSelf(parent, item))
         return;
     if (!parent->isNull(QStringLiteral("Rate")) || !parent->isNull(QStringLiteral("RateExpr"))) {
         parent->setIsNull(QStringLiteral("Rate"));
@@ -241,27 +200,10 @@ IVYNRecordPtr VYNPricingItemDelegate::enclosingItemInBillItem(IVYNRecordPtr bill
     if (!billItem || !item || item->isNull(kItemPID))
         return IVYNRecordPtr();
     const IVYNRecordPtr parent = item->masterRecord(kItemPID);
-    if (!parent || itemTypeOf(parent) == 0)
+    if (!parent || itemTypeOf(parent) == pricingitem::piPricingList)
         return IVYNRecordPtr();
     QSet<int> visited;
-    return findEnclosingItem(pricingItemOfBillItem(billItem), item->id(), visited);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::findEnclosingItem(const IVYNRecordPtr &item, int id, QSet<int> &visited)
-{
-    if (!item || visited.contains(item->id()))
-        return IVYNRecordPtr();
-    visited.insert(item->id());
-    const IVYNRecordList children = buildUpLines(item);
-    for (const IVYNRecordPtr &child : children) {
-        if (child->id() == id)
-            return item;
-        if (hasChildItems(child)) {
-            if (const IVYNRecordPtr found = findEnclosingItem(child, id, visited))
-                return found;
-        }
-    }
-    return IVYNRecordPtr();
+    return d->tree.findEnclosingItem(pricingItemOfBillItem(billItem), item->id(), visited);
 }
 
 bool VYNPricingItemDelegate::collectItemsOfType(IVYNRecordPtr item, int itemType, IVYNRecordList &items)
@@ -299,34 +241,13 @@ IVYNRecordPtr VYNPricingItemDelegate::findPricingItemByItemId(int itemId)
 
 QList<QPair<int, int>> VYNPricingItemDelegate::referenceLinksOfBillItem(int billItemId)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     const IVYNRecordPtr relation = bills ? bills->pricingItemRelation(billItemId) : IVYNRecordPtr();
-    if (!relation || !pricingItemTable)
+    if (!relation || !d->pricingItemTable)
         return {};
     QSet<int> visited;
-    return collectReferenceLinks(IVYNRecordPtr(),
-                                 pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))), visited);
-}
-
-QList<QPair<int, int>> VYNPricingItemDelegate::collectReferenceLinks(const IVYNRecordPtr &parent,
-                                                                     const IVYNRecordPtr &item, QSet<int> &visited)
-{
-    QList<QPair<int, int>> result;
-    if (!item)
-        return result;
-    IVYNRecordPtr current = item;
-    if (const IVYNRecordPtr used = findPricingItemByItemId(intOf(item, kRefPricingItemID))) {
-        result.append(qMakePair(item->id(), parent ? parent->id() : -1));
-        current = used;
-    }
-    if (visited.contains(current->id()))
-        return result;
-    visited.insert(current->id());
-    const IVYNRecordList children = current->getDetailRecords(kItemPID, QString(), true, true);
-    for (const IVYNRecordPtr &child : children)
-        result.append(collectReferenceLinks(item, child, visited));
-    visited.remove(current->id());
-    return result;
+    return d->tree.collectReferenceLinks(
+        IVYNRecordPtr(), d->pricingItemTable->findByID(intOf(relation, QStringLiteral("PricingItemID"))), visited);
 }
 
 int VYNPricingItemDelegate::itemFromOf(IVYNRecordPtr item)
@@ -339,7 +260,7 @@ IVYNRecordPtr VYNPricingItemDelegate::resolvedPricingItem(IVYNRecordPtr item)
     if (!item)
         return IVYNRecordPtr();
     const int referenceId = intOf(item, kRefPricingItemID);
-    IVYNTable *table = referenceId > 0 ? pricingTableOf(item) : nullptr;
+    IVYNTable *table = referenceId > 0 ? d->pricingTableOf(item) : nullptr;
     const IVYNRecordPtr used = table ? table->findByID(referenceId) : IVYNRecordPtr();
     return used ? used : item;
 }
@@ -347,55 +268,18 @@ IVYNRecordPtr VYNPricingItemDelegate::resolvedPricingItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::resourceItemsOfBillItem(IVYNRecordPtr billItem, const int &itemType)
 {
     IVYNRecordList result;
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     if (!top)
         return result;
     QSet<int> visited{top->id()};
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true))
-        result.append(collectResourceItems(line, itemType, visited));
-    return result;
-}
-
-IVYNRecordList VYNPricingItemDelegate::collectResourceItems(const IVYNRecordPtr &item, int itemType, QSet<int> &visited)
-{
-    IVYNRecordList result;
-    if (!item)
-        return result;
-    const IVYNRecordPtr used = item->masterRecord(kRefPricingItemID);
-    if (itemTypeOf(item) == itemType && used)
-        result.append(item);
-    result.append(collectUnitRateResourceItems(used, itemType));
-    if (used && !visited.contains(used->id())) {
-        visited.insert(used->id());
-        for (const IVYNRecordPtr &line : used->getDetailRecords(kItemPID, QString(), true, true))
-            result.append(collectResourceItems(line, itemType, visited));
-        visited.remove(used->id());
-    }
-    return result;
-}
-
-IVYNRecordList VYNPricingItemDelegate::collectUnitRateResourceItems(const IVYNRecordPtr &item, int itemType)
-{
-    IVYNRecordList result;
-    if (!item)
-        return result;
-    const int type = itemTypeOf(item);
-    if (type == 3 && itemFromOf(item) == 2 && (itemType == 2 || itemType == 3)) {
-        result.append(item);
-    } else if (type == 1) {
-        for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, true)) {
-            if (itemFromOf(child) != 3)
-                break;
-            if (itemTypeOf(child) == itemType)
-                result.append(child);
-        }
-    }
+        result.append(d->tree.collectResourceItems(line, itemType, visited));
     return result;
 }
 
 IVYNRecordList VYNPricingItemDelegate::topPricingItemsOfBillItem(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     return top ? top->getDetailRecords(kItemPID, QString(), true, true) : IVYNRecordList();
 }
 
@@ -406,21 +290,8 @@ IVYNRecordList VYNPricingItemDelegate::allPricingItemsOfBillItem(IVYNRecordPtr b
     if (!top)
         return result;
     QSet<int> visited;
-    collectDescendants(top, result, visited);
+    d->tree.collectDescendants(top, result, visited);
     return result;
-}
-
-void VYNPricingItemDelegate::collectDescendants(const IVYNRecordPtr &item, IVYNRecordList &result, QSet<int> &visited)
-{
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved || visited.contains(resolved->id()))
-        return;
-    visited.insert(resolved->id());
-    for (const IVYNRecordPtr &child : resolved->getDetailRecords(kItemPID, QString(), true, true)) {
-        result.append(child);
-        collectDescendants(child, result, visited);
-    }
-    visited.remove(resolved->id());
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::parentPricingItem(IVYNRecordPtr item)
@@ -428,14 +299,12 @@ IVYNRecordPtr VYNPricingItemDelegate::parentPricingItem(IVYNRecordPtr item)
     return item ? findRecordById(kPricingItem, intOf(item, kItemPID)) : IVYNRecordPtr();
 }
 
-// ---------------------------------------------------------------- sources and users
-
 IVYNRecordList VYNPricingItemDelegate::buildUpLines(IVYNRecordPtr item)
 {
     const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved || !pricingItemTable)
+    if (!resolved || !d->pricingItemTable)
         return IVYNRecordList();
-    return pricingItemTable->createRecordList(kItemPID, resolved->id(), true);
+    return d->pricingItemTable->createRecordList(kItemPID, resolved->id(), true);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::sourceRecord(IVYNRecordPtr item)
@@ -445,8 +314,8 @@ IVYNRecordPtr VYNPricingItemDelegate::sourceRecord(IVYNRecordPtr item)
     while (result && tableNameOf(result) == kPricingItem) {
         const int type = itemTypeOf(result);
         const bool referring = !result->isNull(kRefPricingItemID);
-        IVYNTable *table = pricingTableOf(result);
-        if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+        IVYNTable *table = d->pricingTableOf(result);
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
             return referring && table ? table->findByID(intOf(result, kRefPricingItemID)) : result;
         if (!referring) {
             if (result->isNull(kRefBasePricingItemID))
@@ -474,7 +343,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertFromSource(IVYNRecordPtr source, IVY
     const IVYNRecordPtr target = resolvedPricingItem(parent);
     const int type = itemTypeOf(source);
     IVYNRecordPtr line;
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
+    if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
         line = createPricingItem(type, -1, position, target, source, QString(), true);
     } else if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))) {
         const IVYNRecordPtr resource =
@@ -493,7 +362,7 @@ IVYNRecordPtr VYNPricingItemDelegate::insertFromSource(IVYNRecordPtr source, IVY
 
 IVYNRecordPtr VYNPricingItemDelegate::obtainPricingListOfBillItem(IVYNRecordPtr billItem)
 {
-    IVYNBillItemDelegate *bills = billItemDelegate();
+    IVYNBillItemDelegate *bills = d->billItemDelegate();
     if (!billItem || !bills)
         return IVYNRecordPtr();
     const IVYNRecordPtr relation = bills->obtainPricingItemRelation(billItem->id());
@@ -518,9 +387,9 @@ bool VYNPricingItemDelegate::isResourceItem(IVYNRecordPtr item)
 IVYNRecordList VYNPricingItemDelegate::pricingListsUsing(IVYNRecordPtr item)
 {
     IVYNRecordList result;
-    for (const IVYNRecordPtr &line : itemsReferencing(item)) {
-        const IVYNRecordPtr parent = parentItem(line);
-        if (parent && isPricingList(parent))
+    for (const IVYNRecordPtr &line : d->tree.itemsReferencing(item)) {
+        const IVYNRecordPtr parent = d->tree.parentItem(line);
+        if (parent && d->tree.isPricingList(parent))
             result.append(parent);
     }
     return result;
@@ -535,7 +404,7 @@ IVYNRecordList VYNPricingItemDelegate::usersOfSource(IVYNRecordPtr item, bool fi
             if (!line || line->isNull(kItemPID))
                 continue;
             const IVYNRecordPtr parent = line->masterRecord(kItemPID);
-            if (!parent || itemTypeOf(parent) == 0 || visited.contains(parent->id()))
+            if (!parent || itemTypeOf(parent) == pricingitem::piPricingList || visited.contains(parent->id()))
                 continue;
             if (!first && itemFromOf(parent) != 2)
                 continue;
@@ -553,16 +422,16 @@ IVYNRecordList VYNPricingItemDelegate::referencingItems(IVYNRecordPtr item, bool
 {
     IVYNRecordList result;
     const IVYNRecordPtr source = sourceRecord(item);
-    if (!source || !pricingItemTable)
+    if (!source || !d->pricingItemTable)
         return result;
     const QString table = tableNameOf(source);
     if (table == kPricingItem)
-        return pricingItemTable->createRecordList(kRefPricingItemID, source->id(), inTableOrder);
+        return d->pricingItemTable->createRecordList(kRefPricingItemID, source->id(), inTableOrder);
     if (table == QLatin1String("BasePricingItem")) {
         const IVYNRecordList resources =
-            pricingItemTable->createRecordList(kRefBasePricingItemID, source->id(), inTableOrder);
+            d->pricingItemTable->createRecordList(kRefBasePricingItemID, source->id(), inTableOrder);
         for (const IVYNRecordPtr &resource : resources)
-            result.append(pricingItemTable->createRecordList(kRefPricingItemID, resource->id(), inTableOrder));
+            result.append(d->pricingItemTable->createRecordList(kRefPricingItemID, resource->id(), inTableOrder));
     }
     return result;
 }
@@ -578,7 +447,7 @@ IVYNRecordPtr VYNPricingItemDelegate::referencedItem(IVYNRecordPtr item)
 bool VYNPricingItemDelegate::hasLibraryReference(IVYNRecordPtr item)
 {
     const int type = itemTypeOf(item);
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+    if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
         return !item->isNull(kRefPricingItemID) && findItemById(intOf(item, kRefPricingItemID));
     if (!pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type)) || item->isNull(kRefPricingItemID))
         return false;
@@ -587,17 +456,15 @@ bool VYNPricingItemDelegate::hasLibraryReference(IVYNRecordPtr item)
            && findRecordById(QStringLiteral("BasePricingItem"), intOf(resource, kRefBasePricingItemID));
 }
 
-// ---------------------------------------------------------------- kinds of rows
-
 bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
 {
     if (!record || isDivider(record) || isPriceItem(record))
         return false;
-    IVYNTable *table = pricingTableOf(record);
+    IVYNTable *table = d->pricingTableOf(record);
     if (!table)
         return false;
     const IVYNRecordPtr parent = table->findByID(intOf(record, kItemPID));
-    if (parent && !isDivider(parent) && itemTypeOf(parent) != 8)
+    if (parent && !isDivider(parent) && itemTypeOf(parent) != pricingitem::piHeading)
         return true;
     // Base pricing items refer to nothing.
     return record->hasField(kRefPricingItemID) && table->findByID(intOf(record, kRefPricingItemID));
@@ -606,11 +473,11 @@ bool VYNPricingItemDelegate::isBuildUpLine(IVYNRecordPtr record)
 bool VYNPricingItemDelegate::isLocalRateItem(IVYNRecordPtr record)
 {
     const int type = itemTypeOf(record);
-    if (type != 1 && !pricingitem::isComposite(pricingitem::VYNItemType(type)))
+    if (type != pricingitem::piUnitRate && !pricingitem::isComposite(pricingitem::VYNItemType(type)))
         return false;
-    IVYNTable *table = pricingTableOf(record);
+    IVYNTable *table = d->pricingTableOf(record);
     const IVYNRecordPtr parent = table ? table->findByID(intOf(record, kItemPID)) : IVYNRecordPtr();
-    if (!parent || (!isDivider(parent) && itemTypeOf(parent) != 8))
+    if (!parent || (!isDivider(parent) && itemTypeOf(parent) != pricingitem::piHeading))
         return false;
     return record->isNull(kRefBasePricingItemID) && record->isNull(kRefPricingItemID)
            && !record->isNull(QStringLiteral("PricingElementID"));
@@ -631,7 +498,7 @@ IVYNRecordPtr VYNPricingItemDelegate::basePricingItemOf(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::isDividerType(int itemType)
 {
-    return itemType == 9 || itemType == 10 || itemType == 11;
+    return pricingitem::isDividerItem(pricingitem::VYNItemType(itemType));
 }
 
 bool VYNPricingItemDelegate::isDivider(IVYNRecordPtr record)
@@ -643,7 +510,7 @@ bool VYNPricingItemDelegate::isDefaultCategoryDivider(IVYNRecordPtr record)
 {
     if (!isDivider(record))
         return false;
-    IVYNPricingElementDelegate *elements = pricingElementDelegate();
+    IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
     return elements && elements->isDefaultSubcategory(intOf(record, QStringLiteral("PricingElementID")));
 }
 
@@ -688,9 +555,9 @@ bool VYNPricingItemDelegate::isPriceItem(IVYNRecordPtr record)
 
 bool VYNPricingItemDelegate::hasBuildUpChildren(IVYNRecordPtr record)
 {
-    if (!record || !pricingItemTable)
+    if (!record || !d->pricingItemTable)
         return false;
-    for (const IVYNRecordPtr &child : pricingItemTable->createRecordList(kItemPID, record->id(), false)) {
+    for (const IVYNRecordPtr &child : d->pricingItemTable->createRecordList(kItemPID, record->id(), false)) {
         if (intOf(child, QStringLiteral("ItemFrom")) != 3)
             return true;
     }
@@ -719,10 +586,10 @@ bool VYNPricingItemDelegate::isPriceItemLine(IVYNRecordPtr record)
 
 int VYNPricingItemDelegate::unitRateBuildUpState(IVYNRecordPtr record)
 {
-    if (!record || itemTypeOf(record) != 1 || !pricingItemTable)
+    if (!record || itemTypeOf(record) != pricingitem::piUnitRate || !d->pricingItemTable)
         return 0;
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
-    const IVYNRecordList children = pricingItemTable->createRecordList(kItemPID, resolved->id(), false);
+    const IVYNRecordList children = d->pricingItemTable->createRecordList(kItemPID, resolved->id(), false);
     if (children.isEmpty())
         return 0;
     return intOf(children.first(), QStringLiteral("ItemFrom")) == 3 ? 1 : 2;
@@ -730,66 +597,35 @@ int VYNPricingItemDelegate::unitRateBuildUpState(IVYNRecordPtr record)
 
 int VYNPricingItemDelegate::compositeBuildUpState(IVYNRecordPtr record)
 {
-    if (!record || !pricingitem::isComposite(pricingitem::VYNItemType(itemTypeOf(record))) || !pricingItemTable)
+    if (!record || !pricingitem::isComposite(pricingitem::VYNItemType(itemTypeOf(record))) || !d->pricingItemTable)
         return 0;
     const IVYNRecordPtr resolved = resolvedPricingItem(record);
-    return pricingItemTable->createRecordList(kItemPID, resolved->id(), false).isEmpty() ? 0 : 2;
+    return d->pricingItemTable->createRecordList(kItemPID, resolved->id(), false).isEmpty() ? 0 : 2;
 }
-
-// ---------------------------------------------------------------- relations of bill items
 
 bool VYNPricingItemDelegate::billItemHasResourceItems(IVYNRecordPtr billItem, const int &resourceKind)
 {
-    const IVYNRecordPtr top = buildUpTopOf(billItem);
+    const IVYNRecordPtr top = d->tree.buildUpTopOf(billItem);
     if (!top)
         return false;
     const auto has = [&](int type) {
         QSet<int> visited;
-        return subtreeHasItemType(top, type, visited);
+        return d->tree.subtreeHasItemType(top, type, visited);
     };
     switch (resourceKind) {
-    case 0:
-        return has(2) || has(3);
-    case 1:
-        return has(4) || has(14);
-    case 2:
-        return has(5);
-    case 3:
-        return has(6);
-    case 4:
-        return hasDirectResourceChild(top);
+    case pricingitem::rtMaterial:
+        return has(pricingitem::piMaterial) || has(pricingitem::piCompositeMaterial);
+    case pricingitem::rtLabour:
+        return has(pricingitem::piLabour) || has(pricingitem::piCompositeLabour);
+    case pricingitem::rtEquipment:
+        return has(pricingitem::piEquipment);
+    case pricingitem::rtOthers:
+        return has(pricingitem::piOthers);
+    case pricingitem::rtAllInRate:
+        return d->tree.hasDirectResourceChild(top);
     default:
         return false;
     }
-}
-
-bool VYNPricingItemDelegate::subtreeHasItemType(const IVYNRecordPtr &item, int type, QSet<int> &visited)
-{
-    const IVYNRecordList lines = buildUpLines(item);
-    if (lines.isEmpty())
-        return itemTypeOf(item) == type;
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (visited.contains(resolved->id()))
-        return false;
-    visited.insert(resolved->id());
-    for (const IVYNRecordPtr &line : lines) {
-        if (subtreeHasItemType(line, type, visited))
-            return true;
-    }
-    return false;
-}
-
-bool VYNPricingItemDelegate::hasDirectResourceChild(const IVYNRecordPtr &item)
-{
-    if (itemTypeOf(item) != 0)
-        return false;
-    for (const IVYNRecordPtr &child : item->getDetailRecords(kItemPID, QString(), true, false)) {
-        const int type = itemTypeOf(child);
-        if (pricingitem::isBaseLMMOItemType(pricingitem::VYNItemType(type))
-            || pricingitem::isComposite(pricingitem::VYNItemType(type)) || type == 1 || type == 12)
-            return true;
-    }
-    return false;
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::otherTopItemWithSameReference(IVYNRecordPtr item)
@@ -809,9 +645,9 @@ IVYNRecordPtr VYNPricingItemDelegate::billItemOf(IVYNRecordPtr item)
 
 IVYNRecordList VYNPricingItemDelegate::pricingItemsOfBaseItem(IVYNRecordPtr baseItem)
 {
-    if (!baseItem || !pricingItemTable)
+    if (!baseItem || !d->pricingItemTable)
         return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefBasePricingItemID, baseItem->id(), true);
+    return d->pricingItemTable->createRecordList(kRefBasePricingItemID, baseItem->id(), true);
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr item)
@@ -822,17 +658,6 @@ IVYNRecordPtr VYNPricingItemDelegate::appendItemWithSameReference(IVYNRecordPtr 
     row.setAsInteger(QStringLiteral("ItemType"), intOf(item, QStringLiteral("ItemType")));
     row.setAsInteger(kRefPricingItemID, intOf(item, kRefPricingItemID));
     return insertRecordItem(-1, row);
-}
-
-// ---------------------------------------------------------------- build-up queries of bill items
-
-IVYNRecordPtr VYNPricingItemDelegate::buildUpTopOf(const IVYNRecordPtr &billItem, IVYNRecordPtr *relationOut)
-{
-    IVYNBillItemDelegate *bills = billItemDelegate();
-    const IVYNRecordPtr relation = billItem && bills ? bills->pricingItemRelation(billItem->id()) : IVYNRecordPtr();
-    if (relationOut)
-        *relationOut = relation;
-    return relation ? findItemById(intOf(relation, QStringLiteral("PricingItemID"))) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNPricingItemDelegate::pricingItemOfBillItem(const IVYNRecordPtr &billItem)
@@ -853,7 +678,7 @@ bool VYNPricingItemDelegate::moveItemNextTo(IVYNRecordPtr item, IVYNRecordPtr ta
     if (!item || !target)
         return false;
     if (isDivider(item)) {
-        IVYNPricingElementDelegate *elements = pricingElementDelegate();
+        IVYNPricingElementDelegate *elements = d->pricingElementDelegate();
         return elements
                && elements->moveElement(item->masterRecord(QStringLiteral("PricingElementID")),
                                         target->masterRecord(QStringLiteral("PricingElementID")), after);
@@ -870,14 +695,17 @@ bool VYNPricingItemDelegate::moveItemNextTo(IVYNRecordPtr item, IVYNRecordPtr ta
 
 bool VYNPricingItemDelegate::billItemUsesLibraryItems(IVYNRecordPtr billItem, const int &resourceType)
 {
-    const IVYNRecordList rows = resourceType == 4 ? allPricingItemsOfBillItem(billItem)
-                                                  : resourceItemsOfBillItem(billItem, itemTypeOfResource(resourceType));
+    const IVYNRecordList rows =
+        resourceType == pricingitem::rtAllInRate
+            ? allPricingItemsOfBillItem(billItem)
+            : resourceItemsOfBillItem(billItem,
+                                      pricingitem::resourceTypeToItemType(pricingitem::VYNResourceType(resourceType)));
     for (const IVYNRecordPtr &row : rows) {
         const int from = itemFromOf(row);
         if (from == 2)
             return true;
         if (from == 3) {
-            IVYNTable *table = pricingTableOf(row);
+            IVYNTable *table = d->pricingTableOf(row);
             const IVYNRecordPtr parent = table ? table->findByID(intOf(row, kItemPID)) : IVYNRecordPtr();
             if (parent && itemFromOf(parent) == 2)
                 return true;
@@ -891,7 +719,7 @@ bool VYNPricingItemDelegate::hasPriceItemUnitRate(IVYNRecordPtr billItem)
     if (!billItem)
         return false;
     for (const IVYNRecordPtr &row : allPricingItemsOfBillItem(billItem)) {
-        if (itemTypeOf(row) == 1 && unitRateBuildUpState(row) == 1)
+        if (itemTypeOf(row) == pricingitem::piUnitRate && unitRateBuildUpState(row) == 1)
             return true;
     }
     return false;
@@ -926,7 +754,7 @@ IVYNRecordPtr VYNPricingItemDelegate::topItemBelowDivider(IVYNRecordPtr item)
 
 IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = cachedPricingItemOfBillItem(billItem);
+    const IVYNRecordPtr top = d->relations.cachedPricingItemOfBillItem(billItem);
     if (!top)
         return IVYNRecordPtr();
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true)) {
@@ -934,7 +762,7 @@ IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem
         if (!used || intOf(used, QStringLiteral("ItemFrom")) != 2)
             continue;
         const int type = itemTypeOf(used);
-        if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type)))
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(pricingitem::VYNItemType(type)))
             return used;
         if (const IVYNRecordPtr base = used->masterRecord(kRefBasePricingItemID))
             return base;
@@ -944,7 +772,7 @@ IVYNRecordPtr VYNPricingItemDelegate::linkedLibraryItemOf(IVYNRecordPtr billItem
 
 IVYNRecordPtr VYNPricingItemDelegate::librarySourceOf(IVYNRecordPtr billItem)
 {
-    const IVYNRecordPtr top = cachedPricingItemOfBillItem(billItem);
+    const IVYNRecordPtr top = d->relations.cachedPricingItemOfBillItem(billItem);
     if (!top)
         return IVYNRecordPtr();
     for (const IVYNRecordPtr &line : top->getDetailRecords(kItemPID, QString(), true, true)) {
@@ -961,7 +789,7 @@ int VYNPricingItemDelegate::linkKind(IVYNRecordPtr item)
 {
     if (isBuildUpLine(item))
         return 1;
-    return itemTypeOf(item) != 0 ? 2 : 0;
+    return itemTypeOf(item) != pricingitem::piPricingList ? 2 : 0;
 }
 
 bool VYNPricingItemDelegate::hasBareUnitRate(IVYNRecordPtr billItem)
@@ -970,7 +798,7 @@ bool VYNPricingItemDelegate::hasBareUnitRate(IVYNRecordPtr billItem)
     if (!top)
         return false;
     for (const IVYNRecordPtr &child : top->getDetailRecords(kItemPID, QString(), true, false)) {
-        if (itemTypeOf(child) == 1 && unitRateBuildUpState(child) == 0)
+        if (itemTypeOf(child) == pricingitem::piUnitRate && unitRateBuildUpState(child) == 0)
             return true;
     }
     return false;
@@ -985,7 +813,8 @@ bool VYNPricingItemDelegate::isAllInRateEditable(IVYNRecordPtr billItem)
     if (children.isEmpty())
         return false;
     const IVYNRecordPtr first = children.first();
-    return itemTypeOf(first) == 1 && unitRateBuildUpState(first) == 0 && isPassThroughItem(first);
+    return itemTypeOf(first) == pricingitem::piUnitRate && unitRateBuildUpState(first) == 0
+           && d->resourceSums.isPassThroughItem(first);
 }
 
 double VYNPricingItemDelegate::compositeMarkupOfBillItem(IVYNRecordPtr billItem)
@@ -996,93 +825,8 @@ double VYNPricingItemDelegate::compositeMarkupOfBillItem(IVYNRecordPtr billItem)
     double sum = 0;
     IVYNRecordList rows;
     for (const IVYNRecordPtr &child : top->getDetailRecords(kItemPID, QString(), true, false)) {
-        if (hasPriceItemBuildUp(child, rows))
-            sum += numericValue(child, QStringLiteral("Factor")) * priceItemMarkup(child, rows);
+        if (d->tree.hasPriceItemBuildUp(child, rows))
+            sum += numericValue(child, QStringLiteral("Factor")) * d->tree.priceItemMarkup(child, rows);
     }
     return sum;
-}
-
-bool VYNPricingItemDelegate::hasPriceItemBuildUp(const IVYNRecordPtr &item, IVYNRecordList &rows)
-{
-    if (itemTypeOf(item) != 1)
-        return false;
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    rows = resolved->getDetailRecords(kItemPID, QString(), true, false);
-    for (const IVYNRecordPtr &row : qAsConst(rows)) {
-        if (itemFromOf(row) == 3)
-            return true;
-    }
-    return false;
-}
-
-double VYNPricingItemDelegate::priceItemMarkup(const IVYNRecordPtr &item, const IVYNRecordList &rows)
-{
-    const IVYNRecordPtr resolved = resolvedPricingItem(item);
-    if (!resolved->isNull(QStringLiteral("PctProfit"))) {
-        double sum = 0;
-        for (const IVYNRecordPtr &row : rows)
-            sum += numericValue(row, QStringLiteral("MarkupAmount"));
-        return numericValue(resolved, QStringLiteral("PctProfit")) / 100 * sum;
-    }
-    if (!resolved->isNull(QStringLiteral("FixProfit")))
-        return numericValue(resolved, QStringLiteral("FixProfit"));
-    return 0;
-}
-
-// ---------------------------------------------------------------- shared lookups
-
-IVYNRecordList VYNPricingItemDelegate::itemsReferencing(const IVYNRecordPtr &item)
-{
-    if (!item || !pricingItemTable)
-        return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefPricingItemID, item->id(), false);
-}
-
-IVYNRecordPtr VYNPricingItemDelegate::parentItem(const IVYNRecordPtr &item)
-{
-    const int parentId = intOf(item, kItemPID);
-    return parentId > 0 ? findItemById(parentId) : IVYNRecordPtr();
-}
-
-bool VYNPricingItemDelegate::isPricingList(const IVYNRecordPtr &record)
-{
-    return record && intOf(record, QStringLiteral("ItemType")) == 0;
-}
-
-QVariant VYNPricingItemDelegate::comparableFieldValue(const IVYNRecordPtr &record, const QString &fieldName)
-{
-    if (!record)
-        return QVariant();
-    if (tableNameOf(record) == QLatin1String("BasePricingItem")) {
-        IVYNBasePricingItemDelegate *base = basePricingItemDelegate();
-        if (base && isSameName(fieldName, QStringLiteral("Code")))
-            return QVariant(base->codeOf(record));
-        if (base && isSameName(fieldName, QStringLiteral("Description")))
-            return QVariant(base->descriptionOf(record));
-    }
-    return record->asVariant(fieldName);
-}
-
-bool VYNPricingItemDelegate::isBaseResourceType(int type)
-{
-    return type == 2 || type == 4 || type == 5 || type == 6;
-}
-
-bool VYNPricingItemDelegate::isRateItemType(int type)
-{
-    return type == 1 || type == 3 || type == 14;
-}
-
-bool VYNPricingItemDelegate::isOfBaseType(const IVYNRecordPtr &record, int itemType)
-{
-    const int type = itemTypeOf(record);
-    return type == itemType || (itemType == 2 && type == 3) || (itemType == 4 && type == 14);
-}
-
-IVYNRecordList VYNPricingItemDelegate::referrersOfItemId(int id)
-{
-    const IVYNRecordPtr item = findItemById(id);
-    if (!item)
-        return IVYNRecordList();
-    return pricingItemTable->createRecordList(kRefPricingItemID, item->id(), true);
 }

@@ -3,13 +3,15 @@
 
 #include "VYNPricingItemDelegate.h"
 
-#include "IVYNBasePricingItemDelegate.h"
 #include "IVYNTable.h"
+#include "VYNPricingItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "pricingitem.h"
 #include "vynnames.h"
+#include "vynpricingfields.h"
 
 using vynnames::isSameName;
+using vynpricingfields::intOf;
 
 namespace {
 
@@ -31,23 +33,6 @@ QList<QPair<IVYNRecordPtr, IVYNRecordPtr>> linesWithResources(const IVYNRecordPt
 
 } // namespace
 
-bool VYNPricingItemDelegate::resourceListCode(const IVYNRecordPtr &resource, QString &code)
-{
-    const int type = itemTypeOf(resource);
-    if (type == 1 || pricingitem::isComposite(pricingitem::VYNItemType(type))) {
-        code = resource->asString(QStringLiteral("Code"));
-        return true;
-    }
-    const IVYNRecordPtr base = resource->masterRecord(QStringLiteral("RefBasePricingItemID"));
-    IVYNBasePricingItemDelegate *bases = basePricingItemDelegate();
-    if (!base || !bases) {
-        code.clear();
-        return false;
-    }
-    code = bases->codeOf(base);
-    return true;
-}
-
 QList<int> VYNPricingItemDelegate::sorPricingItemIds(const QString &projectGuid, IVYNProjectDelegate *askingProject)
 {
     QList<int> ids;
@@ -67,14 +52,14 @@ QStringList VYNPricingItemDelegate::resourceCodesOfBillItem(IVYNRecordPtr billIt
 {
     refersToBillItemItem = false;
     QStringList codes;
-    for (const auto &line : linesWithResources(cachedPricingItemOfBillItem(billItem))) {
+    for (const auto &line : linesWithResources(d->relations.cachedPricingItemOfBillItem(billItem))) {
         const int from = itemFromOf(line.second);
         if (from == 0) {
             refersToBillItemItem = true;
             continue;
         }
         QString code;
-        if (from == 2 && resourceListCode(line.second, code))
+        if (from == 2 && d->tree.resourceListCode(line.second, code))
             codes.append(code);
     }
     return codes;
@@ -105,7 +90,7 @@ bool VYNPricingItemDelegate::keepOnlyResourceCode(IVYNRecordPtr billItem, const 
         if (itemFromOf(line.second) != 2)
             continue;
         QString lineCode;
-        resourceListCode(line.second, lineCode);
+        d->tree.resourceListCode(line.second, lineCode);
         if (!kept && isSameName(lineCode, code)) {
             kept = true;
             continue;
@@ -117,8 +102,8 @@ bool VYNPricingItemDelegate::keepOnlyResourceCode(IVYNRecordPtr billItem, const 
 
 QString VYNPricingItemDelegate::unitRateTradeCode(IVYNRecordPtr billItem)
 {
-    for (const auto &line : linesWithResources(cachedPricingItemOfBillItem(billItem))) {
-        if (itemFromOf(line.second) != 2 || itemTypeOf(line.second) != 1)
+    for (const auto &line : linesWithResources(d->relations.cachedPricingItemOfBillItem(billItem))) {
+        if (itemFromOf(line.second) != 2 || itemTypeOf(line.second) != pricingitem::piUnitRate)
             continue;
         const QString code = displayValue(line.second, QStringLiteral("TradeCodeID"), QString()).toString();
         if (!code.isEmpty())
@@ -139,7 +124,7 @@ bool VYNPricingItemDelegate::removeResourceLinesByCode(IVYNRecordPtr billItem, Q
         if (itemFromOf(it->second) != 2)
             continue;
         QString code;
-        resourceListCode(it->second, code);
+        d->tree.resourceListCode(it->second, code);
         if (codes.removeOne(code))
             deleteItem(it->first);
     }
