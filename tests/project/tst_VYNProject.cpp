@@ -170,9 +170,10 @@ TEST(ProjectSaving, ChangesTheWorkingFolderRefusesMakeTheSaveFail)
             if (!denied.denies())
                 GTEST_SKIP() << "writes into a folder cannot be made to fail on this machine";
             info->setAsString(QStringLiteral("ProjectName"), QStringLiteral("Renamed"));
-            if (!c.inMemory)
+            if (!c.inMemory) {
                 EXPECT_EQ(info->asString(QStringLiteral("ProjectName")), QStringLiteral("Tower"))
                     << "a refused write does not show as done";
+            }
             EXPECT_FALSE(project.save());
         }
         EXPECT_EQ(readFile(archive), before);
