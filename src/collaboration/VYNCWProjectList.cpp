@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 VYNCWProjectList::VYNCWProjectList() = default;
 
 VYNCWProjectList::~VYNCWProjectList()
@@ -146,14 +148,14 @@ VYNProjectGroupInfo *VYNCWProjectList::getProjectGroupInfoByProject(const QStrin
 
 bool VYNCWProjectList::removeProject(const QString &guid)
 {
-    VYNProjectInfo *removed = nullptr;
+    std::unique_ptr<VYNProjectInfo> removed;
     {
         QWriteLocker locker(&m_lock);
         for (auto it = m_projects.begin(); it != m_projects.end() && !removed; ++it) {
             QList<VYNProjectInfo *> &list = it.value();
             for (int i = 0; i < list.size(); ++i) {
                 if (list.at(i)->guid() == guid) {
-                    removed = list.takeAt(i);
+                    removed.reset(list.takeAt(i));
                     break;
                 }
             }
@@ -162,8 +164,7 @@ bool VYNCWProjectList::removeProject(const QString &guid)
     if (!removed)
         return false;
     // Outside the table lock: the back end's group lookup may take it itself.
-    takeOutOfGroups(removed);
-    delete removed;
+    takeOutOfGroups(removed.get());
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "VYNUser.h"
 
+#include <memory>
+
 VYNCWUser::VYNCWUser() = default;
 
 VYNCWUser::~VYNCWUser()
@@ -46,10 +48,9 @@ void VYNCWUser::deleteRole(const VYNRole *role)
     for (int i = 0; i < m_roles.size(); ++i) {
         if (m_roles.at(i)->name() != name)
             continue;
-        VYNRole *taken = m_roles.takeAt(i);
+        const std::unique_ptr<VYNRole> taken(m_roles.takeAt(i));
         for (VYNUser *user : taken->users())
             m_users.removeAll(user);
-        delete taken;
         return;
     }
 }

@@ -73,8 +73,8 @@ VYNCollaborator::~VYNCollaborator()
     m_idManagers.clear();
     qDeleteAll(m_projectData);
     m_projectData.clear();
-    delete m_ocr;
-    delete m_message;
+    m_ocr.reset();
+    m_message.reset();
     // The library stays loaded: objects of the back end may outlive us.
 }
 
@@ -297,13 +297,13 @@ bool VYNCollaborator::loadDynamicDll()
         VYN_LOG_WARN(QStringLiteral("Collaboration back end not found: %1").arg(path));
         return false;
     }
-    auto *library = new QLibrary(path, this);
+    auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
         VYN_LOG_WARN(QStringLiteral("Collaboration back end not loaded: %1").arg(library->errorString()));
-        delete library;
         return false;
     }
-    m_library = library;
+    library->setParent(this);
+    m_library = library.release();
     return true;
 }
 
@@ -319,31 +319,27 @@ void VYNCollaborator::releaseNetwork()
 void VYNCollaborator::releaseGlobalServices()
 {
     delete m_login.exchange(nullptr);
-    delete m_user;
-    m_user = nullptr;
-    delete m_reportTemplateMgr;
-    m_reportTemplateMgr = nullptr;
-    delete m_globalLockMgr;
-    m_globalLockMgr = nullptr;
-    delete m_projectList;
-    m_projectList = nullptr;
-    delete m_permission;
-    m_permission = nullptr;
-    delete m_fileService;
-    m_fileService = nullptr;
-    delete m_common;
-    m_common = nullptr;
+    m_user.reset();
+    m_reportTemplateMgr.reset();
+    m_globalLockMgr.reset();
+    m_projectList.reset();
+    m_permission.reset();
+    m_fileService.reset();
+    m_common.reset();
 }
 
 template <typename Service>
-Service *VYNCollaborator::lazyService(Service *&member, const char *factory)
+Service *VYNCollaborator::lazyService(std::unique_ptr<Service> &member, const char *factory)
 {
     if (!member && loadDll()) {
         using Factory = void (*)(Service **);
-        if (auto make = reinterpret_cast<Factory>(resolve(factory)))
-            make(&member);
+        if (auto make = reinterpret_cast<Factory>(resolve(factory))) {
+            Service *made = nullptr;
+            make(&made);
+            member.reset(made);
+        }
     }
-    return member;
+    return member.get();
 }
 
 QFunctionPointer VYNCollaborator::resolve(const char *symbol)

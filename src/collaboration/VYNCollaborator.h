@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class QLibrary;
 class VYNCWCommon;
@@ -85,23 +86,23 @@ private:
     void releaseNetwork();
     void releaseGlobalServices();
     template <typename Service>
-    Service *lazyService(Service *&member, const char *factory);
+    Service *lazyService(std::unique_ptr<Service> &member, const char *factory);
     QFunctionPointer resolve(const char *symbol);
 
     QLibrary *m_library = nullptr;
     CollaborationServer m_server = NetServer;
     std::atomic<VYNCWLogin *> m_login{nullptr};
-    VYNCWUser *m_user = nullptr;
-    VYNReportTemplateMgr *m_reportTemplateMgr = nullptr;
-    VYNGlobalLockMgr *m_globalLockMgr = nullptr;
-    VYNCWProjectList *m_projectList = nullptr;
-    VYNCWProjectPermission *m_permission = nullptr;
+    std::unique_ptr<VYNCWUser> m_user;
+    std::unique_ptr<VYNReportTemplateMgr> m_reportTemplateMgr;
+    std::unique_ptr<VYNGlobalLockMgr> m_globalLockMgr;
+    std::unique_ptr<VYNCWProjectList> m_projectList;
+    std::unique_ptr<VYNCWProjectPermission> m_permission;
     QHash<QString, VYNCWProjectData *> m_projectData;
     QHash<QString, VYNCWIDManager *> m_idManagers;
-    VYNCWOCR *m_ocr = nullptr;
-    VYNCWFileService *m_fileService = nullptr;
-    VYNCWMessage *m_message = nullptr;
-    VYNCWCommon *m_common = nullptr;
+    std::unique_ptr<VYNCWOCR> m_ocr;
+    std::unique_ptr<VYNCWFileService> m_fileService;
+    std::unique_ptr<VYNCWMessage> m_message;
+    std::unique_ptr<VYNCWCommon> m_common;
     // 0 not started, 1 login thread running, 2 result delivered.
     std::atomic<int> m_loginState{0};
     QPointer<VYNInitLoginThread> m_loginThread;

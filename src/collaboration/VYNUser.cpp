@@ -16,7 +16,7 @@ VYNUser::VYNUser(const VYNUser &other)
     : m_name(other.m_name)
     , m_email(other.m_email)
     , m_password(other.m_password)
-    , m_picture(other.m_picture ? new QImage(*other.m_picture) : nullptr)
+    , m_picture(other.m_picture ? std::make_unique<QImage>(*other.m_picture) : nullptr)
     , m_role(other.m_role)
     , m_version(other.m_version)
 {
@@ -35,10 +35,7 @@ VYNUser &VYNUser::operator=(const VYNUser &other)
     return *this;
 }
 
-VYNUser::~VYNUser()
-{
-    delete m_picture;
-}
+VYNUser::~VYNUser() = default;
 
 QString VYNUser::name() const
 {
@@ -72,15 +69,13 @@ void VYNUser::setPassword(const QString &password)
 
 QImage *VYNUser::picture() const
 {
-    return m_picture;
+    return m_picture.get();
 }
 
 bool VYNUser::setPicture(QImage *picture)
 {
-    if (picture != m_picture) {
-        delete m_picture;
-        m_picture = picture;
-    }
+    if (picture != m_picture.get())
+        m_picture.reset(picture);
     return true;
 }
 
@@ -125,9 +120,9 @@ VYNUser *VYNUser::fromJson(VYNRole *role, const QJsonObject &object)
                              object.value(QLatin1String("Email")).toString());
     const QString picture = object.value(QLatin1String("Picture")).toString();
     if (!picture.isEmpty()) {
-        auto *image = new QImage;
+        auto image = std::make_unique<QImage>();
         image->loadFromData(picture.toLatin1());
-        user->setPicture(image);
+        user->setPicture(image.release());
     }
     user->m_role = role;
     return user;

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+
 class QImage;
 class VYNRole;
 
@@ -51,7 +53,7 @@ private:
     QString m_name;
     QString m_email;
     QString m_password;
-    QImage *m_picture = nullptr;
+    std::unique_ptr<QImage> m_picture;
     VYNRole *m_role = nullptr;
     VYNUserVersion m_version = GeneralVersion;
 };

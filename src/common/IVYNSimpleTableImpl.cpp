@@ -96,9 +96,7 @@ IVYNSimpleTableImpl::IVYNSimpleTableImpl(const QString &name)
 
 IVYNSimpleTableImpl::~IVYNSimpleTableImpl()
 {
-    delete m_cmdCenter;
     qDeleteAll(m_records);
-    delete m_schema;
 }
 
 QJsonObject IVYNSimpleTableImpl::toJson(bool onlyDirty)
@@ -123,7 +121,7 @@ QJsonObject IVYNSimpleTableImpl::toJson(bool onlyDirty)
 IVYNSimpleRecord *IVYNSimpleTableImpl::newRecord()
 {
     auto *record = new IVYNSimpleRecordImpl;
-    record->setSchema(m_schema);
+    record->setSchema(m_schema.get());
     return record;
 }
 
@@ -233,7 +231,7 @@ void IVYNSimpleTableImpl::sort(const QString &field, bool ascending)
 
 IVYNSimpleTableSchema *IVYNSimpleTableImpl::schema() const
 {
-    return m_schema;
+    return m_schema.get();
 }
 
 QString IVYNSimpleTableImpl::name() const
@@ -318,7 +316,7 @@ bool IVYNSimpleTableImpl::isUpdating() const
 
 VYNSimpleTableCommandCenter *IVYNSimpleTableImpl::cmdCenter() const
 {
-    return m_cmdCenter;
+    return m_cmdCenter.get();
 }
 
 bool IVYNSimpleTableImpl::isInTransaction() const

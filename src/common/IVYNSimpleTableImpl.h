@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class VYNSimpleTableCommandCenter;
 
 class VYNCOMMON_EXPORT IVYNSimpleTableImpl : public IVYNSimpleTable
@@ -50,9 +52,9 @@ public:
 
 private:
     QList<IVYNSimpleRecord *> m_records;
-    IVYNSimpleTableSchema *m_schema;
+    std::unique_ptr<IVYNSimpleTableSchema> m_schema;
     int m_updateDepth = 0;
     bool m_dirty = false;
     int m_transactionDepth = 0;
-    VYNSimpleTableCommandCenter *m_cmdCenter;
+    std::unique_ptr<VYNSimpleTableCommandCenter> m_cmdCenter;
 };

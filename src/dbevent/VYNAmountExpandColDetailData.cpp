@@ -13,6 +13,14 @@ using vynrecordtable::tableNameOf;
 
 namespace {
 
+// "BEExpandColumn" item types, numbered as the business delegates' beexpandcolumn::VYNItemType.
+constexpr int kQuantityColumn = 0;
+constexpr int kTotalColumn = 1;
+constexpr int kRateColumn = 2;
+constexpr int kCustomColumn = 3;
+constexpr int kContractorQuantityColumn = 8;
+constexpr int kContractorTotalColumn = 9;
+
 // Summary-row details ("BSExpandColumnDetail") are delivered too, but they carry no bill item: the cache is
 // keyed by bill items, so they drop nothing.
 bool isDetailTable(const QString &table)
@@ -37,18 +45,16 @@ VYNAmountExpandColDetailData::~VYNAmountExpandColDetailData()
 
 void VYNAmountExpandColDetailData::registerEventHandler()
 {
-    m_billItemHandler = VYNDBEventHandlerFactory::createEventHandler(
-        m_model, this, VYNDBEventHandlerFactory::Cache, VYNDBEventHandlerFactory::AmountExpandColValues);
-    m_expandColumnHandler = VYNDBEventHandlerFactory::createEventHandler(
-        m_model, this, VYNDBEventHandlerFactory::Cache, VYNDBEventHandlerFactory::AmountExpandColDetailData);
+    m_billItemHandler.reset(VYNDBEventHandlerFactory::createEventHandler(
+        m_model, this, VYNDBEventHandlerFactory::Cache, VYNDBEventHandlerFactory::AmountExpandColValues));
+    m_expandColumnHandler.reset(VYNDBEventHandlerFactory::createEventHandler(
+        m_model, this, VYNDBEventHandlerFactory::Cache, VYNDBEventHandlerFactory::AmountExpandColDetailData));
 }
 
 void VYNAmountExpandColDetailData::unRegisterEventHandler()
 {
-    delete m_billItemHandler;
-    m_billItemHandler = nullptr;
-    delete m_expandColumnHandler;
-    m_expandColumnHandler = nullptr;
+    m_billItemHandler.reset();
+    m_expandColumnHandler.reset();
 }
 
 void VYNAmountExpandColDetailData::clear()
@@ -110,7 +116,8 @@ void VYNAmountExpandColDetailData::removeAmountExpandColCacheByBill(const std::s
         return;
     VYNSqlCondition types;
     bool first = true;
-    for (int type : {0, 2, 1, 3, 8, 9}) {
+    for (int type : {kQuantityColumn, kRateColumn, kTotalColumn, kCustomColumn, kContractorQuantityColumn,
+                     kContractorTotalColumn}) {
         const VYNSqlCondition one(QStringLiteral("ItemType"), type);
         types = first ? one : (types | one);
         first = false;
@@ -130,7 +137,8 @@ void VYNAmountExpandColDetailData::doAfterInsertRecordEvent(const std::shared_pt
 {
     if (!record || tableNameOf(record) != QLatin1String("BEExpandColumn"))
         return;
-    const bool restoredRateColumn = inUndoRedo() && record->asInteger(QStringLiteral("ItemType"), true) == 2;
+    const bool restoredRateColumn =
+        inUndoRedo() && record->asInteger(QStringLiteral("ItemType"), true) == kRateColumn;
     if (restoredRateColumn || !record->asString(QStringLiteral("Formula")).isEmpty())
         removeAmountExpandColCacheByBill(record->masterRecord(QStringLiteral("BillElementID")));
 }

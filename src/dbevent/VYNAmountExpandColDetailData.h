@@ -49,6 +49,6 @@ private:
     IVYNSQLiteModel *m_model;
     int m_valueType;
     QHash<int, QHash<int, double>> m_values;
-    VYNDBEventHandler *m_billItemHandler = nullptr;
-    VYNDBEventHandler *m_expandColumnHandler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_billItemHandler;
+    std::unique_ptr<VYNDBEventHandler> m_expandColumnHandler;
 };

@@ -13,6 +13,11 @@ namespace {
 // Deeper than any real tree; stored data with a loop of parents ends here.
 constexpr int kMaxDepth = 10000;
 
+// "BillElement" item types, numbered as the business delegates' billelement::VYNItemType.
+constexpr int kBill = 1;
+constexpr int kPage = 3;
+constexpr int kSubPage = 4;
+
 } // namespace
 
 VYNBillData::VYNBillData(IVYNSQLiteModel *model)
@@ -30,14 +35,13 @@ VYNBillData::~VYNBillData()
 
 void VYNBillData::registerEventHandler()
 {
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::BillElement,
-                                                             VYNDBEventHandlerFactory::BillData);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::BillElement,
+                                                                 VYNDBEventHandlerFactory::BillData));
 }
 
 void VYNBillData::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 void VYNBillData::init()
@@ -50,7 +54,7 @@ void VYNBillData::init()
         const std::shared_ptr<IVYNRecord> record = table->getRecord(i);
         if (!record)
             continue;
-        if (const std::shared_ptr<IVYNRecord> bill = getBillElementRecord(record, 1))
+        if (const std::shared_ptr<IVYNRecord> bill = getBillElementRecord(record, kBill))
             m_bills.insert(record->id(), bill);
     }
 }
@@ -61,7 +65,7 @@ int VYNBillData::itemType(const std::shared_ptr<IVYNRecord> &record)
         return -1;
     // Only the parent's stored type decides; a page under a sub-page reads 3 again.
     int type = record->asInteger(QStringLiteral("ItemType"), true);
-    if (type != 3)
+    if (type != kPage)
         return type;
     QSet<int> seen{record->id()};
     std::shared_ptr<IVYNRecord> current = record;
@@ -69,13 +73,13 @@ int VYNBillData::itemType(const std::shared_ptr<IVYNRecord> &record)
     // Walk up while the ancestors are pages; parity gives the answer.
     while (true) {
         const std::shared_ptr<IVYNRecord> parent = current->masterRecord(QStringLiteral("ItemPID"));
-        if (!parent || parent->asInteger(QStringLiteral("ItemType"), true) != 3 || seen.contains(parent->id()))
+        if (!parent || parent->asInteger(QStringLiteral("ItemType"), true) != kPage || seen.contains(parent->id()))
             break;
         seen.insert(parent->id());
         current = parent;
         ++depth;
     }
-    return depth % 2 == 1 ? 4 : 3;
+    return depth % 2 == 1 ? kSubPage : kPage;
 }
 
 std::shared_ptr<IVYNRecord> VYNBillData::getBillElementRecord(const std::shared_ptr<IVYNRecord> &record, int type)
@@ -102,7 +106,7 @@ std::shared_ptr<IVYNRecord> VYNBillData::getBillRecord(const std::shared_ptr<IVY
     const auto it = m_bills.constFind(record->id());
     if (it != m_bills.constEnd())
         return it.value();
-    std::shared_ptr<IVYNRecord> bill = getBillElementRecord(record, 1);
+    std::shared_ptr<IVYNRecord> bill = getBillElementRecord(record, kBill);
     if (bill)
         m_bills.insert(record->id(), bill);
     return bill;

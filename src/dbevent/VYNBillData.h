@@ -38,5 +38,5 @@ private:
 
     IVYNSQLiteModel *m_model;
     QHash<int, std::shared_ptr<IVYNRecord>> m_bills;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

@@ -8,6 +8,13 @@
 #include "VYNDBEventHandlerFactory.h"
 #include "VYNSqlCondition.h"
 
+namespace {
+
+// The item type of the project's root "BillElement" (billelement::beRoot of the business delegates).
+constexpr int kRootElement = 0;
+
+} // namespace
+
 VYNBillExpandColumnData::VYNBillExpandColumnData(IVYNSQLiteModel *model, VYNBillData *billData)
     : m_model(model)
     , m_billData(billData)
@@ -23,14 +30,13 @@ VYNBillExpandColumnData::~VYNBillExpandColumnData()
 
 void VYNBillExpandColumnData::registerEventHandler()
 {
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
-                                                             VYNDBEventHandlerFactory::BillExpandColumnData);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
+                                                                 VYNDBEventHandlerFactory::BillExpandColumnData));
 }
 
 void VYNBillExpandColumnData::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 QList<std::shared_ptr<IVYNRecord>> VYNBillExpandColumnData::getExpandColomnList(int billId, int itemType)
@@ -75,6 +81,6 @@ void VYNBillExpandColumnData::removeBillWithExpandColumnCache(const std::shared_
     if (bill)
         m_columns.remove(bill->id());
     // Columns kept on the project's root have no bill; their lists follow the root itself.
-    else if (element->asInteger(QStringLiteral("ItemType"), true) == 0)
+    else if (element->asInteger(QStringLiteral("ItemType"), true) == kRootElement)
         m_columns.remove(element->id());
 }

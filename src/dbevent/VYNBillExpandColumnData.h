@@ -42,5 +42,5 @@ private:
     IVYNSQLiteModel *m_model;
     VYNBillData *m_billData;
     QHash<int, QHash<int, QList<std::shared_ptr<IVYNRecord>>>> m_columns;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

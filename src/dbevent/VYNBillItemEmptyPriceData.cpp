@@ -12,6 +12,16 @@
 
 using vynrecordtable::tableNameOf;
 
+namespace {
+
+// "BillElement" item types, numbered as the business delegates' billelement::VYNItemType.
+constexpr int kNone = -1;
+constexpr int kRoot = 0;
+constexpr int kPage = 3;
+constexpr int kSubPage = 4;
+
+} // namespace
+
 VYNBillItemEmptyPriceData::VYNBillItemEmptyPriceData(IVYNSQLiteModel *model, VYNPDFPageData *pageData)
     : m_model(model)
     , m_pageData(pageData)
@@ -28,14 +38,13 @@ VYNBillItemEmptyPriceData::~VYNBillItemEmptyPriceData()
 
 void VYNBillItemEmptyPriceData::registerEventHandler()
 {
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
-                                                             VYNDBEventHandlerFactory::EmptyPriceData);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
+                                                                 VYNDBEventHandlerFactory::EmptyPriceData));
 }
 
 void VYNBillItemEmptyPriceData::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 std::shared_ptr<emptyPriceInfo> VYNBillItemEmptyPriceData::addCache(int billElementID, int expandColID)
@@ -89,20 +98,20 @@ void VYNBillItemEmptyPriceData::doAfterUpdateFieldEvent(const std::shared_ptr<IV
 int VYNBillItemEmptyPriceData::itemType(const std::shared_ptr<IVYNRecord> &rec) const
 {
     if (!rec)
-        return -1;
+        return kNone;
     const int type = rec->asInteger(QStringLiteral("ItemType"), true);
-    if (type != 3)
+    if (type != kPage)
         return type;
     // The parity of the run of pages above decides; a loop of parents ends the walk.
     int depth = 0;
     QSet<int> seen{rec->id()};
     std::shared_ptr<IVYNRecord> current = rec->masterRecord(QStringLiteral("ItemPID"));
-    while (current && current->asInteger(QStringLiteral("ItemType"), true) == 3 && !seen.contains(current->id())) {
+    while (current && current->asInteger(QStringLiteral("ItemType"), true) == kPage && !seen.contains(current->id())) {
         seen.insert(current->id());
         ++depth;
         current = current->masterRecord(QStringLiteral("ItemPID"));
     }
-    return depth % 2 == 1 ? 4 : 3;
+    return depth % 2 == 1 ? kSubPage : kPage;
 }
 
 std::shared_ptr<IVYNRecord> VYNBillItemEmptyPriceData::pageOfElement(int billElementId) const
@@ -114,7 +123,7 @@ std::shared_ptr<IVYNRecord> VYNBillItemEmptyPriceData::pageOfElement(int billEle
 void VYNBillItemEmptyPriceData::addBFPageEdge(const std::shared_ptr<IVYNRecord> &rec)
 {
     const int type = itemType(rec);
-    if (type == -1 || type == 0)
+    if (type == kNone || type == kRoot)
         return;
     const std::shared_ptr<IVYNRecord> parent = rec->masterRecord(QStringLiteral("ItemPID"));
     if (!parent)

@@ -58,6 +58,6 @@ private:
     QSet<int> m_changed;
     IVYNSQLiteModel *m_model;
     VYNPDFPageData *m_pageData;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
     QHash<int, int> m_bfLinks;
 };

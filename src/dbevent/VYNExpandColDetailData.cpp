@@ -23,6 +23,15 @@ const QString kValueExpr = QStringLiteral("ValueExpr");
 const QString kRate = QStringLiteral("Rate");
 const QString kRateExpr = QStringLiteral("RateExpr");
 
+// Expand column types, numbered as the business delegates' beexpandcolumn::VYNItemType.
+constexpr int kQuantityColumn = 0;
+constexpr int kTotalColumn = 1;
+
+// "RateType" values, numbered as the business delegates' billitem::VYNRateType.
+constexpr int kRateOnly = 1;
+constexpr int kAmountOnly = 2;
+constexpr int kProvisionalPrice = 6;
+
 bool isKeyField(const QString &fieldName)
 {
     return fieldName == QLatin1String("ExpandColumnID") || fieldName == QLatin1String("BillItemID")
@@ -54,14 +63,13 @@ VYNExpandColDetailData::~VYNExpandColDetailData()
 
 void VYNExpandColDetailData::registerEventHandler()
 {
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
-                                                             VYNDBEventHandlerFactory::ExpandColDetailData);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
+                                                                 VYNDBEventHandlerFactory::ExpandColDetailData));
 }
 
 void VYNExpandColDetailData::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 void VYNExpandColDetailData::init()
@@ -156,7 +164,7 @@ void VYNExpandColDetailData::doAfterInsertRecordEvent(const std::shared_ptr<IVYN
         afterInsertRateDetail(record);
     } else if (table == QLatin1String("BEExpandColumnDetail")) {
         const int columnId = record->asInteger(QStringLiteral("ExpandColumnID"), true);
-        if (expandColumn(columnId) && m_expandTypeFunction && expandType(columnId) == 0)
+        if (expandColumn(columnId) && m_expandTypeFunction && expandType(columnId) == kQuantityColumn)
             afterInsertQtyDetail(record);
     }
 }
@@ -173,9 +181,9 @@ void VYNExpandColDetailData::doAfterDeleteRecordEvent(const std::shared_ptr<IVYN
             afterDeleteRateDetail(record);
     } else if (table == QLatin1String("BEExpandColumnDetail")) {
         const int type = expandType(record->asInteger(QStringLiteral("ExpandColumnID"), true));
-        if (type == 0)
+        if (type == kQuantityColumn)
             afterDeleteQtyDetail(record, batch);
-        else if (type == 1)
+        else if (type == kTotalColumn)
             afterDeleteAmountDetail(record);
     }
 }
@@ -201,7 +209,8 @@ void VYNExpandColDetailData::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNR
 void VYNExpandColDetailData::afterInsertRateDetail(std::shared_ptr<IVYNRecord> detail)
 {
     const std::shared_ptr<IVYNRecord> billItem = detail->masterRecord(QStringLiteral("BillItemID"));
-    if (!billItem || !needCalcField(billItem, kRate) || billItem->asInteger(QStringLiteral("RateType"), true) == 6)
+    if (!billItem || !needCalcField(billItem, kRate)
+        || billItem->asInteger(QStringLiteral("RateType"), true) == kProvisionalPrice)
         return;
     doNotifyBillItemChange(billItem, kRate);
     doNotifyBillItemChange(billItem, kRateExpr);
@@ -240,7 +249,8 @@ void VYNExpandColDetailData::afterDeleteQtyDetail(std::shared_ptr<IVYNRecord> de
 void VYNExpandColDetailData::afterDeleteAmountDetail(std::shared_ptr<IVYNRecord> detail)
 {
     const std::shared_ptr<IVYNRecord> billItem = detail->masterRecord(QStringLiteral("BillItemID"));
-    if (!billItem || !needCalcBillItem(billItem) || detail->asInteger(QStringLiteral("RateType"), true) != 2)
+    if (!billItem || !needCalcBillItem(billItem)
+        || detail->asInteger(QStringLiteral("RateType"), true) != kAmountOnly)
         return;
     doNotifyBillItemChange(billItem, QStringLiteral("Amount"));
 }
@@ -282,8 +292,8 @@ void VYNExpandColDetailData::setDetailValueIsNullIfHasFormula(const std::shared_
         if (!value || value->dataIsNull())
             return;
         const std::shared_ptr<IVYNRecord> billItem = detail->masterRecord(QStringLiteral("BillItemID"));
-        if (billItem && billItem->asInteger(QStringLiteral("RateType"), true) != 2
-            && detail->asInteger(QStringLiteral("RateType"), true) != 1) {
+        if (billItem && billItem->asInteger(QStringLiteral("RateType"), true) != kAmountOnly
+            && detail->asInteger(QStringLiteral("RateType"), true) != kRateOnly) {
             detail->setIsNull(kValue);
             detail->setIsNull(kValueExpr);
         }
@@ -316,7 +326,7 @@ void VYNExpandColDetailData::reCalcDetailValue(const std::shared_ptr<IVYNRecord>
         if (!column || column->asString(QStringLiteral("Formula")).isEmpty())
             continue;
         const std::shared_ptr<IVYNRecord> &detail = entry.second;
-        if (m_expandTypeFunction && expandType(entry.first) == 1) {
+        if (m_expandTypeFunction && expandType(entry.first) == kTotalColumn) {
             if (m_canInputValueFunction && !m_canInputValueFunction(billItem, column, detail)) {
                 detail->setIsNull(kValue);
                 detail->setIsNull(kValueExpr);
@@ -339,7 +349,7 @@ void VYNExpandColDetailData::removeAmountExpandDetailCache(const std::shared_ptr
     if (!billItem || !m_expandTypeFunction)
         return;
     for (const auto &entry : detailsOfItem(billItem->id())) {
-        if (expandType(entry.first) != 1)
+        if (expandType(entry.first) != kTotalColumn)
             continue;
         const std::shared_ptr<IVYNRecord> column = expandColumn(entry.first);
         if (m_canInputValueFunction && !m_canInputValueFunction(billItem, column, entry.second)) {

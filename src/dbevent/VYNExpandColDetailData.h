@@ -85,5 +85,5 @@ private:
     VYNBillItemData *m_billItemData;
     QHash<int, QHash<int, std::shared_ptr<IVYNRecord>>> m_details;
     QList<QPair<std::shared_ptr<IVYNRecord>, QString>> m_pending;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

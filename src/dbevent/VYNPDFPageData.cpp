@@ -13,14 +13,15 @@ using vynrecordtable::isOfTable;
 
 namespace {
 
+// The brought-forward entity of a page schema (etenderpageentifyschema::etBroughtForward of the business delegates).
 constexpr int kBroughtForward = 9;
 
 } // namespace
 
 VYNPDFPageData::VYNPDFPageData(IVYNSQLiteModel *model)
     : m_model(model)
-    , m_pageGraph(new VYNGraph)
-    , m_bfData(new QSet<int>)
+    , m_pageGraph(std::make_unique<VYNGraph>())
+    , m_bfData(std::make_unique<QSet<int>>())
 {
     initGraph();
     registerEventHandler();
@@ -29,30 +30,27 @@ VYNPDFPageData::VYNPDFPageData(IVYNSQLiteModel *model)
 VYNPDFPageData::~VYNPDFPageData()
 {
     unRegisterEventHandler();
-    delete m_pageGraph;
-    delete m_bfData;
 }
 
 VYNGraph *VYNPDFPageData::pageGraph() const
 {
-    return m_pageGraph;
+    return m_pageGraph.get();
 }
 
 QSet<int> *VYNPDFPageData::BFData() const
 {
-    return m_bfData;
+    return m_bfData.get();
 }
 
 void VYNPDFPageData::registerEventHandler()
 {
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
-                                                             VYNDBEventHandlerFactory::PDFPageData);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Cache,
+                                                                 VYNDBEventHandlerFactory::PDFPageData));
 }
 
 void VYNPDFPageData::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 void VYNPDFPageData::initGraph()

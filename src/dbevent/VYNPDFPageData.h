@@ -49,7 +49,7 @@ private:
     void removeBFCache(const std::shared_ptr<IVYNRecord> &entity);
 
     IVYNSQLiteModel *m_model;
-    VYNGraph *m_pageGraph;
-    QSet<int> *m_bfData;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNGraph> m_pageGraph;
+    std::unique_ptr<QSet<int>> m_bfData;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

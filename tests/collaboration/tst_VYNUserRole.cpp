@@ -111,10 +111,10 @@ TEST(VYNRole, MembersAreFoundByExactEmail)
     VYNUser otherCaseCopy(otherCase);
     EXPECT_FALSE(role.remove(&otherCaseCopy));
     VYNUser sameEmailCopy(sameEmail);
-    VYNUser *member = role.users().first();
+    // Taken out, the member is no longer the role's.
+    const std::unique_ptr<VYNUser> member(role.users().first());
     EXPECT_TRUE(role.remove(&sameEmailCopy));
     EXPECT_TRUE(role.users().isEmpty());
-    delete member; // taken out, no longer the role's
 
     EXPECT_TRUE(role.isHighGradeOfUserRole(VYNRole::LeaderRole, VYNRole::QSRole));
     EXPECT_FALSE(role.isHighGradeOfUserRole(VYNRole::QSRole, VYNRole::LeaderRole));
@@ -138,7 +138,8 @@ TEST(VYNUser, SetRoleMovesTheUserBetweenMemberLists)
 {
     auto first = std::make_unique<VYNRole>("First");
     auto second = std::make_unique<VYNRole>("Second");
-    auto *ann = new VYNUser("Ann", "ann@firm.com");
+    // Bob stays in the first role, which deletes him; Ann leaves every role.
+    auto ann = std::make_unique<VYNUser>("Ann", "ann@firm.com");
     auto *bob = new VYNUser("Bob", "bob@firm.com");
     ann->setRole(first.get());
     bob->setRole(first.get());
@@ -155,7 +156,6 @@ TEST(VYNUser, SetRoleMovesTheUserBetweenMemberLists)
     ann->setRole(nullptr);
     EXPECT_TRUE(second->users().isEmpty());
     EXPECT_EQ(ann->role(), nullptr);
-    delete ann;
 }
 
 TEST(VYNUser, SetRoleNeverListsAUserTwice)

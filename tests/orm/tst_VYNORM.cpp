@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 using namespace ormtest;
 
 namespace {
@@ -155,10 +157,9 @@ TEST(VYNTableEx, CalculatedAndNullExpressionFields)
     EXPECT_EQ(root->asString("ItemFrom"), "calc1") << "a calculated field ignores the stored 0";
 
     // A field the table lacks: nothing registered, the calculator stays ours.
-    auto *unused = new IdCalculator;
-    table->registerCalcField("NoSuchField", unused);
+    const auto unused = std::make_unique<IdCalculator>();
+    table->registerCalcField("NoSuchField", unused.get());
     EXPECT_EQ(table->getTableSchema()->findFieldSchema("NoSuchField"), nullptr);
-    delete unused;
 }
 
 TEST(VYNRecordEx, RecordNumberAndIdAreTheRecordModels)

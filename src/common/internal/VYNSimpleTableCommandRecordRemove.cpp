@@ -9,10 +9,7 @@ VYNSimpleTableCommandRecordRemove::VYNSimpleTableCommandRecordRemove(IVYNSimpleR
 {
 }
 
-VYNSimpleTableCommandRecordRemove::~VYNSimpleTableCommandRecordRemove()
-{
-    delete m_record;
-}
+VYNSimpleTableCommandRecordRemove::~VYNSimpleTableCommandRecordRemove() = default;
 
 void VYNSimpleTableCommandRecordRemove::undo()
 {
@@ -21,6 +18,5 @@ void VYNSimpleTableCommandRecordRemove::undo()
     IVYNSimpleTable *table = m_record->table();
     if (!table)
         return;
-    table->append(m_record);
-    m_record = nullptr;
+    table->append(m_record.release());
 }

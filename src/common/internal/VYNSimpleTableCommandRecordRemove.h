@@ -4,6 +4,8 @@
 
 #include "VYNSimpleTableCommand.h"
 
+#include <memory>
+
 class IVYNSimpleRecord;
 
 // Holds the removed record until undo hands it back; destroys it otherwise.
@@ -17,5 +19,5 @@ public:
     void undo() override;
 
 private:
-    IVYNSimpleRecord *m_record;
+    std::unique_ptr<IVYNSimpleRecord> m_record;
 };

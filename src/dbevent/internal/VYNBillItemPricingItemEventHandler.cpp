@@ -9,6 +9,13 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The top item of a bill item's build-up (pricingitem::piPricingList of the business delegates).
+constexpr int kPricingList = 0;
+
+} // namespace
+
 VYNBillItemPricingItemEventHandler::VYNBillItemPricingItemEventHandler(IVYNSQLiteModel *model,
                                                                        IVYNTableObserver *observer,
                                                                        VYNEventTypeFlags events,
@@ -33,13 +40,13 @@ void VYNBillItemPricingItemEventHandler::setSorCodeNull(const std::shared_ptr<IV
 {
     if (!pricingItem)
         return;
-    if (pricingItem->asInteger(QStringLiteral("ItemType"), true) == 0) {
+    if (pricingItem->asInteger(QStringLiteral("ItemType"), true) == kPricingList) {
         doSetSorCodeNull(pricingItem);
         return;
     }
     if (!pricingItem->asString(QStringLiteral("RefPricingItemID")).isEmpty()) {
         const std::shared_ptr<IVYNRecord> parent = pricingItem->masterRecord(QStringLiteral("ItemPID"));
-        if (parent && parent->asInteger(QStringLiteral("ItemType"), true) == 0)
+        if (parent && parent->asInteger(QStringLiteral("ItemType"), true) == kPricingList)
             doSetSorCodeNull(parent);
     }
 }
@@ -69,7 +76,7 @@ void VYNBillItemPricingItemEventHandler::AfterUpdateFieldEvent(const std::shared
         table->findRecordsByCondition(VYNSqlCondition(field::RefPricingItemID(), record->id()));
     for (const std::shared_ptr<IVYNRecord> &item : referring) {
         const std::shared_ptr<IVYNRecord> parent = item ? item->masterRecord(field::ItemPID()) : nullptr;
-        if (parent && parent->asInteger(field::ItemType(), true) == 0)
+        if (parent && parent->asInteger(field::ItemType(), true) == kPricingList)
             doSetSorCodeNull(parent);
     }
 }

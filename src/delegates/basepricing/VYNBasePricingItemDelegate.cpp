@@ -16,8 +16,11 @@
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "basepricingitem.h"
+#include "billitem.h"
 #include "pricingitem.h"
+#include "pricintElement.h"
 #include "projectdbconsts.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -49,10 +52,6 @@ const QString kRemark = QStringLiteral("Remark");
 const QString kRefBase = QStringLiteral("RefBasePricingItemID");
 const QString kRefPricing = QStringLiteral("RefPricingItemID");
 
-constexpr int kHeading = 8;
-constexpr int kCategoryDivider = 10;
-constexpr int kSubcategoryDivider = 11;
-constexpr int kGroup = 13;
 constexpr int kRateType = 17;
 constexpr int kFactorType = 18;
 constexpr int kMarkUpRateType = 19;
@@ -108,8 +107,6 @@ IVYNPricingElementDelegate *VYNBasePricingItemDelegate::pricingElementDelegate()
     return registry ? registry->pricingElementDelegate() : nullptr;
 }
 
-// ---------------------------------------------------------------- new rows
-
 IVYNRecordPtr VYNBasePricingItemDelegate::defaultPricingElement(basepricingitem::VYNItemType type)
 {
     const IVYNRecordPtr info = projectInfoRecord();
@@ -120,8 +117,8 @@ IVYNRecordPtr VYNBasePricingItemDelegate::defaultPricingElement(basepricingitem:
                                                          & VYNSqlCondition(QStringLiteral("ProjectID"), info->id()));
     if (!root)
         return IVYNRecordPtr();
-    const IVYNRecordPtr second = elements->findByCondition(VYNSqlCondition(kItemPID, root->id())
-                                                           & VYNSqlCondition(QStringLiteral("ItemKind"), 0));
+    const IVYNRecordPtr second = elements->findByCondition(
+        VYNSqlCondition(kItemPID, root->id()) & VYNSqlCondition(QStringLiteral("ItemKind"), pricintElement::pkLarge));
     if (!second)
         return IVYNRecordPtr();
     return elements->findByCondition(VYNSqlCondition(kItemPID, second->id())
@@ -166,7 +163,7 @@ QString VYNBasePricingItemDelegate::generatedCode(const IVYNRecordPtr &row, cons
 IVYNRecordPtr VYNBasePricingItemDelegate::insertItem(const VYNBasePricingItemParam &param, bool autoCode,
                                                      int groupId, int parentId)
 {
-    if (param.itemType == kHeading)
+    if (param.itemType == basepricingitem::bpHeading)
         autoCode = false;
     VYNRecordListItem values = newItemRecordItem(param.itemType, param.pricingElementId, parentId);
     if (groupId != -1)
@@ -206,7 +203,7 @@ IVYNRecordPtr VYNBasePricingItemDelegate::createItemFromRecord(const VYNBasePric
     if (!request.source)
         return IVYNRecordPtr();
     const int type = request.asOthers ? int(basepricingitem::bpOthers) : itemType(request.source);
-    const bool autoCode = type != kHeading;
+    const bool autoCode = type != basepricingitem::bpHeading;
     VYNRecordListItem values = newItemRecordItem(type, request.pricingElementId, -1);
     for (const QString &name : {kDescription, QStringLiteral("Unit"), kRate, kFactor, kRemark}) {
         const QString text = request.source->hasField(name) ? request.source->asString(name) : QString();
@@ -253,12 +250,10 @@ IVYNRecordPtr VYNBasePricingItemDelegate::createItemFromPricingItem(IVYNProjectD
     return row;
 }
 
-// ---------------------------------------------------------------- groups and lookups
-
 IVYNRecordPtr VYNBasePricingItemDelegate::makeGroupInCategory(const IVYNRecordPtr &item, int pricingElementId,
                                                               int parentId)
 {
-    const IVYNRecordPtr group = insertItemOfType(kGroup, pricingElementId, -1, false, -1, parentId);
+    const IVYNRecordPtr group = insertItemOfType(basepricingitem::bpGroup, pricingElementId, -1, false, -1, parentId);
     if (group && item) {
         group->setAsString(kCode, item->asString(kCode));
         item->setIsNull(kCode);
@@ -279,7 +274,7 @@ IVYNRecordPtr VYNBasePricingItemDelegate::groupOf(const IVYNRecordPtr &item)
 {
     if (!item)
         return IVYNRecordPtr();
-    if (itemType(item) == kGroup)
+    if (itemType(item) == basepricingitem::bpGroup)
         return item;
     return item->masterRecord(kGroupID);
 }
@@ -323,10 +318,10 @@ IVYNRecordPtr VYNBasePricingItemDelegate::findDividerItem(int pricingElementId)
     int dividerType = -1;
     switch (element->asInteger(kItemType, true)) {
     case 2:
-        dividerType = kCategoryDivider;
+        dividerType = basepricingitem::bpCategoryDivider;
         break;
     case 3:
-        dividerType = kSubcategoryDivider;
+        dividerType = basepricingitem::bpSubcategoryDivider;
         break;
     default:
         return IVYNRecordPtr();
@@ -396,8 +391,6 @@ bool VYNBasePricingItemDelegate::hasDuplicateCodes()
     return false;
 }
 
-// ---------------------------------------------------------------- shown fields and groups
-
 QString VYNBasePricingItemDelegate::codeOf(const IVYNRecordPtr &item)
 {
     if (!item)
@@ -462,7 +455,7 @@ void VYNBasePricingItemDelegate::setDescription(const IVYNRecordPtr &item, const
 
 bool VYNBasePricingItemDelegate::isSubcategoryType(int type)
 {
-    return type == kSubcategoryDivider;
+    return type == basepricingitem::bpSubcategoryDivider;
 }
 
 bool VYNBasePricingItemDelegate::isSubcategoryItem(const IVYNRecordPtr &item)
@@ -563,8 +556,6 @@ IVYNRecordList VYNBasePricingItemDelegate::childItems(const IVYNRecordPtr &item,
     return item ? item->getDetailRecords(kItemPID, QString(), directOnly, sorted) : IVYNRecordList();
 }
 
-// ---------------------------------------------------------------- internal field rules
-
 bool VYNBasePricingItemDelegate::isEditableResourceField(const IVYNRecordPtr &item, const QString &fieldName)
 {
     Q_UNUSED(item)
@@ -653,16 +644,14 @@ void VYNBasePricingItemDelegate::formatNumberValue(const IVYNFieldPtr &field, QV
         padToDisplayDecimal(value, formating);
 }
 
-// ---------------------------------------------------------------- field editing and display
-
 bool VYNBasePricingItemDelegate::canEditField(const IVYNRecordPtr &item, const QString &fieldName)
 {
     const int type = itemType(item);
     if (isResourceType(type))
         return isEditableResourceField(item, fieldName);
-    if (type == kHeading)
+    if (type == basepricingitem::bpHeading)
         return isSameName(fieldName, kDescription) || isSameName(fieldName, kRemark);
-    if (type == kSubcategoryDivider)
+    if (type == basepricingitem::bpSubcategoryDivider)
         return isSameName(fieldName, kDescription);
     return false;
 }
@@ -677,10 +666,10 @@ bool VYNBasePricingItemDelegate::hasFieldForType(const IVYNRecordPtr &item, cons
     if (!item || fieldName.isEmpty())
         return false;
     switch (itemType(item)) {
-    case kHeading:
+    case basepricingitem::bpHeading:
         return isSameName(fieldName, kDescription) || isSameName(fieldName, kRemark)
                || isSameName(fieldName, kItemType);
-    case kSubcategoryDivider:
+    case basepricingitem::bpSubcategoryDivider:
         return isSameName(fieldName, kDescription) || isSameName(fieldName, kItemType);
     default:
         return true;
@@ -826,18 +815,16 @@ QString VYNBasePricingItemDelegate::itemTypeText(int type, const IVYNRecordPtr &
         return tr("机械");
     case basepricingitem::bpOthers:
         return tr("其它");
-    case kHeading: {
+    case basepricingitem::bpHeading: {
         IVYNPricingItemDelegate *pricing = pricingItemDelegate();
         return tr("Heading %1").arg((pricing ? pricing->headingLevel(item) : 0) + 1);
     }
-    case kSubcategoryDivider:
+    case basepricingitem::bpSubcategoryDivider:
         return tr("Subcategory");
     default:
         return QString();
     }
 }
-
-// ---------------------------------------------------------------- mark-up rate, precision and reactions
 
 void VYNBasePricingItemDelegate::initDelegate()
 {
@@ -890,7 +877,7 @@ bool VYNBasePricingItemDelegate::hasOwnRatePrecision()
     if (!infos || infos->recordsCount() != 1)
         return false;
     const IVYNRecordPtr info = projectInfoRecord();
-    return info && info->asInteger(QStringLiteral("ProjectKind"), true) == 1;
+    return info && info->asInteger(QStringLiteral("ProjectKind"), true) == projectinfo::pkProject;
 }
 
 int VYNBasePricingItemDelegate::floatFormatingTypeOf(const IVYNFieldPtr &field)
@@ -984,13 +971,13 @@ void VYNBasePricingItemDelegate::clearReferencingRates(const IVYNRecordPtr &item
 void VYNBasePricingItemDelegate::registerEventHandler()
 {
     if (!m_handler && model())
-        m_handler = VYNDBEventHandlerFactory::createEventHandler(model(), this, VYNDBEventHandlerFactory::Pricing, VYNDBEventHandlerFactory::BasePricingItemDelegate);
+        m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(
+            model(), this, VYNDBEventHandlerFactory::Pricing, VYNDBEventHandlerFactory::BasePricingItemDelegate));
 }
 
 void VYNBasePricingItemDelegate::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 void VYNBasePricingItemDelegate::doAfterDeleteRecordEvent(const std::shared_ptr<IVYNRecord> &record)
@@ -1019,7 +1006,7 @@ void VYNBasePricingItemDelegate::clearSorCodesOfUsers(const IVYNRecordPtr &item)
     if (!pricing)
         return;
     IVYNRecordList references;
-    if (itemType(item) == kGroup) {
+    if (itemType(item) == basepricingitem::bpGroup) {
         const IVYNRecordList members = item->getDetailRecords(kGroupID, QString(), true, true);
         for (const IVYNRecordPtr &member : members)
             references.append(pricing->findRecordsByCondition(VYNSqlCondition(kRefBase, member->id())));
@@ -1030,7 +1017,7 @@ void VYNBasePricingItemDelegate::clearSorCodesOfUsers(const IVYNRecordPtr &item)
         const IVYNRecordList users = pricing->findRecordsByCondition(VYNSqlCondition(kRefPricing, reference->id()));
         for (const IVYNRecordPtr &user : users) {
             const IVYNRecordPtr parent = pricing->findByID(user->asInteger(kItemPID, true));
-            if (!parent || parent->asInteger(kItemType, true) != 0 || !billItems)
+            if (!parent || parent->asInteger(kItemType, true) != pricingitem::piPricingList || !billItems)
                 continue;
             const IVYNRecordPtr billItem = billItems->findByID(parent->asInteger(QStringLiteral("BillItemID"), true));
             if (const IVYNFieldPtr sorCode = billItem ? billItem->findField(QStringLiteral("SORCode")) : IVYNFieldPtr())
@@ -1053,8 +1040,6 @@ void VYNBasePricingItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<I
     else if (fieldName == kMarkUpRate || fieldName == kCode)
         clearReferencingRates(record);
 }
-
-// ---------------------------------------------------------------- removal and pricing item links
 
 bool VYNBasePricingItemDelegate::removeItem(const IVYNRecordPtr &item)
 {
@@ -1176,7 +1161,7 @@ void VYNBasePricingItemDelegate::removeItemsAndHeadings(const IVYNRecordList &it
     for (const IVYNRecordPtr &item : items) {
         if (!item)
             continue;
-        if (itemType(item) != kHeading) {
+        if (itemType(item) != basepricingitem::bpHeading) {
             if (pricing)
                 pricing->deleteItemsOfBaseItem(item);
             removeItem(item);
@@ -1299,16 +1284,16 @@ bool VYNBasePricingItemDelegate::pricingItemPasses(const IVYNRecordPtr &pricingI
         const IVYNRecordPtr parent = pricing->findByID(user->asInteger(kItemPID, true));
         if (!parent)
             continue;
-        if (parent->asInteger(kItemType, true) == 0) {
+        if (parent->asInteger(kItemType, true) == pricingitem::piPricingList) {
             const IVYNRecordPtr billItem =
                 billItems ? billItems->findByID(parent->asInteger(QStringLiteral("BillItemID"), true)) : IVYNRecordPtr();
             if (!billItem)
                 continue;
             const int rateType = billItem->asInteger(QStringLiteral("RateType"), true);
-            if (rateType == 3 || rateType == 4) {
+            if (rateType == billitem::rtFixedRate || rateType == billitem::rtFixedAmount) {
                 if (!billItemDelegate || !billItemDelegate->isFlagged(billItem))
                     return false;
-                if (projectType() != 3)
+                if (projectType() != projectinfo::ptTenderSubmission)
                     return false;
             }
         } else if (!pricingItemPasses(parent, visited)) {
@@ -1336,16 +1321,16 @@ bool VYNBasePricingItemDelegate::canChangeItem(const IVYNRecordPtr &item)
     return true;
 }
 
-// ---------------------------------------------------------------- listing, moving, copying and use
-
 IVYNRecordList VYNBasePricingItemDelegate::resourceItems(bool sorted, const IVYNRecordPtr &category)
 {
     IVYNTable *table = itemTable();
     if (!table)
         return IVYNRecordList();
-    const VYNSqlCondition types = VYNSqlCondition(kItemType, 2) | VYNSqlCondition(kItemType, 4)
-                                  | VYNSqlCondition(kItemType, 5) | VYNSqlCondition(kItemType, 6)
-                                  | VYNSqlCondition(kItemType, kHeading);
+    const VYNSqlCondition types = VYNSqlCondition(kItemType, basepricingitem::bpMaterial)
+                                  | VYNSqlCondition(kItemType, basepricingitem::bpLabour)
+                                  | VYNSqlCondition(kItemType, basepricingitem::bpEquipment)
+                                  | VYNSqlCondition(kItemType, basepricingitem::bpOthers)
+                                  | VYNSqlCondition(kItemType, basepricingitem::bpHeading);
     const VYNSqlCondition where = category ? VYNSqlCondition(kPricingElementID, category->id())
                                            : !VYNSqlCondition(kPricingElementID, QVariant());
     return table->createRecordList(where & types, sorted);
@@ -1393,7 +1378,7 @@ IVYNRecordPtr VYNBasePricingItemDelegate::copyItemTo(const IVYNRecordPtr &item, 
 IVYNRecordPtr VYNBasePricingItemDelegate::copyGroupTo(const IVYNRecordPtr &group, const IVYNRecordPtr &category,
                                                       const IVYNRecordPtr &parent, int followPosition)
 {
-    if (!group || !category || !parent || itemType(group) != kGroup)
+    if (!group || !category || !parent || itemType(group) != basepricingitem::bpGroup)
         return IVYNRecordPtr();
     const IVYNRecordPtr copy = makeGroupInCategory(IVYNRecordPtr(), category->id(), -1);
     if (!copy)
@@ -1429,7 +1414,7 @@ bool VYNBasePricingItemDelegate::isUsedInBill(const IVYNRecordPtr &pricingItem, 
         if (!parent)
             continue;
         const int parentType = parent->asInteger(kItemType, true);
-        if (parentType == 0) {
+        if (parentType == pricingitem::piPricingList) {
             const IVYNRecordPtr billItem =
                 billItems ? billItems->findByID(parent->asInteger(QStringLiteral("BillItemID"), true)) : IVYNRecordPtr();
             if (billItem && !billItem->asBool(QStringLiteral("IsNotUsed")))

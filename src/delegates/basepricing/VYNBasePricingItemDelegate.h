@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 class VYNDBEventHandler;
 class VYNRecordListItem;
 class IVYNPricingItemDelegate;
@@ -148,6 +150,6 @@ private:
     bool isUsedInBill(const IVYNRecordPtr &pricingItem, QSet<int> &visited);
     void collectItemsUnder(const IVYNRecordPtr &item, IVYNRecordList &list, QSet<int> &seen);
 
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
     int m_batchCount = 0;
 };

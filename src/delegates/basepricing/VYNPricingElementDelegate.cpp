@@ -7,6 +7,8 @@
 #include "VYNOwnTransaction.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "basepricingitem.h"
+#include "pricingitem.h"
 #include "pricintElement.h"
 #include "projectdbconsts.h"
 
@@ -25,7 +27,6 @@ const QString kItemKind = QStringLiteral("ItemKind");
 const QString kPricingElementID = QStringLiteral("PricingElementID");
 
 constexpr int kSubcategory = 3;
-constexpr int kDividerRow = 11;
 
 pricintElement::VYNItemKind kindOf(int value)
 {
@@ -55,8 +56,8 @@ bool isBaseResourceKind(int kind)
 // The default kind of a main kind: 1 to 6 give 10 to 15, 16 gives 17.
 int defaultKindOf(int kind)
 {
-    if (kind >= 1 && kind <= 6)
-        return kind + 9;
+    if (kind >= pricintElement::pkUnitRate && kind <= pricintElement::pkOthers)
+        return kind - pricintElement::pkUnitRate + pricintElement::pkDefaultUnitRate;
     if (kind == pricintElement::pkCompositeLabour)
         return pricintElement::pkDefaultCompositeLabour;
     return -1;
@@ -66,7 +67,7 @@ int defaultKindOf(int kind)
 bool parentOfDefaultKind(int kind, int &parentKind, int &parentType)
 {
     if (kind >= pricintElement::pkDefaultUnitRate && kind <= pricintElement::pkDefaultOthers) {
-        parentKind = kind - 9;
+        parentKind = pricintElement::defaultCategoryKindToNormal(kindOf(kind));
         parentType = kind == pricintElement::pkDefaultUnitRate ? 1 : 2;
         return true;
     }
@@ -109,12 +110,14 @@ IVYNRecordPtr VYNPricingElementDelegate::createElement(const QString &descriptio
     if (isBaseResourceKind(itemKind)) {
         if (IVYNBasePricingItemDelegate *base = registry ? registry->basePricingItemDelegate() : nullptr) {
             const IVYNRecordPtr parentDivider = base->findDividerItem(parentId);
-            base->insertBareItem(kDividerRow, dividerPosition, element->id(), parentDivider ? parentDivider->id() : -1);
+            base->insertBareItem(basepricingitem::bpSubcategoryDivider, dividerPosition, element->id(),
+                                 parentDivider ? parentDivider->id() : -1);
         }
     } else if (isPricingItemKind(itemKind)) {
         if (IVYNPricingItemDelegate *pricing = registry ? registry->pricingItemDelegate() : nullptr) {
             const IVYNRecordPtr parentDivider = pricing->dividerOfElement(parentId);
-            pricing->insertNewItem(kDividerRow, dividerPosition, element->id(), parentDivider ? parentDivider->id() : -1);
+            pricing->insertNewItem(pricingitem::piDivider3, dividerPosition, element->id(),
+                                   parentDivider ? parentDivider->id() : -1);
         }
     }
 
@@ -227,14 +230,16 @@ IVYNRecordPtr VYNPricingElementDelegate::dividerItem(const IVYNRecordPtr &elemen
     const int kind = kindOfRecord(element);
     const int type = typeOf(element);
     QString tableName = kPricingItems;
-    int dividerType = kDividerRow;
-    if (kind == pricintElement::pkUnitRate && type != kSubcategory)
-        dividerType = 9;
-    else if ((kind == pricintElement::pkCompositeMaterial || kind == pricintElement::pkCompositeLabour)
-             && type != kSubcategory)
-        dividerType = 10;
-    else if (!isPricingItemKind(kind))
+    int dividerType = pricingitem::piDivider3;
+    if (kind == pricintElement::pkUnitRate && type != kSubcategory) {
+        dividerType = pricingitem::piDivider;
+    } else if ((kind == pricintElement::pkCompositeMaterial || kind == pricintElement::pkCompositeLabour)
+               && type != kSubcategory) {
+        dividerType = pricingitem::piDivider2;
+    } else if (!isPricingItemKind(kind)) {
         tableName = kBaseItems;
+        dividerType = basepricingitem::bpSubcategoryDivider;
+    }
     IVYNTable *table = findTable(tableName);
     return table ? table->findByCondition(VYNSqlCondition(kPricingElementID, element->id())
                                           & VYNSqlCondition(kItemType, dividerType))
@@ -406,11 +411,13 @@ IVYNRecordList VYNPricingElementDelegate::itemsOf(const IVYNRecordPtr &element)
     if (elements.isEmpty())
         elements.append(element);
     for (const IVYNRecordPtr &e : qAsConst(elements)) {
-        IVYNTable *table = findTable(isPricingItemSubcategory(e) ? kPricingItems : kBaseItems);
+        const bool pricingItems = isPricingItemSubcategory(e);
+        IVYNTable *table = findTable(pricingItems ? kPricingItems : kBaseItems);
         if (!table)
             continue;
+        const int divider = pricingItems ? int(pricingitem::piDivider3) : int(basepricingitem::bpSubcategoryDivider);
         items.append(table->createRecordList(
-            VYNSqlCondition(kPricingElementID, e->id()) & !VYNSqlCondition(kItemType, kDividerRow), true));
+            VYNSqlCondition(kPricingElementID, e->id()) & !VYNSqlCondition(kItemType, divider), true));
     }
     return items;
 }

@@ -4,6 +4,7 @@
 #include "VYNBillItemSubTotalCalculator.h"
 #include "billitem.h"
 #include "floatformating.h"
+#include "projectinfo.h"
 
 #include "kvdcommon.h"
 
@@ -13,9 +14,6 @@ const QString kAmount = QStringLiteral("Amount");
 const QString kNetAmount = QStringLiteral("NetAmount");
 const QString kAdjAmount = QStringLiteral("AdjAmount");
 const QString kValue = QStringLiteral("Value");
-
-constexpr int kSubTotalItem = 10;
-constexpr int kPostContractProject = 3;
 
 // A displayed number read back: group separators removed, 0 when it is no number.
 double displayedNumber(const QVariant &value)
@@ -31,17 +29,14 @@ VYNBillItemAmountCalculator::VYNBillItemAmountCalculator(IVYNBillItemDelegate *b
                                                          IVYNProjectDelegates *projectDelegates)
     : billItemDelegate(billItemDelegate)
     , projectDelegates(projectDelegates)
-    , subTotalCalculator(new VYNBillItemSubTotalCalculator(billItemDelegate, projectDelegates))
+    , subTotalCalculator(std::make_unique<VYNBillItemSubTotalCalculator>(billItemDelegate, projectDelegates))
 {
     subTotalCalculator->setExpandColValueGetter([this](const FieldData &cell, VYNGetFieldValueType valueType) {
         return displayedNumber(amountExpandColValue(cell, valueType));
     });
 }
 
-VYNBillItemAmountCalculator::~VYNBillItemAmountCalculator()
-{
-    delete subTotalCalculator;
-}
+VYNBillItemAmountCalculator::~VYNBillItemAmountCalculator() = default;
 
 void VYNBillItemAmountCalculator::setExpandColCache(ExpandColCache cache)
 {
@@ -145,12 +140,12 @@ QVariant VYNBillItemAmountCalculator::amountExpandColValue(const FieldData &cell
     const int itemType = billItemDelegate->itemType(item, false);
     if (itemType == billitem::biHeading || itemType == billitem::biNote)
         return amountText(0, item, pad);
-    if (billItemDelegate->projectType() == kPostContractProject
+    if (billItemDelegate->projectType() == projectinfo::ptTenderSubmission
         && (rateType == billitem::rtFixedRate || rateType == billitem::rtFixedAmount))
         return QVariant();
     if (rateType == billitem::rtProvisionalPrice)
         return asResult(calcBaseItemAmountExpandCol(cell, valueType));
-    if (itemType == kSubTotalItem)
+    if (itemType == billitem::biSubtotal)
         return asResult(calcSubTotalAmount(item, kAmount, valueType, cell.expandColumn));
     const QString formula = cell.expandColumn ? cell.expandColumn->asString(QStringLiteral("Formula")) : QString();
     if (formula.isEmpty() || rateType == billitem::rtAmountOnly)
@@ -181,7 +176,7 @@ double VYNBillItemAmountCalculator::sumChildrenExpandColValue(const IVYNRecordPt
     const IVYNRecordList children = subTotalCalculator->childRows(row);
     for (const IVYNRecordPtr &child : children) {
         const int type = billItemDelegate->itemType(child, false);
-        if (type == kSubTotalItem)
+        if (type == billitem::biSubtotal)
             continue;
         if (type != billitem::biBillSubItem && !itemBelow)
             continue;

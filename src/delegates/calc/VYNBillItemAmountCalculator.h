@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class IVYNProjectDelegates;
 class VYNBillItemSubTotalCalculator;
@@ -67,7 +68,7 @@ protected:
 
     IVYNBillItemDelegate *billItemDelegate;
     IVYNProjectDelegates *projectDelegates;
-    VYNBillItemSubTotalCalculator *subTotalCalculator;
+    std::unique_ptr<VYNBillItemSubTotalCalculator> subTotalCalculator;
 
 private:
     double nestedFieldSum(const IVYNRecordPtr &row, const QString &fieldName);

@@ -4,6 +4,7 @@
 #include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
+#include "billelement.h"
 #include "billitem.h"
 
 namespace {
@@ -11,9 +12,6 @@ namespace {
 const QString kAmount = QStringLiteral("Amount");
 const QString kNetAmount = QStringLiteral("NetAmount");
 const QString kAdjAmount = QStringLiteral("AdjAmount");
-
-constexpr int kSubTotalItem = 10;
-constexpr int kSubPageElement = 4;
 
 } // namespace
 
@@ -39,12 +37,12 @@ IVYNRecordList VYNBillItemSubTotalCalculator::childRows(const IVYNRecordPtr &row
 
 bool VYNBillItemSubTotalCalculator::isCountedItem(const IVYNRecordPtr &row, int itemType)
 {
-    if (!row || !billItemDelegate || itemType == kSubTotalItem)
+    if (!row || !billItemDelegate || itemType == billitem::biSubtotal)
         return false;
     if (itemType == billitem::biPageHead) {
         IVYNBillElementDelegate *elements = projectDelegates ? projectDelegates->billElementDelegate() : nullptr;
         const IVYNRecordPtr element = row->masterRecord(QStringLiteral("BillElementID"));
-        if (elements && element && elements->getItemType(element) == kSubPageElement)
+        if (elements && element && elements->getItemType(element) == billelement::beSubPage)
             return false;
     }
     return !billItemDelegate->isNotUsed(row);

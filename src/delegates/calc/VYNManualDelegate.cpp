@@ -181,8 +181,6 @@ VYNManualDelegate::~VYNManualDelegate()
     m_rowCache.clear();
 }
 
-// ---------------------------------------------------------------- names and tokens
-
 QString VYNManualDelegate::cellName(int column, int row)
 {
     return QStringLiteral("%1%2").arg(QChar(64 + column)).arg(row);
@@ -240,8 +238,6 @@ IVYNRecordList VYNManualDelegate::sheetCells(int rootId)
     return m_table ? m_table->createRecordList(kItemPID, rootId, false) : IVYNRecordList();
 }
 
-// ---------------------------------------------------------------- sheet cache
-
 void VYNManualDelegate::addSheetToCache(const IVYNRecordPtr &root)
 {
     if (!root)
@@ -277,8 +273,6 @@ void VYNManualDelegate::loadSheetCache()
     for (const IVYNRecordPtr &root : roots)
         addSheetToCache(root);
 }
-
-// ---------------------------------------------------------------- sheets
 
 bool VYNManualDelegate::removeSheet(int billItemId, int expandColumnId)
 {
@@ -370,8 +364,6 @@ void VYNManualDelegate::moveSheetToExpandColumn(int billItemId, int oldExpandCol
     if (const IVYNRecordPtr root = sheetRecord(billItemId, oldExpandColumnId))
         root->setAsInteger(kExpandColID, newExpandColumnId);
 }
-
-// ---------------------------------------------------------------- copies
 
 IVYNRecordPtr VYNManualDelegate::cloneCellRecord(const IVYNRecordPtr &source)
 {
@@ -476,18 +468,16 @@ void VYNManualDelegate::copySheetFromProject(IVYNProjectDelegates *source, int s
     copySheetFrom(sourceRoot, sourceRoot ? sourceRoot->table() : nullptr, targetBillItemId, targetExpandColumnId);
 }
 
-// ---------------------------------------------------------------- observer
-
 void VYNManualDelegate::registerEventHandler()
 {
     if (!m_handler && model())
-        m_handler = VYNDBEventHandlerFactory::createEventHandler(model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::ManualDelegate);
+        m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(
+            model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::ManualDelegate));
 }
 
 void VYNManualDelegate::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 void VYNManualDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
@@ -523,8 +513,6 @@ void VYNManualDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord
     if (fieldName == kExpandColID)
         updateSheetCache(record, true);
 }
-
-// ---------------------------------------------------------------- evaluation
 
 QMap<QString, QString> VYNManualDelegate::cellTokenMap(const IVYNRecordPtr &root)
 {
@@ -791,8 +779,6 @@ QVariant VYNManualDelegate::calculateFieldValue(const IVYNFieldPtr &field)
     return value;
 }
 
-// ---------------------------------------------------------------- editing
-
 int VYNManualDelegate::setCellText(const IVYNRecordPtr &cell, const QVariant &value, const QStringList &columnLetters)
 {
     if (!cell || !m_table)
@@ -1002,8 +988,6 @@ void VYNManualDelegate::recalculateSheet(const IVYNRecordPtr &record)
     m_table->resetCalculatorFieldData(QStringList{kValue}, records);
     pushSheetValueToBillItem(record);
 }
-
-// ---------------------------------------------------------------- row cache
 
 void VYNManualDelegate::beginRowCache(const IVYNRecordPtr &record)
 {

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
+
 class IVYNTable;
 class VYNDBEventHandler;
 
@@ -119,7 +121,7 @@ private:
                        int targetExpandColumnId);
 
     IVYNTable *m_table = nullptr;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
     CellGrid m_rowCache;
     IVYNRecordList m_cellList;
     int m_rowCacheDepth = 0;

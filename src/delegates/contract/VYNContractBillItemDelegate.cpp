@@ -12,6 +12,7 @@
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
+#include "floatformating.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
@@ -101,8 +102,6 @@ void VYNContractBillItemDelegate::createAmountCalculator()
     setAmountCalculator(new VYNContractBillItemAmountCalculator(this, projectDelegatesInterface()));
 }
 
-// Contract rows ---------------------------------------------------------------------------------
-
 IVYNRecordPtr VYNContractBillItemDelegate::getContractBillItem(int billItemId)
 {
     IVYNTable *table = contractTable();
@@ -143,8 +142,6 @@ IVYNRecordPtr VYNContractBillItemDelegate::contractRecordOf(const VYNBillItemFie
     return data.record ? getContractBillItem(data.record->id()) : IVYNRecordPtr();
 }
 
-// Creation --------------------------------------------------------------------------------------
-
 IVYNRecordPtr VYNContractBillItemDelegate::createBillItem(int billElementId, int parentId, int itemType, int position)
 {
     const IVYNRecordPtr row = VYNBillItemDelegate::createBillItem(billElementId, parentId, itemType, position);
@@ -178,8 +175,6 @@ IVYNRecordPtr VYNContractBillItemDelegate::insertBillItem(VYNListCustomItem &val
     return row;
 }
 
-// Applicability and editing ---------------------------------------------------------------------
-
 bool VYNContractBillItemDelegate::isContractApplicable(const VYNBillItemFieldData &data, int kind)
 {
     const QString column = valueColumnOf(data.fieldName);
@@ -187,10 +182,10 @@ bool VYNContractBillItemDelegate::isContractApplicable(const VYNBillItemFieldDat
         return false;
     const bool exact = column.compare(data.fieldName, Qt::CaseInsensitive) == 0;
     switch (kind) {
-    case 0:
-    case 5:
+    case billitem::biHeading:
+    case billitem::biBillHead:
         return exact && column == QLatin1String("ContractAmount");
-    case 2:
+    case billitem::biUnitRateSubItem:
         return exact && column == QLatin1String("ContractRate");
     default:
         break;
@@ -205,30 +200,30 @@ bool VYNContractBillItemDelegate::isContractApplicable(const VYNBillItemFieldDat
         return !(hasSubBillItems(data.record) || rate == billitem::rtRateOnly || rate == billitem::rtAmountOnly
                  || rate == billitem::rtNotPriced || rate == billitem::rtProvisionalPrice);
     // Page numbers belong to bill items, not to composite pricing items.
-    return exact && itemType(data.record, true) != 8;
+    return exact && itemType(data.record, true) != billitem::biCompositeRateItem;
 }
 
 bool VYNContractBillItemDelegate::isHeadingFieldApplicable(const VYNBillItemFieldData &data)
 {
-    return isContractColumn(data.fieldName) ? isContractApplicable(data, 0)
+    return isContractColumn(data.fieldName) ? isContractApplicable(data, billitem::biHeading)
                                             : VYNBillItemDelegate::isHeadingFieldApplicable(data);
 }
 
 bool VYNContractBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &data)
 {
-    return isContractColumn(data.fieldName) ? isContractApplicable(data, 1)
+    return isContractColumn(data.fieldName) ? isContractApplicable(data, billitem::biBillItem)
                                             : VYNBillItemDelegate::isBillItemFieldApplicable(data);
 }
 
 bool VYNContractBillItemDelegate::isRateSubItemFieldApplicable(const VYNBillItemFieldData &data)
 {
-    return isContractColumn(data.fieldName) ? isContractApplicable(data, 2)
+    return isContractColumn(data.fieldName) ? isContractApplicable(data, billitem::biUnitRateSubItem)
                                             : VYNBillItemDelegate::isRateSubItemFieldApplicable(data);
 }
 
 bool VYNContractBillItemDelegate::isStructureRowFieldApplicable(const VYNBillItemFieldData &data)
 {
-    return isContractColumn(data.fieldName) ? isContractApplicable(data, 5)
+    return isContractColumn(data.fieldName) ? isContractApplicable(data, billitem::biBillHead)
                                             : VYNBillItemDelegate::isStructureRowFieldApplicable(data);
 }
 
@@ -265,8 +260,6 @@ bool VYNContractBillItemDelegate::isIdentityField(const VYNBillItemFieldData &da
 {
     return isSameName(data.fieldName, "BillItemID") || VYNBillItemDelegate::isIdentityField(data);
 }
-
-// Values ----------------------------------------------------------------------------------------
 
 QVariant VYNContractBillItemDelegate::contractCellNumber(const VYNBillItemFieldData &data)
 {
@@ -305,7 +298,7 @@ QVariant VYNContractBillItemDelegate::cellValue(const VYNBillItemFieldData &data
     if (column == QLatin1String("ContractRate")) {
         formatRateCellValue(cell, valueType, number, result);
     } else if (column == QLatin1String("ContractAmount")) {
-        result = formatFloatValue(floatformating::VYNItemType(4), number, data.record, thousands, true);
+        result = formatFloatValue(floatformating::ffAmount, number, data.record, thousands, true);
     } else {
         const int type = floatTypeOfField(cell);
         if (type < 0)
@@ -334,15 +327,13 @@ QVariant VYNContractBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
 
 double VYNContractBillItemDelegate::roundedContractRate(IVYNFieldPtr field)
 {
-    return roundFieldValue(floatformating::VYNItemType(2), field);
+    return roundFieldValue(floatformating::ffMarkupRate, field);
 }
 
 double VYNContractBillItemDelegate::roundedContractAmount(IVYNFieldPtr field)
 {
-    return roundFieldValue(floatformating::VYNItemType(4), field);
+    return roundFieldValue(floatformating::ffAmount, field);
 }
-
-// Typed input -----------------------------------------------------------------------------------
 
 bool VYNContractBillItemDelegate::isValidFieldText(const QString &fieldName, const QString &text,
                                                    const beexpandcolumn::VYNItemType &expandColumnKind)
@@ -410,8 +401,6 @@ bool VYNContractBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text
     }
     return true;
 }
-
-// Normalising and copying -----------------------------------------------------------------------
 
 void VYNContractBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
 {

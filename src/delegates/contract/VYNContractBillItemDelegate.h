@@ -73,7 +73,6 @@ protected:
     void afterUnitChanged(const IVYNRecordPtr &record) override;
 
 private:
-    // Calculation.
     QVariant contractAmountOf(const IVYNFieldPtr &field);
     QVariant contractRateOf(const IVYNFieldPtr &field);
     double sumOfSubItemContractRates(const IVYNRecordPtr &billItem);
@@ -82,7 +81,6 @@ private:
     double ownContractRate(const IVYNRecordPtr &contract);
     bool hasSubBillItems(const IVYNRecordPtr &billItem);
 
-    // Propagation.
     void clearContractAmount(const IVYNRecordPtr &contract);
     void clearContractRate(const IVYNRecordPtr &contract);
     void onContractRateChanged(const IVYNRecordPtr &contract);
@@ -93,7 +91,6 @@ private:
     void resetParentAfterChange(const IVYNRecordPtr &contract, bool deleted);
     void invalidateDependentExpandValues(const IVYNFieldPtr &field);
 
-    // Cells.
     bool isContractApplicable(const VYNBillItemFieldData &data, int kind);
     QVariant contractCellNumber(const VYNBillItemFieldData &data);
     void copyContractValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, const IVYNRecordPtr &newItem,

@@ -8,7 +8,10 @@
 #include "IVYNTable.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNParseArithmetic.h"
+#include "beexpandcolumn.h"
+#include "billelement.h"
 #include "billitem.h"
+#include "floatformating.h"
 #include "vynappswitch.h"
 
 #include <QSet>
@@ -55,8 +58,6 @@ bool VYNContractBillItemDelegate::hasSubBillItems(const IVYNRecordPtr &billItem)
     return billItem && hasBillItemBelow(billItem, true);
 }
 
-// Calculation -----------------------------------------------------------------------------------
-
 QVariant VYNContractBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
 {
     const IVYNRecordPtr row = field ? field->record() : IVYNRecordPtr();
@@ -80,7 +81,7 @@ QVariant VYNContractBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
 
 double VYNContractBillItemDelegate::ownContractRate(const IVYNRecordPtr &contract)
 {
-    return contract ? roundFieldValue(floatformating::VYNItemType(2), contract->findField(kContractRate)) : 0;
+    return contract ? roundFieldValue(floatformating::ffMarkupRate, contract->findField(kContractRate)) : 0;
 }
 
 QVariant VYNContractBillItemDelegate::contractAmountOf(const IVYNFieldPtr &field)
@@ -120,7 +121,8 @@ QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
     if (!item)
         return QVariant();
     const int type = itemType(item, false);
-    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8) && childItemKind(item) == 2)
+    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeRateItem)
+        && childItemKind(item) == 2)
         return sumOfSubItemContractRates(item);
     return QVariant();
 }
@@ -136,8 +138,6 @@ double VYNContractBillItemDelegate::sumOfSubItemContractRates(const IVYNRecordPt
     }
     return sum;
 }
-
-// Resets ----------------------------------------------------------------------------------------
 
 void VYNContractBillItemDelegate::clearContractAmount(const IVYNRecordPtr &contract)
 {
@@ -256,8 +256,6 @@ void VYNContractBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr
         rollUpContractAmount(getContractBillItem(record->id()));
 }
 
-// Table events ----------------------------------------------------------------------------------
-
 void VYNContractBillItemDelegate::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)
 {
     if (!isContractRow(record)) {
@@ -310,7 +308,8 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         return;
     const int type = itemType(item, false);
     IVYNBillItemDelegate *self = this;
-    if (type == 0 || type == 1 || type == 4 || type == 6 || (deleted && type == 7)) {
+    if (type == billitem::biHeading || type == billitem::biBillItem || type == billitem::biBillSubItem
+        || type == billitem::biElementHead || (deleted && type == billitem::biPageHead)) {
         if (const IVYNFieldPtr field = parentRow->findField(kContractAmount))
             self->setFieldValue(field, QString());
     } else if (type == billitem::biUnitRateSubItem) {
@@ -318,14 +317,13 @@ void VYNContractBillItemDelegate::resetParentAfterChange(const IVYNRecordPtr &co
         if (const IVYNFieldPtr field = parentRow->findField(kContractRate))
             self->setFieldValue(field, QString());
     }
-    if (!deleted || !(type == 1 || type == 2 || type == 4))
+    if (!deleted
+        || !(type == billitem::biBillItem || type == billitem::biUnitRateSubItem || type == billitem::biBillSubItem))
         return;
     const int parentType = itemType(parent, false);
     if ((parentType == billitem::biBillItem || parentType == billitem::biBillSubItem) && childItemKind(parent) != 1)
         self->adjustFieldsToItemType(parent);
 }
-
-// Expand columns that use contract columns ---------------------------------------------------------
 
 QString VYNContractBillItemDelegate::fieldVariableName(const IVYNFieldPtr &field)
 {
@@ -348,7 +346,7 @@ IVYNRecordList VYNContractBillItemDelegate::expandColumnsOfItem(const IVYNRecord
     if (!elements || !table || !billItem)
         return IVYNRecordList();
     const IVYNRecordPtr element = table->findByID(billItem->asInteger(QStringLiteral("BillElementID"), true));
-    const IVYNRecordPtr bill = element ? elements->getAncestorOfType(element, 1) : IVYNRecordPtr();
+    const IVYNRecordPtr bill = element ? elements->getAncestorOfType(element, billelement::beBill) : IVYNRecordPtr();
     return bill ? elements->getExpandColumns(bill, kind) : IVYNRecordList();
 }
 
@@ -359,11 +357,11 @@ void VYNContractBillItemDelegate::invalidateDependentExpandValues(const IVYNFiel
     if (!isContractRow(row) || !item || rateType(item) == billitem::rtAmountOnly)
         return;
     const QString variable = fieldVariableName(field);
-    for (const IVYNRecordPtr &column : expandColumnsOfItem(item, 1)) {
+    for (const IVYNRecordPtr &column : expandColumnsOfItem(item, beexpandcolumn::ecTotal)) {
         if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
-        if (detail && detail->asInteger(QStringLiteral("RateType"), true) != 1) {
+        if (detail && detail->asInteger(QStringLiteral("RateType"), true) != billitem::rtRateOnly) {
             detail->setIsNull(QStringLiteral("Value"));
             detail->setIsNull(QStringLiteral("ValueExpr"));
         }

@@ -23,11 +23,12 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QMap>
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -140,14 +141,13 @@ bool VYNProjectDelegate::loadTextStyles(int itemKind, VYNTextStyleSet *styles)
     IVYNTable *table = findTable(QStringLiteral("FontSetting"));
     if (!table || !styles)
         return false;
-    bool added = false;
     // A later row of the same item type wins; the style it replaces was made here and is freed here.
-    QHash<int, VYNTextStyle *> made;
+    std::map<int, std::unique_ptr<VYNTextStyle>> made;
     const IVYNRecordList rows = table->createRecordList(VYNSqlCondition(QStringLiteral("ItemKind"), itemKind), true);
     for (const IVYNRecordPtr &row : rows) {
         if (!row)
             continue;
-        auto *style = new VYNTextStyle;
+        auto style = std::make_unique<VYNTextStyle>();
         style->font.setFamily(row->asString(QStringLiteral("FontName")));
         const double points = vynmathutils::pixelSizeToPointSize(row->asInteger(QStringLiteral("FontSize"), true));
         if (points > 0)
@@ -159,13 +159,11 @@ bool VYNProjectDelegate::loadTextStyles(int itemKind, VYNTextStyleSet *styles)
         style->font.setUnderline(bits & 4);
         style->fontColor = QColor(row->asString(QStringLiteral("FontColor")));
         style->backColor = QColor(row->asString(QStringLiteral("BackColor")));
-        const int type = row->asInteger(QStringLiteral("ItemType"), true);
-        styles->addTextStyle(type, style);
-        delete made.value(type, nullptr);
-        made.insert(type, style);
-        added = true;
+        made[row->asInteger(QStringLiteral("ItemType"), true)] = std::move(style);
     }
-    return added;
+    for (auto &entry : made)
+        styles->addTextStyle(entry.first, entry.second.release());
+    return !made.empty();
 }
 
 IVYNRecordPtr VYNProjectDelegate::findResourceByCode(const QString &code, bool fromLibraryOnly)
@@ -434,8 +432,6 @@ IVYNSubConDelegate *VYNProjectDelegate::subConDelegateInterface() const
     VYNProjectDelegates *registry = projectDelegates();
     return registry ? dynamic_cast<IVYNSubConDelegate *>(registry->delegate(vyndelegateid::SubCon)) : nullptr;
 }
-
-// ---------------------------------------------------------------- float formatting
 
 void VYNProjectDelegate::loadFloatFormatings()
 {

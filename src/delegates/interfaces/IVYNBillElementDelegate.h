@@ -5,6 +5,7 @@
 #include "IVYNField.h"
 #include "IVYNProjectDelegate.h"
 #include "VYNExpandColumnKey.h"
+#include "beexpandcolumn.h"
 
 #include <QList>
 #include <QMap>
@@ -191,17 +192,17 @@ struct IVYNBillElementDelegate::VYNExpandColumnData
     IVYNRecordList customColumns;
     IVYNRecordList otherColumns;
 
-    // The list of the type: 0, 2, 1 and 3 their own, any other type the last.
+    // The list of the type: quantity, rate, total and custom their own, any other type the last.
     IVYNRecordList &columnsOfType(int type)
     {
         switch (type) {
-        case 0:
+        case beexpandcolumn::ecQuantity:
             return quantityColumns;
-        case 2:
+        case beexpandcolumn::ecRate:
             return rateColumns;
-        case 1:
+        case beexpandcolumn::ecTotal:
             return totalColumns;
-        case 3:
+        case beexpandcolumn::ecCustom:
             return customColumns;
         default:
             return otherColumns;

@@ -6,6 +6,7 @@
 #include "IVYNProjectDelegate.h"
 #include "VYNValueOption.h"
 #include "floatformating.h"
+#include "pricingitem.h"
 
 #include <QList>
 #include <QMap>
@@ -303,8 +304,8 @@ struct IVYNPricingItemDelegate::VYNRateInput
 struct IVYNPricingItemDelegate::VYNResourceRateRequest
 {
     IVYNRecordPtr billItem;
-    // 0 material, 1 labour, 2 equipment, 3 others, 4 all-in.
-    int resourceType = -1;
+    // A pricingitem::VYNResourceType: material, labour, equipment, others or all-in.
+    int resourceType = pricingitem::rtNone;
     // As resourceRateEditMode answers it.
     int editMode = 0;
     // The pricing item edited in mode 1.

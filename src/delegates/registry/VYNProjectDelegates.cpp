@@ -31,6 +31,7 @@
 #include "VYNPricingItemDelegate.h"
 #include "VYNSqlCondition.h"
 #include "VYNSubConDelegate.h"
+#include "projectinfo.h"
 #include "vyndelegateid.h"
 
 #include "VYNLog.h"
@@ -184,7 +185,7 @@ VYNBusinessDelegate *VYNProjectDelegates::createDelegate(int id)
     case vyndelegateid::JOV:
         return new VYNJOVDelegate(VYNBusinessDelegates::model(), this);
     case vyndelegateid::BillItem: {
-        auto *billItems = VYNProjectDelegate::projectTypeOf(m_projectInfo) == 5
+        auto *billItems = VYNProjectDelegate::projectTypeOf(m_projectInfo) == projectinfo::ptContract
                               ? new VYNContractBillItemDelegate(VYNBusinessDelegates::model(), this)
                               : new VYNBillItemDelegate(VYNBusinessDelegates::model(), this);
         billItems->createAmountCalculator();

@@ -53,8 +53,6 @@ void VYNSubConDelegate::initDelegate()
         field->setNullCalculator(new VYNSCBillItemFieldCalCulator(this, kAmount), faNormal);
 }
 
-// Tables, delegates and small helpers ---------------------------------------------------------------
-
 IVYNTable *VYNSubConDelegate::scProjects()
 {
     return findTable(kSCProject);
@@ -154,8 +152,6 @@ bool VYNSubConDelegate::removeRows(IVYNTable *table, const IVYNRecordList &rows)
         return false;
     }
 }
-
-// Groups, subcontract projects and their names ---------------------------------------------------------
 
 IVYNRecordPtr VYNSubConDelegate::newSCGroup(const QString &name)
 {

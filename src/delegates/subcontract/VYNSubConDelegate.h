@@ -164,7 +164,6 @@ private:
     IVYNRecordList childNodes(const IVYNRecordPtr &node);
     IVYNRecordList sortedByBillElement(IVYNRecordList nodes);
 
-    // Assignments.
     IVYNRecordList getAncestorContextItems(const IVYNRecordPtr &billItem, int itemType, bool withStructureItems);
     IVYNRecordList getPrecedingHeadingItems(const IVYNRecordPtr &billItem);
     IVYNRecordList getDescendantItems(const IVYNRecordPtr &billItem, int itemType, bool includeType2);

@@ -34,8 +34,6 @@ bool isHeadingOrNote(int type)
 
 } // namespace
 
-// The bill item tree as the bill item delegate reports it ------------------------------------------------
-
 bool VYNSubConDelegate::isStructureItem(const IVYNRecordPtr &billItem)
 {
     IVYNBillItemDelegate *items = billItems();
@@ -58,8 +56,6 @@ IVYNRecordPtr VYNSubConDelegate::parentOf(const IVYNRecordPtr &billItem)
 {
     return billItem ? billItem->masterRecord(kItemPID) : IVYNRecordPtr();
 }
-
-// Which bill items go along ------------------------------------------------------------------------------
 
 IVYNRecordList VYNSubConDelegate::getRelatedBillItems(const IVYNRecordPtr &billItem, bool withStructureItems)
 {
@@ -169,7 +165,7 @@ IVYNRecordList VYNSubConDelegate::getSiblingContextItems(const IVYNRecordPtr &bi
             result.prepend(sibling);
         else if (i < index && type == billitem::biNote)
             prependNote(sibling);
-        else if (i < index && type == 9 && withSplitRows)
+        else if (i < index && type == billitem::biSplitItem && withSplitRows)
             result.prepend(sibling);
     }
     return result;
@@ -229,8 +225,6 @@ IVYNRecordList VYNSubConDelegate::getAncestorContextItems(const IVYNRecordPtr &b
     }
     return result;
 }
-
-// Assigning, copying and removing bill items ----------------------------------------------------------
 
 IVYNRecordPtr VYNSubConDelegate::createSCItem(const IVYNRecordPtr &billItem, const IVYNRecordPtr &scProject,
                                               bool recursive)
@@ -506,8 +500,6 @@ void VYNSubConDelegate::syncSCProjectsOfBillItem(const IVYNRecordPtr &source, co
     }
     transaction.commit();
 }
-
-// Queries ----------------------------------------------------------------------------------------------
 
 IVYNRecordList VYNSubConDelegate::getSCProjectsOfBillItem(const IVYNRecordPtr &billItem)
 {

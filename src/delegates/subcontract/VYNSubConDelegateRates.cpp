@@ -30,8 +30,6 @@ bool hasFactor(const IVYNRecordPtr &detail)
 
 } // namespace
 
-// Rate detail lines --------------------------------------------------------------------------------------
-
 bool VYNSubConDelegate::checkSubconRateExpr(const QString &fieldName, const QString &text)
 {
     if (text.isEmpty())
@@ -219,8 +217,6 @@ double VYNSubConDelegate::getTotalNetAmount(const IVYNRecordPtr &billItem)
     return total;
 }
 
-// Amounts and cell values ------------------------------------------------------------------------------
-
 QVariant VYNSubConDelegate::calcSCItemAmount(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr scItem = field ? field->record() : IVYNRecordPtr();
@@ -305,12 +301,10 @@ QVariant VYNSubConDelegate::getSCEditValue(IVYNBillItemDelegate::VYNBillItemFiel
     IVYNBillItemDelegate *items = billItems();
     if (!items)
         return QVariant();
-    if (data.record && items->storedItemType(data.record) == 9)
+    if (data.record && items->storedItemType(data.record) == billitem::biSplitItem)
         return items->breakdownPlainText(data.record->id());
     return items->plainValue(data);
 }
-
-// Expand columns of a group ---------------------------------------------------------------------------
 
 int VYNSubConDelegate::getSCExpandColumnId(int itemType, int groupId)
 {

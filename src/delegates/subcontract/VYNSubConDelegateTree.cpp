@@ -6,6 +6,7 @@
 #include "VYNOwnTransaction.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "billelement.h"
 
 #include <algorithm>
 
@@ -18,8 +19,6 @@ const QString kBillItemID = QStringLiteral("BillItemID");
 
 } // namespace
 
-// Mirror nodes ------------------------------------------------------------------------------------------
-
 bool VYNSubConDelegate::canMirrorBillElement(const IVYNRecordPtr &billElement)
 {
     IVYNBillElementDelegate *elements = billElements();
@@ -27,9 +26,9 @@ bool VYNSubConDelegate::canMirrorBillElement(const IVYNRecordPtr &billElement)
     if (!billElement || !elements)
         return false;
     const int kind = elements->getItemKind(billElement->id());
-    if (kind != 1 && kind != 2)
+    if (kind != billelement::bkNormal && kind != billelement::bkPreliminaries)
         return false;
-    if (elements->getItemType(billElement) == 4)
+    if (elements->getItemType(billElement) == billelement::beSubPage)
         return false;
     // An element with e-tender pages is not let on its own.
     return !(tenders && tenders->pageOfElement(billElement));
@@ -72,7 +71,7 @@ IVYNRecordPtr VYNSubConDelegate::mirrorBillElement(const IVYNRecordPtr &billElem
     IVYNRecordPtr node = findMirrorNode(billElement->id(), parent->id());
     if (!node) {
         const int elementType = billElement->asInteger(kItemType, false);
-        if (elementType < 1 || elementType > 3)
+        if (elementType < billelement::beBill || elementType > billelement::bePage)
             return IVYNRecordPtr();
         node = createSCProjectRow(elementType + 1, parent->id(), billElement->id(), -1);
         if (!node) {
@@ -107,7 +106,7 @@ IVYNRecordPtr VYNSubConDelegate::getParentMirrorNode(const IVYNRecordPtr &billEl
     const IVYNRecordPtr parentElement = billElement->masterRecord(kItemPID);
     if (!parentElement)
         return IVYNRecordPtr();
-    if (parentElement->asInteger(kItemType, false) == 1)
+    if (parentElement->asInteger(kItemType, false) == billelement::beBill)
         return mirrorBillElement(parentElement, scProject, false, failed);
     const IVYNRecordPtr grandNode = getParentMirrorNode(parentElement, scProject, failed, visited);
     if (!grandNode)
@@ -160,8 +159,6 @@ IVYNRecordList VYNSubConDelegate::childNodes(const IVYNRecordPtr &node)
     return node && table ? table->createRecordList(kItemPID, node->id(), true) : IVYNRecordList();
 }
 
-// Assigning whole bill elements -----------------------------------------------------------------------
-
 IVYNRecordPtr VYNSubConDelegate::addBillElementToSCProject(const IVYNRecordPtr &billElement,
                                                            const IVYNRecordPtr &scProject)
 {
@@ -177,8 +174,6 @@ IVYNRecordPtr VYNSubConDelegate::addBillElementToSCProject(const IVYNRecordPtr &
         return IVYNRecordPtr();
     return transaction.commit() ? node : IVYNRecordPtr();
 }
-
-// Copying, moving and removing nodes ------------------------------------------------------------------
 
 IVYNRecordPtr VYNSubConDelegate::copyMirrorNode(const IVYNRecordPtr &node, const IVYNRecordPtr &newParent,
                                                 bool &failed, Visited &visited)
@@ -371,8 +366,6 @@ bool VYNSubConDelegate::moveSCRecord(const IVYNRecordPtr &moved, const IVYNRecor
         to = position - 1;
     return table->move(from, to);
 }
-
-// Queries over the tree -------------------------------------------------------------------------------
 
 IVYNRecordList VYNSubConDelegate::sortedByBillElement(IVYNRecordList nodes)
 {

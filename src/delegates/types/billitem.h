@@ -3,7 +3,6 @@
 // Bill item rows ("BillItem").
 namespace billitem {
 
-// 8 and 9 are stored and compared as numbers only.
 enum VYNItemType : int {
     biNone = -1,
     biHeading = 0,
@@ -14,6 +13,9 @@ enum VYNItemType : int {
     biBillHead = 5,
     biElementHead = 6,
     biPageHead = 7,
+    biCompositeRateItem = 8,
+    biSplitItem = 9,
+    biSubtotal = 10,
 };
 
 enum VYNRateType : int {

@@ -4,18 +4,18 @@ namespace etenderpageentifyschema {
 
 bool bNeedConvertToNegativeNum(VYNItemType type)
 {
-    switch (static_cast<int>(type)) {
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 14:
-    case 16:
-    case 19:
-    case 20:
-    case 25:
-    case 26:
+    switch (type) {
+    case etQuantity:
+    case etRate:
+    case etAmount:
+    case etCarriedForward:
+    case etBroughtForward:
+    case etBreakdown14:
+    case etBreakdown16:
+    case etTownHouse19:
+    case etTownHouse20:
+    case etSubAmount:
+    case etTotalAmount:
         return true;
     default:
         return false;
@@ -24,8 +24,8 @@ bool bNeedConvertToNegativeNum(VYNItemType type)
 
 bool isHeader(VYNItemType type)
 {
-    const int value = static_cast<int>(type);
-    return (value >= 0 && value <= 6) || value == 19 || value == 20 || value == 25 || value == 26 || value == 27;
+    return (type >= etItemNo && type <= etPageNo) || type == etTownHouse19 || type == etTownHouse20
+           || type == etSubAmount || type == etTotalAmount || type == etCustom;
 }
 
 QSet<VYNItemType> getBillItemHeaderSet()
@@ -55,14 +55,14 @@ bool isBreakdownHeaderType(const VYNItemType &type)
 
 VYNHeaderDataType headerDataType(VYNItemType type)
 {
-    switch (static_cast<int>(type)) {
-    case 3:
-    case 4:
-    case 5:
-    case 14:
-    case 16:
-    case 25:
-    case 26:
+    switch (type) {
+    case etQuantity:
+    case etRate:
+    case etAmount:
+    case etBreakdown14:
+    case etBreakdown16:
+    case etSubAmount:
+    case etTotalAmount:
         return hdNumber;
     default:
         return hdText;
@@ -71,12 +71,12 @@ VYNHeaderDataType headerDataType(VYNItemType type)
 
 int getItemTypeMaxCount(VYNItemType type)
 {
-    switch (static_cast<int>(type)) {
-    case -1:
+    switch (type) {
+    case etNone:
         return 0;
-    case 3:
-    case 5:
-    case 8:
+    case etQuantity:
+    case etAmount:
+    case etCarriedForward:
         return 254;
     default:
         return 1;

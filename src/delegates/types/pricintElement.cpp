@@ -6,10 +6,9 @@ namespace pricintElement {
 
 VYNItemKind defaultCategoryKindToNormal(VYNItemKind kind)
 {
-    const int value = static_cast<int>(kind);
-    if (value >= 10 && value <= 15)
-        return static_cast<VYNItemKind>(value - 9);
-    if (value == 17)
+    if (kind >= pkDefaultUnitRate && kind <= pkDefaultOthers)
+        return static_cast<VYNItemKind>(kind - pkDefaultUnitRate + pkUnitRate);
+    if (kind == pkDefaultCompositeLabour)
         return pkCompositeLabour;
     return pkNone;
 }

@@ -4,24 +4,23 @@ namespace projectdbconsts {
 
 pricingitem::VYNItemType toPricingItemType(pricintElement::VYNItemKind kind)
 {
-    const int value = static_cast<int>(kind);
-    if (value >= 1 && value <= 6)
-        return static_cast<pricingitem::VYNItemType>(value);
-    if (value >= 10 && value <= 15)
-        return static_cast<pricingitem::VYNItemType>(value - 9);
-    if (value == 16 || value == 17)
+    // Kinds 1 to 6 carry the numbers of their item types.
+    if (kind >= pricintElement::pkUnitRate && kind <= pricintElement::pkOthers)
+        return static_cast<pricingitem::VYNItemType>(static_cast<int>(kind));
+    if (kind >= pricintElement::pkDefaultUnitRate && kind <= pricintElement::pkDefaultOthers)
+        return toPricingItemType(pricintElement::defaultCategoryKindToNormal(kind));
+    if (kind == pricintElement::pkCompositeLabour || kind == pricintElement::pkDefaultCompositeLabour)
         return pricingitem::piCompositeLabour;
     return pricingitem::piNone;
 }
 
 pricintElement::VYNItemKind toBasePriceItemKind(pricintElement::VYNItemKind kind)
 {
-    const int value = static_cast<int>(kind);
-    if (value >= 1 && value <= 6)
+    if (kind >= pricintElement::pkUnitRate && kind <= pricintElement::pkOthers)
         return kind;
-    if (value >= 10 && value <= 15)
-        return static_cast<pricintElement::VYNItemKind>(value - 9);
-    if (value == 16 || value == 17)
+    if (kind >= pricintElement::pkDefaultUnitRate && kind <= pricintElement::pkDefaultOthers)
+        return pricintElement::defaultCategoryKindToNormal(kind);
+    if (kind == pricintElement::pkCompositeLabour || kind == pricintElement::pkDefaultCompositeLabour)
         return pricintElement::pkCompositeLabour;
     return pricintElement::pkNone;
 }
@@ -48,9 +47,9 @@ basepricingitem::VYNItemType toBasePricingItemType(pricintElement::VYNItemKind k
 
 pricintElement::VYNItemKind toDefaultSubcategoryKind(pricingitem::VYNItemType type)
 {
-    const int value = static_cast<int>(type);
-    if (value >= 1 && value <= 6)
-        return static_cast<pricintElement::VYNItemKind>(value + 9);
+    if (type >= pricingitem::piUnitRate && type <= pricingitem::piOthers)
+        return static_cast<pricintElement::VYNItemKind>(type - pricingitem::piUnitRate
+                                                        + pricintElement::pkDefaultUnitRate);
     if (type == pricingitem::piCompositeLabour)
         return pricintElement::pkDefaultCompositeLabour;
     return pricintElement::pkNone;

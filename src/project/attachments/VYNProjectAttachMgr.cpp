@@ -65,13 +65,13 @@ VYNProjectAttachMgr::~VYNProjectAttachMgr()
 void VYNProjectAttachMgr::registerEventHandler()
 {
     if (!m_handler && m_model)
-        m_handler = VYNDBEventHandlerFactory::createEventHandler(m_model, this, VYNDBEventHandlerFactory::Project, VYNDBEventHandlerFactory::ProjectAttachments);
+        m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(
+            m_model, this, VYNDBEventHandlerFactory::Project, VYNDBEventHandlerFactory::ProjectAttachments));
 }
 
 void VYNProjectAttachMgr::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }
 
 QString VYNProjectAttachMgr::getAttachPath() const

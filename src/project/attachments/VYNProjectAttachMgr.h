@@ -82,5 +82,5 @@ private:
     std::unique_ptr<QThreadPool> m_pool;
     IVYNProgressBarOpt *m_progress;
     std::unique_ptr<VYNReportAttachMgr> m_reportAttachMgr;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

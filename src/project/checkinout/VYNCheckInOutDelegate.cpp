@@ -11,6 +11,7 @@
 #include "VYNCollaborator.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
+#include "billelement.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -24,8 +25,8 @@ QString tr(const char *text)
 
 bool isBillOrElement(const IVYNRecordPtr &record)
 {
-    const int type = record ? record->asInteger(QStringLiteral("ItemType"), true) : 0;
-    return type == 1 || type == 2;
+    const int type = record ? record->asInteger(QStringLiteral("ItemType"), true) : billelement::beRoot;
+    return type == billelement::beBill || type == billelement::beElement;
 }
 
 bool isBillElementRow(const IVYNRecordPtr &record)
@@ -330,22 +331,22 @@ QString VYNCheckInOutDelegate::billElementMessage(VYNCheckOutMsgType msgType, in
     const QString description = record->asString(QStringLiteral("Description"));
     switch (msgType) {
     case EditMsg:
-        if (level == 1)
+        if (level == billelement::beBill)
             return tr("本章已被%1签出，暂时无法编辑").arg(holder);
-        if (level == 2)
+        if (level == billelement::beElement)
             return tr("本节已被%1签出，暂时无法编辑").arg(holder);
-        if (level == 3)
+        if (level == billelement::bePage)
             return tr("本页已被%1签出，暂时无法编辑").arg(holder);
         return QString();
     case NewMsg:
         return tr("章节点已被%1用户签出，无法新建节").arg(holder);
     case OperateMsg:
     case SortMsg:
-        if (level == 1)
+        if (level == billelement::beBill)
             return tr("章[%1]已被%2用户签出").arg(description, holder);
-        if (level == 2)
+        if (level == billelement::beElement)
             return tr("节[%1]已被%2用户签出").arg(description, holder);
-        if (level == 3)
+        if (level == billelement::bePage)
             return tr("页[%1]已被%2用户签出").arg(description, holder);
         return QString();
     default:
@@ -438,12 +439,11 @@ void VYNCheckInOutDelegate::registerEventHandler()
     IVYNSQLiteModel *model = m_project ? m_project->DatabaseModel() : nullptr;
     if (m_handler || !model)
         return;
-    m_handler = VYNDBEventHandlerFactory::createEventHandler(model, this, VYNDBEventHandlerFactory::BillElement,
-                                                             VYNDBEventHandlerFactory::CheckInOut);
+    m_handler.reset(VYNDBEventHandlerFactory::createEventHandler(model, this, VYNDBEventHandlerFactory::BillElement,
+                                                                 VYNDBEventHandlerFactory::CheckInOut));
 }
 
 void VYNCheckInOutDelegate::unRegisterEventHandler()
 {
-    delete m_handler;
-    m_handler = nullptr;
+    m_handler.reset();
 }

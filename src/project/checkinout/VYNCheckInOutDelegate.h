@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class IVYNProject;
 class VYNCWIDManager;
 class VYNDBEventHandler;
@@ -87,5 +89,5 @@ private:
 
     VYNCheckOutType m_checkoutType = AutoCheckOut;
     IVYNProject *m_project;
-    VYNDBEventHandler *m_handler = nullptr;
+    std::unique_ptr<VYNDBEventHandler> m_handler;
 };

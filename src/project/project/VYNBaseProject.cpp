@@ -185,8 +185,6 @@ bool VYNBaseProject::doDataProcessing(IVYNSQLiteModel *)
     return true;
 }
 
-// Files.
-
 IVYNSQLiteModel *VYNBaseProject::DatabaseModel()
 {
     return m_model.get();
@@ -346,8 +344,6 @@ bool VYNBaseProject::doSaveTo(const QString &sourceFile, const QString &targetFi
     return ok && fileExists(targetFile);
 }
 
-// Password.
-
 QString VYNBaseProject::password()
 {
     if (m_passwordMgr && m_passwordMgr->isValid(projectGUID()))
@@ -361,8 +357,6 @@ bool VYNBaseProject::setPassword(const QString &oldPassword, const QString &newP
         return false;
     return m_passwordMgr->setPassword(newPassword);
 }
-
-// Undo, redo and the command log.
 
 void VYNBaseProject::logCommand(const QString &description, IVYNSQLiteModel *slaveModel)
 {

@@ -120,8 +120,6 @@ IVYNProjectDelegate *VYNProject::projectDelegate()
     return vynprojectrow::projectDelegateOf(m_delegates.get());
 }
 
-// Identity.
-
 IVYNRecordPtr VYNProject::getProjectInfoRecord()
 {
     return vynprojectrow::infoRecordOf(m_delegates.get());
@@ -310,8 +308,6 @@ void VYNProject::setContractDocumentUpload(bool uploaded)
         contract->setAsBool(QStringLiteral("Locked"), uploaded);
 }
 
-// The lock of the bill of quantities.
-
 void VYNProject::lock(const QString &password)
 {
     const IVYNRecordPtr contract = getContractProjectInfoRecord();
@@ -356,8 +352,6 @@ bool VYNProject::lockPasswordMatches(const QString &storedValue, const QString &
         return false;
     return lockHash(QByteArray::fromHex(parts.at(0).toLatin1()), typedPassword) == parts.at(1);
 }
-
-// Project list: addenda and internal versions.
 
 int VYNProject::conversionProjectKind(const projectinfo::VYNProjectKind &kind)
 {
@@ -423,8 +417,6 @@ bool VYNProject::isInternalVersionProject()
     return self && self->projectVersionType() == VYNProjectInfo::InternalVersion;
 }
 
-// Virtual projects.
-
 IVYNProject *VYNProject::getOrCreateVirtualProject(const QString &guid)
 {
     if (guid.isEmpty())
@@ -452,8 +444,6 @@ void VYNProject::clearVirtualProject()
     qDeleteAll(projects);
 }
 
-// Automatic check-in of project information parts.
-
 void VYNProject::autoOperateCheckin(VYNOperateSyncType type, bool mark)
 {
     if (mark) {
@@ -476,8 +466,6 @@ void VYNProject::autoOperateCheckin(VYNOperateSyncType type, bool mark)
     m_pendingCheckIns.clear();
 }
 
-// Copies for users who may not see amounts.
-
 bool VYNProject::doDataProcessing(IVYNSQLiteModel *model)
 {
     if (!model)
@@ -489,8 +477,6 @@ bool VYNProject::doDataProcessing(IVYNSQLiteModel *model)
     // A copy whose prices cannot be taken out is not handed out at all.
     return items && items->clearAllPricing();
 }
-
-// Saving through the collaboration back end.
 
 bool VYNProject::saveAndUpload()
 {

@@ -22,11 +22,7 @@ VYNDialogUIBase::VYNDialogUIBase(bool drawShadow, QWidget *parent)
     initMutexSignal();
 }
 
-VYNDialogUIBase::~VYNDialogUIBase()
-{
-    delete m_pFormHelper;
-    m_pFormHelper = nullptr;
-}
+VYNDialogUIBase::~VYNDialogUIBase() = default;
 
 void VYNDialogUIBase::setDialogAttribute()
 {
@@ -71,7 +67,7 @@ void VYNDialogUIBase::setDialogAttribute()
     wid_content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     verticalLayout->addWidget(wid_content);
 
-    m_pFormHelper = new VYNFormHelper(this);
+    m_pFormHelper = std::make_unique<VYNFormHelper>(this);
     m_pFormHelper->setTitleWidgetPtr(wid_title);
     m_pFormHelper->setTitleHeight(50);
     m_pFormHelper->setBigTitle(false);
@@ -95,7 +91,7 @@ void VYNDialogUIBase::initMutexSignal()
 
 VYNFormHelper *VYNDialogUIBase::getFormHelperPtr() const
 {
-    return m_pFormHelper;
+    return m_pFormHelper.get();
 }
 
 QWidget *VYNDialogUIBase::widCenterContent() const
@@ -109,7 +105,7 @@ void VYNDialogUIBase::addWidContent(QWidget *content)
         qWarning("VYNDialogUIBase::addWidContent: no content widget given");
         return;
     }
-    auto *layout = new QVBoxLayout();
+    auto layout = std::make_unique<QVBoxLayout>();
     layout->addWidget(content);
     const QRect rect = geometry();
     content->setParent(wid_content);
@@ -117,10 +113,8 @@ void VYNDialogUIBase::addWidContent(QWidget *content)
     resize(rect.width(), rect.height());
     layout->setContentsMargins(0, 0, 0, 0);
     // A second call leaves wid_content with its first layout; the new layout is not needed then.
-    if (wid_content->layout())
-        delete layout;
-    else
-        wid_content->setLayout(layout);
+    if (!wid_content->layout())
+        wid_content->setLayout(layout.release());
 }
 
 void VYNDialogUIBase::setResize(bool resize)

@@ -5,6 +5,8 @@
 #include "VYNDialog.h"
 #include "VYNDialogMutexObject.h"
 
+#include <memory>
+
 class QFrame;
 class QVBoxLayout;
 class VYNFormHelper;
@@ -68,7 +70,7 @@ private:
     QFrame *line = nullptr;
     QWidget *wid_content = nullptr;
 
-    VYNFormHelper *m_pFormHelper = nullptr;
+    std::unique_ptr<VYNFormHelper> m_pFormHelper;
     bool m_bMutexShow = false;
     bool m_bNeedMutex = true;
     bool m_bAutoHide = true;

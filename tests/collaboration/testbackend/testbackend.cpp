@@ -31,6 +31,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <memory>
+
 #define TEST_BACKEND_EXPORT extern "C" Q_DECL_EXPORT
 
 namespace {
@@ -56,7 +58,6 @@ public:
     {
         if (m_user)
             m_user->setRole(nullptr);
-        delete m_user;
     }
 
     QStringList searchServer(int) override { return {}; }
@@ -79,19 +80,17 @@ public:
             return 224;
         if (password.isEmpty())
             return 225;
-        delete m_user;
-        m_user = new VYNUser(email.section(QLatin1Char('@'), 0, 0), email);
+        m_user = std::make_unique<VYNUser>(email.section(QLatin1Char('@'), 0, 0), email);
         m_user->setPassword(password);
         return 1;
     }
     int loginState() override { return m_user ? 1 : 0; }
     bool logout(const QString &) override
     {
-        delete m_user;
-        m_user = nullptr;
+        m_user.reset();
         return true;
     }
-    VYNUser *currentUser() override { return m_user; }
+    VYNUser *currentUser() override { return m_user.get(); }
     QString userKey() override { return m_user ? m_user->email() + QStringLiteral("&&test") : QString(); }
     QString formatUserAt(const QString &user, const QString &place) override
     {
@@ -103,7 +102,7 @@ public:
     QString clientInfoText() override { return QString(); }
 
 private:
-    VYNUser *m_user = nullptr;
+    std::unique_ptr<VYNUser> m_user;
     QString m_host;
     QString m_port;
 };

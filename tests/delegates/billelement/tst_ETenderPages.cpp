@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <memory>
+
 using delegatetest::BillElementFixture;
 using delegatetest::idsOf;
 
@@ -417,16 +419,15 @@ TEST_F(ETenderPages, WorkFromAnotherThreadGivesTheRealResult)
     const IVYNRecordPtr t = tender();
     IVYNRecordPtr page;
     IVYNRecordPtr row;
-    QThread *worker = QThread::create([&] {
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
         page = m_tender->addPage(t->id(), 1, 1, -1, -1);
         if (page)
             row = m_tender->addPageRow(page->id(), 5, -1);
-    });
+    }));
     worker->start();
     while (!worker->isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     worker->wait();
-    delete worker;
     ASSERT_TRUE(page);
     EXPECT_GT(page->id(), 0);
     EXPECT_EQ(m_tender->findPage(t->id(), 1, -1), page);

@@ -8,6 +8,10 @@ namespace {
 const QString s_itemType = QStringLiteral("ItemType");
 const QString s_itemPID = QStringLiteral("ItemPID");
 
+// Item types of pages, numbered as the business delegates' billelement::VYNItemType.
+constexpr int kPage = 3;
+constexpr int kSubPage = 4;
+
 } // namespace
 
 VYNBillElement::VYNBillElement(IVYNTable *table)
@@ -25,7 +29,7 @@ VYNBillElement::~VYNBillElement() = default;
 int VYNBillElement::itemType() const
 {
     const int stored = asInteger(s_itemType, true);
-    if (stored != 3)
+    if (stored != kPage)
         return stored;
     // A page reports 4 when its parent reports 3, so the answer alternates along
     // the run of stored pages above it. The walk stops at a repeated id, which
@@ -36,13 +40,13 @@ int VYNBillElement::itemType() const
     int parentId = asInteger(s_itemPID, true);
     while (elements && !visited.contains(parentId)) {
         const std::shared_ptr<IVYNRecord> parent = elements->findByID(parentId);
-        if (!parent || parent->asInteger(s_itemType, true) != 3)
+        if (!parent || parent->asInteger(s_itemType, true) != kPage)
             break;
         visited.insert(parentId);
         ++pages;
         parentId = parent->asInteger(s_itemPID, true);
     }
-    return pages % 2 == 1 ? 3 : 4;
+    return pages % 2 == 1 ? kPage : kSubPage;
 }
 
 int VYNBillElement::itemKind() const

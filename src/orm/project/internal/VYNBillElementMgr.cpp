@@ -8,6 +8,15 @@ namespace {
 
 const QString s_newDescription = QString::fromUtf8("待定");
 
+// Item types and bill kinds, numbered as the business delegates' billelement::VYNItemType and
+// billelement::VYNItemKind.
+constexpr int kRoot = 0;
+constexpr int kBill = 1;
+constexpr int kElement = 2;
+constexpr int kNoKind = 0;
+constexpr int kNormalBill = 1;
+constexpr int kPreliminaries = 2;
+
 } // namespace
 
 VYNBillElementMgr::VYNBillElementMgr(VYNSQLiteModeEx *model)
@@ -52,7 +61,7 @@ std::shared_ptr<IVYNRecord> VYNBillElementMgr::newElement(int type, int kind, VY
 IVYNBillElementPtr VYNBillElementMgr::appendRootElement()
 {
     VYNBillElement *element = nullptr;
-    const std::shared_ptr<IVYNRecord> record = newElement(0, 0, element);
+    const std::shared_ptr<IVYNRecord> record = newElement(kRoot, kNoKind, element);
     appendRecord(record);
     return IVYNBillElementPtr(record);
 }
@@ -60,7 +69,7 @@ IVYNBillElementPtr VYNBillElementMgr::appendRootElement()
 IVYNBillElementPtr VYNBillElementMgr::insertBillOfKind(int parentId, int position, int kind)
 {
     VYNBillElement *element = nullptr;
-    const std::shared_ptr<IVYNRecord> record = newElement(1, kind, element);
+    const std::shared_ptr<IVYNRecord> record = newElement(kBill, kind, element);
     element->setItemPID(parentId);
     element->setProjectID(parentId);
     insertRecord(position, record, false);
@@ -69,12 +78,12 @@ IVYNBillElementPtr VYNBillElementMgr::insertBillOfKind(int parentId, int positio
 
 IVYNBillElementPtr VYNBillElementMgr::insertBill(int parentId, int position)
 {
-    return insertBillOfKind(parentId, position, 1);
+    return insertBillOfKind(parentId, position, kNormalBill);
 }
 
 IVYNBillElementPtr VYNBillElementMgr::insertKindTwoBill(int parentId, int position)
 {
-    return insertBillOfKind(parentId, position, 2);
+    return insertBillOfKind(parentId, position, kPreliminaries);
 }
 
 IVYNBillElementPtr VYNBillElementMgr::insertElement(int parentId, int position)
@@ -83,9 +92,9 @@ IVYNBillElementPtr VYNBillElementMgr::insertElement(int parentId, int position)
     if (!parent.get())
         return IVYNBillElementPtr();
     VYNBillElement *element = nullptr;
-    const std::shared_ptr<IVYNRecord> record = newElement(2, 1, element);
+    const std::shared_ptr<IVYNRecord> record = newElement(kElement, kNormalBill, element);
     element->setItemPID(parentId);
-    const IVYNBillElementPtr root = parent->findAncestorOfType(0, true);
+    const IVYNBillElementPtr root = parent->findAncestorOfType(kRoot, true);
     if (root.get())
         element->setProjectID(root->itemId());
     insertRecord(position, record, false);
@@ -114,19 +123,19 @@ IVYNBillElementPtr VYNBillElementMgr::findRootElement(int projectId)
 {
     return IVYNBillElementPtr(
         findByCondition(VYNSqlCondition(QStringLiteral("ProjectID"), projectId)
-                        & VYNSqlCondition(QStringLiteral("ItemType"), 0)));
+                        & VYNSqlCondition(QStringLiteral("ItemType"), kRoot)));
 }
 
 IVYNBillElementPtr VYNBillElementMgr::ownerBill(const IVYNBillElementPtr &element)
 {
     IVYNBillElement *typed = element.get();
-    return typed ? typed->findAncestorOfType(1, true) : IVYNBillElementPtr();
+    return typed ? typed->findAncestorOfType(kBill, true) : IVYNBillElementPtr();
 }
 
 IVYNBillElementPtr VYNBillElementMgr::ownerElement(const IVYNBillElementPtr &element)
 {
     IVYNBillElement *typed = element.get();
-    return typed ? typed->findAncestorOfType(2, true) : IVYNBillElementPtr();
+    return typed ? typed->findAncestorOfType(kElement, true) : IVYNBillElementPtr();
 }
 
 bool VYNBillElementMgr::hasChildren(int id)

@@ -4,6 +4,20 @@
 #include "VYNSQLiteModeEx.h"
 #include "VYNSqlCondition.h"
 
+namespace {
+
+// Expand column types, numbered as the business delegates' beexpandcolumn::VYNItemType.
+constexpr int kQuantityColumn = 0;
+constexpr int kTotalColumn = 1;
+constexpr int kRateColumn = 2;
+constexpr int kCustomColumn = 3;
+constexpr int kSubConRateColumn = 4;
+constexpr int kSubConTotalColumn = 5;
+constexpr int kNetRateColumn = 6;
+constexpr int kNetAmountColumn = 7;
+
+} // namespace
+
 VYNBillItemExpandColMgr::VYNBillItemExpandColMgr(VYNSQLiteModeEx *model)
     : VYNTableEx(model, IVYNBillItemExpandColMgr::tableName())
 {
@@ -39,42 +53,42 @@ IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn(int billEle
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn0(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 0, description);
+    return appendExpandColumn(billElementId, kQuantityColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn1(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 1, description);
+    return appendExpandColumn(billElementId, kTotalColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn2(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 2, description);
+    return appendExpandColumn(billElementId, kRateColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn3(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 3, description);
+    return appendExpandColumn(billElementId, kCustomColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn4(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 4, description);
+    return appendExpandColumn(billElementId, kSubConRateColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn5(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 5, description);
+    return appendExpandColumn(billElementId, kSubConTotalColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn6(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 6, description);
+    return appendExpandColumn(billElementId, kNetRateColumn, description);
 }
 
 IVYNBillItemExpandColPtr VYNBillItemExpandColMgr::appendExpandColumn7(int billElementId, const QString &description)
 {
-    return appendExpandColumn(billElementId, 7, description);
+    return appendExpandColumn(billElementId, kNetAmountColumn, description);
 }
 
 bool VYNBillItemExpandColMgr::removeExpandColumn(int id)

@@ -3,6 +3,14 @@
 #include "VYNReportAnalyze.h"
 #include "VYNSQLiteModeEx.h"
 
+namespace {
+
+// "ItemType" of a "Report" row.
+constexpr int kGroupRow = 0;
+constexpr int kReportRow = 1;
+
+} // namespace
+
 VYNReportAnalyzeMgr::VYNReportAnalyzeMgr(VYNSQLiteModeEx *model)
     : VYNTableEx(model, IVYNReportAnalyzeMgr::tableName())
 {
@@ -25,7 +33,7 @@ IVYNReportRecordPtr VYNReportAnalyzeMgr::insertReport(int groupId, int position,
 {
     const RecordPtr record = newRecord();
     IVYNReportAnalyze *row = dynamic_cast<IVYNReportAnalyze *>(record.get());
-    row->setItemType(1);
+    row->setItemType(kReportRow);
     row->setDescription(description);
     row->setFileName(fileName);
     row->setMd5(md5);
@@ -38,7 +46,7 @@ IVYNReportRecordPtr VYNReportAnalyzeMgr::insertGroup(int position, const QString
 {
     const RecordPtr record = newRecord();
     IVYNReportAnalyze *row = dynamic_cast<IVYNReportAnalyze *>(record.get());
-    row->setItemType(0);
+    row->setItemType(kGroupRow);
     row->setDescription(description);
     insertRecord(position, record, false);
     return IVYNReportRecordPtr(record);
@@ -58,7 +66,7 @@ bool VYNReportAnalyzeMgr::deleteRow(const IVYNReportRecordPtr &row)
 
 VYNReportAnalyzeMgr::RecordList VYNReportAnalyzeMgr::groupRecords()
 {
-    return createRecordList(QStringLiteral("ItemType"), 0, true);
+    return createRecordList(QStringLiteral("ItemType"), kGroupRow, true);
 }
 
 VYNReportAnalyzeMgr::RecordList VYNReportAnalyzeMgr::childRecords(const IVYNReportRecordPtr &group)
@@ -124,7 +132,7 @@ IVYNReportRecordPtr VYNReportAnalyzeMgr::findGroupOf(int id)
     const RecordPtr record = findByID(id);
     if (!record)
         return IVYNReportRecordPtr();
-    if (record->asInteger(QStringLiteral("ItemType"), true) != 0)
+    if (record->asInteger(QStringLiteral("ItemType"), true) != kGroupRow)
         return IVYNReportRecordPtr(record->masterRecord(QStringLiteral("ItemPID")));
     return IVYNReportRecordPtr(record);
 }
