@@ -60,15 +60,24 @@ bool VYNParseArithmetic::calc(const QString &expression, double &value, const QM
     value = 0.0;
     if (expression.isEmpty())
         return emptyResult;
-    // Most typed quantities are plain numbers; they never reach the engine.
-    if (tryStrToFloat(expression, value))
-        return true;
     // Variables written "[name]", the only form callers use, run from the parsed form.
-    if (isVariableBracket(prefix, suffix)) {
-        VYNArithmeticProgramCache &cache = VYNArithmeticProgramCache::local();
-        const VYNArithmeticProgram *program = cache.find(expression);
-        if (!program)
-            program = &cache.insert(expression, VYNArithmeticProgram(engineText(expression)));
+    const bool fromCache = isVariableBracket(prefix, suffix);
+    VYNArithmeticProgramCache *cache = fromCache ? &VYNArithmeticProgramCache::local() : nullptr;
+    // A text with variables is looked up first: one in the cache was read as a
+    // plain number before it went in, and was none.
+    const VYNArithmeticProgram *program =
+        fromCache && expression.contains(QLatin1Char('[')) ? cache->find(expression) : nullptr;
+    if (!program) {
+        // Most typed quantities are plain numbers; they never reach the engine.
+        if (tryStrToFloat(expression, value))
+            return true;
+        if (fromCache) {
+            program = cache->find(expression);
+            if (!program)
+                program = &cache->insert(expression, VYNArithmeticProgram(engineText(expression)));
+        }
+    }
+    if (program) {
         switch (program->run(variables, value)) {
         case VYNArithmeticProgram::Evaluated:
             return true;

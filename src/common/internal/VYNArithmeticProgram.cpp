@@ -19,6 +19,8 @@ constexpr double kTieMargin = 1e-10;
 
 constexpr int kLocalSize = 32;
 
+constexpr int kScannedNames = 8;
+
 struct Token
 {
     enum Kind { Number, Variable, Operator, Open, Close };
@@ -34,6 +36,23 @@ struct NotCompiled
 bool isAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// A few names are found sooner by equality, which mostly stops at the length,
+// than by the map's ordering, which compares characters.
+QMap<QString, double>::const_iterator valueOf(const QMap<QString, double> &variables, const QString &name)
+{
+    if (variables.size() > kScannedNames)
+        return variables.constFind(name);
+    const int size = name.size();
+    const QChar *const first = name.constData();
+    const auto end = variables.cend();
+    for (auto it = variables.cbegin(); it != end; ++it) {
+        const QString &key = it.key();
+        if (key.size() == size && std::equal(first, first + size, key.constData()))
+            return it;
+    }
+    return end;
 }
 
 // No -0: the engine never gives one.
@@ -281,7 +300,7 @@ VYNArithmeticProgram::Outcome VYNArithmeticProgram::run(const QMap<QString, doub
         slotValues = moreSlotValues.data();
     }
     for (size_t i = 0; i < m_slots.size(); ++i) {
-        const auto found = variables.constFind(m_slots[i]);
+        const auto found = valueOf(variables, m_slots[i]);
         if (found == variables.cend())
             return withoutValue(variables);
         if (!substitutedValue(found.value(), slotValues[i]))
