@@ -385,7 +385,7 @@ bool VYNArithmeticProgram::substitutedValue(double v, double &result)
         const double p = magnitude * 1e15;
         const double e = std::fma(magnitude, 1e15, -p);
         const double nearest = std::round(p);
-        // Within [-1, 1]: p lies within half a unit of nearest, e within half a unit of p.
+        // Within [-1, 1]: p is within 0.5 of nearest, and e within half of p's last place.
         const double offset = (p - nearest) + e;
         const double fromTie = std::fabs(std::fabs(offset) - 0.5);
         if (!(fromTie > kTieMargin))
