@@ -49,9 +49,37 @@ std::vector<Case> typicalCases()
     return cases;
 }
 
-void BM_CalcQuantityExpressions(benchmark::State &state)
+// Bill item formulas over three dimensions in metres (0.001 to 50, a sixth of them
+// below 8), each a variable with values of its own per case.
+std::vector<Case> threeVariableCases()
 {
-    const std::vector<Case> cases = typicalCases();
+    const char *const shapes[] = {
+        "[L]*[W]*[H]",
+        "([L]-%1)*([W]-%2)*[H]",
+        "=([L]+%1)*[W]*[H]",
+        "[L]*[W]+[H]*%1",
+        "\xEF\xBC\x88[L]+[W]\xEF\xBC\x89*[H]/%1",
+        "[L]*[W]*[H]-%1*[L]",
+    };
+    QRandomGenerator random(20260318);
+    std::vector<Case> cases;
+    for (int i = 0; i < 1000; ++i) {
+        const QString shape = QString::fromUtf8(shapes[i % (sizeof shapes / sizeof *shapes)]);
+        const auto number = [&random] { return QString::number(random.bounded(1, 100000) / 1000.0, 'f', 3); };
+        Case c;
+        if (shape.contains(QLatin1String("%2")))
+            c.expression = shape.arg(number(), number());
+        else
+            c.expression = shape.contains(QLatin1String("%1")) ? shape.arg(number()) : shape;
+        for (const char *name : {"L", "W", "H"})
+            c.variables.insert(QString::fromLatin1(name), random.bounded(1, 50000) / 1000.0);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+void runCases(benchmark::State &state, const std::vector<Case> &cases)
+{
     const QString open = QStringLiteral("[");
     const QString close = QStringLiteral("]");
     size_t next = 0;
@@ -68,8 +96,19 @@ void BM_CalcQuantityExpressions(benchmark::State &state)
     state.counters["failed"] = failed;
 }
 
+void BM_CalcQuantityExpressions(benchmark::State &state)
+{
+    runCases(state, typicalCases());
+}
+
+void BM_CalcThreeVariableExpressions(benchmark::State &state)
+{
+    runCases(state, threeVariableCases());
+}
+
 } // namespace
 
 BENCHMARK(BM_CalcQuantityExpressions)->Iterations(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcThreeVariableExpressions)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();

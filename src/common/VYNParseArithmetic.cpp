@@ -1,5 +1,6 @@
 #include "VYNParseArithmetic.h"
 
+#include "VYNArithmeticProgramCache.h"
 #include "VYNParseArithmeticPrivate.h"
 #include "vynstringutils.h"
 
@@ -28,6 +29,19 @@ void dropEqualSign(QString &text)
     }
 }
 
+QString engineText(const QString &expression)
+{
+    QString text = withAsciiBrackets(expression);
+    dropEqualSign(text);
+    return text;
+}
+
+bool isVariableBracket(const QString &prefix, const QString &suffix)
+{
+    return prefix.size() == 1 && prefix.at(0) == QLatin1Char('[') && suffix.size() == 1
+        && suffix.at(0) == QLatin1Char(']');
+}
+
 QStringList varParts(const QString &variable)
 {
     QString cleaned = variable;
@@ -46,11 +60,35 @@ bool VYNParseArithmetic::calc(const QString &expression, double &value, const QM
     value = 0.0;
     if (expression.isEmpty())
         return emptyResult;
-    // Most typed quantities are plain numbers; they never reach the engine.
-    if (tryStrToFloat(expression, value))
-        return true;
-    QString text = withAsciiBrackets(expression);
-    dropEqualSign(text);
+    // Variables written "[name]", the only form callers use, run from the parsed form.
+    const bool fromCache = isVariableBracket(prefix, suffix);
+    VYNArithmeticProgramCache *cache = fromCache ? &VYNArithmeticProgramCache::local() : nullptr;
+    // A text with variables is looked up first: one in the cache was read as a
+    // plain number before it went in, and was none.
+    const VYNArithmeticProgram *program =
+        fromCache && expression.contains(QLatin1Char('[')) ? cache->find(expression) : nullptr;
+    if (!program) {
+        // Most typed quantities are plain numbers; they never reach the engine.
+        if (tryStrToFloat(expression, value))
+            return true;
+        if (fromCache) {
+            program = cache->find(expression);
+            if (!program)
+                program = &cache->insert(expression, VYNArithmeticProgram(engineText(expression)));
+        }
+    }
+    if (program) {
+        switch (program->run(variables, value)) {
+        case VYNArithmeticProgram::Evaluated:
+            return true;
+        case VYNArithmeticProgram::Failed:
+            value = 0.0;
+            return false;
+        case VYNArithmeticProgram::LeftToEngine:
+            break;
+        }
+    }
+    QString text = engineText(expression);
     if (!variables.isEmpty())
         VYNParseArithmetic().beforeCalc(text, variables, prefix, suffix);
     VYNParseArithmeticPrivate engine;
