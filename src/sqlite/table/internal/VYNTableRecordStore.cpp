@@ -969,9 +969,21 @@ bool VYNTableRecordStore::removeRecord(const RecordPtr &record)
             }
         }
     }
-    if (!doRemoveDetailRecords_Cascade(list))
+    // Without tables that refer to this one the removal is the record's own.
+    const bool leaf = selfField.isEmpty() && !hasDetailTables();
+    if (!(leaf ? batchRemoveRecords_Direct(list) : doRemoveDetailRecords_Cascade(list)))
         return false;
     return transaction.commit();
+}
+
+bool VYNTableRecordStore::hasDetailTables() const
+{
+    const QMap<IVYNFieldSchema *, IVYNTable *> &links = m_schema->getDetailLinks();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+        if (it.value() && it.value()->getTableName() != m_schema->getTableName())
+            return true;
+    }
+    return false;
 }
 
 bool VYNTableRecordStore::removeRecords(const RecordList &records)

@@ -139,6 +139,8 @@ private:
     bool removeRecordDirect(const RecordPtr &record);
     void keepRemoved(const RecordPtr &record);
     bool doRemoveDetailRecords_Cascade(RecordList records);
+    // Whether a table other than this one refers to its key.
+    bool hasDetailTables() const;
     RecordList pruneRecordList(const RecordList &records) const;
     RecordList appendTreeDescendants(const RecordList &records) const;
     bool placeCopiedRecord(const RecordPtr &record, int sourcePosition);
