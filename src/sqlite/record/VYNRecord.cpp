@@ -91,18 +91,18 @@ QSqlRecord &VYNRecord::buffer() const
 
 QVariant VYNRecord::storedValue(int index) const
 {
-    return m_row ? vynrowblock::value(m_row, index) : m_buffer->value(index);
+    return m_row ? vynrowblock::value(m_row, index) : buffer().value(index);
 }
 
 bool VYNRecord::storedIsNull(int index) const
 {
-    return m_row ? vynrowblock::isNull(m_row, index) : m_buffer->isNull(index);
+    return m_row ? vynrowblock::isNull(m_row, index) : buffer().isNull(index);
 }
 
 void VYNRecord::setStoredValue(int index, const QVariant &value)
 {
     if (!m_row) {
-        m_buffer->setValue(index, value);
+        buffer().setValue(index, value);
         return;
     }
     if (index < 0 || index >= m_row->layout->count())
@@ -118,7 +118,7 @@ void VYNRecord::setStoredValue(int index, const QVariant &value)
 void VYNRecord::setStoredNull(int index)
 {
     if (!m_row) {
-        m_buffer->setNull(index);
+        buffer().setNull(index);
         return;
     }
     if (index >= 0 && index < m_row->layout->count())
@@ -127,20 +127,20 @@ void VYNRecord::setStoredNull(int index)
 
 int VYNRecord::storedCount() const
 {
-    return m_row ? m_row->layout->count() : m_buffer->count();
+    return m_row ? m_row->layout->count() : buffer().count();
 }
 
 QString VYNRecord::storedName(int index) const
 {
     if (!m_row)
-        return m_buffer->fieldName(index);
+        return buffer().fieldName(index);
     return index >= 0 && index < m_row->layout->count() ? m_row->layout->name(index) : QString();
 }
 
 bool VYNRecord::storedGenerated(int index) const
 {
     if (!m_row)
-        return m_buffer->isGenerated(index);
+        return buffer().isGenerated(index);
     return index >= 0 && index < m_row->layout->count() && m_row->layout->generated(index);
 }
 
@@ -151,13 +151,14 @@ const VYNRowLayout *VYNRecord::rowLayout() const
 
 int VYNRecord::storedIndexOf(const QString &name) const
 {
-    return m_row ? m_row->layout->indexOf(name) : m_buffer->indexOf(name);
+    return m_row ? m_row->layout->indexOf(name) : buffer().indexOf(name);
 }
 
 QSqlRecord VYNRecord::rowCopy() const
 {
+    // A record made while its table read rows and never filled has no values.
     if (!m_row)
-        return *m_buffer;
+        return m_buffer ? *m_buffer : QSqlRecord();
     QSqlRecord row = m_row->layout->emptyRecord();
     for (int i = 0; i < row.count(); ++i)
         row.setValue(i, vynrowblock::value(m_row, i));
