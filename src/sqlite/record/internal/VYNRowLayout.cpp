@@ -2,13 +2,9 @@
 
 #include <QSqlField>
 
-QSqlRecord VYNRowLayout::emptyRecord() const
+void VYNRowLayout::appendEmpty(const QString &name, int type, bool generated)
 {
-    QSqlRecord row;
-    for (int i = 0; i < m_names.size(); ++i) {
-        QSqlField field(m_names.at(i), QVariant::Type(m_types.at(i)));
-        field.setGenerated(m_generated.at(i));
-        row.append(field);
-    }
-    return row;
+    QSqlField field(name, QVariant::Type(type));
+    field.setGenerated(generated);
+    m_empty.append(field);
 }

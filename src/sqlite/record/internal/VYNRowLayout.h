@@ -20,6 +20,7 @@ public:
         m_types.append(type);
         m_generated.append(generated);
         m_absent.append(absent);
+        appendEmpty(name, type, generated);
     }
 
     int count() const { return m_names.size(); }
@@ -30,8 +31,9 @@ public:
     const QVariant &absent(int position) const { return m_absent.at(position); }
     int indexOf(const QString &name) const { return m_positions.value(name, -1); }
 
-    // An empty row of these fields, as Qt's SQL classes lay it out.
-    QSqlRecord emptyRecord() const;
+    // An empty row of these fields, as Qt's SQL classes lay it out; made once and
+    // shared by the copies.
+    QSqlRecord emptyRecord() const { return m_empty; }
 
     // Rows and the table share a layout; a record may outlive its table.
     void ref() const { m_ref.ref(); }
@@ -42,10 +44,13 @@ public:
     }
 
 private:
+    void appendEmpty(const QString &name, int type, bool generated);
+
     QVector<QString> m_names;
     QVector<int> m_types;
     QVector<bool> m_generated;
     QVector<QVariant> m_absent;
     QHash<QString, int> m_positions;
+    QSqlRecord m_empty;
     mutable QAtomicInt m_ref{0};
 };
