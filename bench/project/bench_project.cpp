@@ -96,6 +96,8 @@ int s_round = 0;
 
 void BM_ProjectOpen(benchmark::State &state)
 {
+    // The archive is made once, before any clock runs.
+    archive();
     for (auto _ : state) {
         auto project = std::make_unique<VYNProject>(archive().path(), nullptr, archive().folder("open", ++s_round),
                                                     true, false, true);
@@ -109,6 +111,7 @@ void BM_ProjectOpen(benchmark::State &state)
 // The archive and its record model alone, without delegates, check-out and id handler.
 void BM_BaseProjectOpen(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         auto project = std::make_unique<VYNBaseProject>(archive().path(), nullptr, archive().folder("base", ++s_round),
                                                         true, false, true);
@@ -121,6 +124,7 @@ void BM_BaseProjectOpen(benchmark::State &state)
 
 void BM_ProjectSave(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         state.PauseTiming();
         QFile::copy(archive().path(), archive().folder("saved", ++s_round) + QStringLiteral("/Bench.VYN3"));
@@ -152,6 +156,7 @@ sqlite3 *backupOpen(const QString &folder)
 
 void BM_BackupOpen(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         sqlite3 *memory = backupOpen(archive().folder("rawopen", ++s_round));
         benchmark::DoNotOptimize(memory);
@@ -163,6 +168,7 @@ void BM_BackupOpen(benchmark::State &state)
 
 void BM_BackupSave(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         state.PauseTiming();
         const QString folder = archive().folder("rawsave", ++s_round);
