@@ -2,6 +2,8 @@
 // (unpack, load the database into memory, make the delegates; write the database
 // back and pack the archive), against the plainest way to do the same: QuaZip
 // unpacking and SQLite's backup API into memory, and back out and zipped again.
+// With --peak-memory it prints instead how far each way of opening raises the
+// peak resident memory of a fresh process, against the database file's size.
 
 #include "../benchtemplate.h"
 #include "VYNPasswordMgr.h"
@@ -11,6 +13,7 @@
 #include <quazip5/JlCompress.h>
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -93,6 +96,8 @@ int s_round = 0;
 
 void BM_ProjectOpen(benchmark::State &state)
 {
+    // The archive is made once, before any clock runs.
+    archive();
     for (auto _ : state) {
         auto project = std::make_unique<VYNProject>(archive().path(), nullptr, archive().folder("open", ++s_round),
                                                     true, false, true);
@@ -106,6 +111,7 @@ void BM_ProjectOpen(benchmark::State &state)
 // The archive and its record model alone, without delegates, check-out and id handler.
 void BM_BaseProjectOpen(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         auto project = std::make_unique<VYNBaseProject>(archive().path(), nullptr, archive().folder("base", ++s_round),
                                                         true, false, true);
@@ -118,6 +124,7 @@ void BM_BaseProjectOpen(benchmark::State &state)
 
 void BM_ProjectSave(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         state.PauseTiming();
         QFile::copy(archive().path(), archive().folder("saved", ++s_round) + QStringLiteral("/Bench.VYN3"));
@@ -149,6 +156,7 @@ sqlite3 *backupOpen(const QString &folder)
 
 void BM_BackupOpen(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         sqlite3 *memory = backupOpen(archive().folder("rawopen", ++s_round));
         benchmark::DoNotOptimize(memory);
@@ -160,6 +168,7 @@ void BM_BackupOpen(benchmark::State &state)
 
 void BM_BackupSave(benchmark::State &state)
 {
+    archive();
     for (auto _ : state) {
         state.PauseTiming();
         const QString folder = archive().folder("rawsave", ++s_round);
@@ -178,6 +187,64 @@ void BM_BackupSave(benchmark::State &state)
         state.PauseTiming();
         sqlite3_close(memory);
         state.ResumeTiming();
+    }
+}
+
+// The peak of the process's resident memory so far, and what it holds now, in kB.
+qint64 statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Runs in a process of its own: opens the archive one way and prints how far the
+// peak resident memory grew over what the process held before.
+int peakOpen(const QString &how, const QString &archivePath, const QString &work)
+{
+    const qint64 before = statusKb("VmRSS:");
+    if (how == QLatin1String("project")) {
+        auto project = std::make_unique<VYNProject>(archivePath, nullptr, work, true, false, true);
+        const qint64 peak = statusKb("VmHWM:");
+        printf("%lld\n", peak - before);
+    } else {
+        JlCompress::extractDir(archivePath, work);
+        sqlite3 *file = nullptr;
+        sqlite3 *memory = nullptr;
+        sqlite3_open((work + QStringLiteral("/project.db")).toUtf8().constData(), &file);
+        sqlite3_open(":memory:", &memory);
+        sqlite3_backup *backup = sqlite3_backup_init(memory, "main", file, "main");
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        sqlite3_close(file);
+        const qint64 peak = statusKb("VmHWM:");
+        printf("%lld\n", peak - before);
+        sqlite3_close(memory);
+    }
+    return 0;
+}
+
+// The peak memory of an open against the database file's size, each open in a fresh process.
+void reportPeakMemory(const QString &program)
+{
+    const qint64 databaseKb = [] {
+        const QString folder = archive().folder("size", ++s_round);
+        JlCompress::extractDir(archive().path(), folder);
+        return QFileInfo(folder + QStringLiteral("/project.db")).size() / 1024;
+    }();
+    for (const char *how : {"project", "backup"}) {
+        QProcess process;
+        process.start(program, {QStringLiteral("--peak-open"), QLatin1String(how), archive().path(),
+                                archive().folder("peak", ++s_round)});
+        process.waitForFinished(-1);
+        const qint64 growth = process.readAllStandardOutput().trimmed().toLongLong();
+        printf("Peak memory of %s open: %lld kB over a database file of %lld kB (%.2fx)\n", how, growth,
+               databaseKb, databaseKb > 0 ? double(growth) / double(databaseKb) : 0.0);
     }
 }
 
@@ -200,6 +267,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    if (argc == 5 && qstrcmp(argv[1], "--peak-open") == 0)
+        return peakOpen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
+    const bool peak = argc > 1 && qstrcmp(argv[1], "--peak-memory") == 0;
+    if (peak) {
+        reportPeakMemory(QCoreApplication::applicationFilePath());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -143,6 +143,8 @@ void timeOnModel(benchmark::State &state, bool filled, Work work, const std::fun
         Database database(filled);
         auto model = database.model(withLog);
         IVYNTable *table = model->findTable(QStringLiteral("Item"));
+        // Rows are read on first use; that is BM_ModelLoad's part, not this work's.
+        table->recordsCount();
         state.ResumeTiming();
         work(model.get(), table);
         state.PauseTiming();
@@ -211,7 +213,7 @@ void BM_ModelLoad(benchmark::State &state)
     Database database(true);
     for (auto _ : state) {
         auto model = database.model(false);
-        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item")));
+        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item"))->recordsCount());
     }
 }
 
@@ -225,7 +227,7 @@ void BM_MemoryLoad(benchmark::State &state)
         state.ResumeTiming();
         if (!model->copyFromFile(database.path(), QString()))
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item")));
+        benchmark::DoNotOptimize(model->findTable(QStringLiteral("Item"))->recordsCount());
         state.PauseTiming();
         model.reset();
         state.ResumeTiming();

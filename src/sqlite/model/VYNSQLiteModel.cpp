@@ -489,6 +489,11 @@ QSqlDatabase VYNSQLiteModel::getDatabase()
     return m_database;
 }
 
+sqlite3 *VYNSQLiteModel::connectionHandle() const
+{
+    return sqliteHandle(m_database);
+}
+
 bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql)
 {
     if (query.exec(sql))

@@ -70,6 +70,8 @@ public:
     void printEventHandler() override;
 
     QSqlDatabase getDatabase();
+    // The SQLite connection under the Qt one; null when there is none.
+    sqlite3 *connectionHandle() const;
     // Queue an insert or a removal for the model's thread; the answer only means queued.
     bool exec_insertRecord(IVYNTable *table, int index, std::shared_ptr<IVYNRecord> record);
     bool exec_removeRecords(IVYNTable *table, QList<std::shared_ptr<IVYNRecord>> records);

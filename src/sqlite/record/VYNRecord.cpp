@@ -3,7 +3,9 @@
 #include "IVYNTableSchema.h"
 #include "VYNField.h"
 #include "VYNModelException.h"
+#include "VYNRowLayout.h"
 #include "VYNTable.h"
+#include "vynrowblock.h"
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
@@ -11,8 +13,35 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+thread_local bool t_loading = false;
+
+// Whether the double's text (QVariant's shortest form) is a decimal fraction or an
+// exponent form rather than a plain int: integral values in int range print
+// plainly unless they end in six zeros, which print as "1e+06" and the like.
+bool isStandardDouble(double value)
+{
+    if (value != std::floor(value))
+        return true;
+    if (value < -2147483648.0 || value > 2147483647.0)
+        return true;
+    const qint64 whole = qint64(value);
+    return whole != 0 && whole % 1000000 == 0;
+}
+} // namespace
+
+VYNRecord::LoadScope::LoadScope()
+    : m_previous(t_loading)
+{
+    t_loading = true;
+}
+
+VYNRecord::LoadScope::~LoadScope()
+{
+    t_loading = m_previous;
 }
 
 VYNRecord::VYNRecord(IVYNTable *table)
@@ -20,12 +49,14 @@ VYNRecord::VYNRecord(IVYNTable *table)
     , m_vynTable(dynamic_cast<VYNTable *>(table))
     , m_alone(true)
 {
-    if (m_vynTable)
-        m_buffer = m_vynTable->newRecordBuffer();
+    if (m_vynTable && !t_loading)
+        m_row = m_vynTable->newRow();
+    else if (!m_vynTable)
+        m_buffer = new QSqlRecord;
 }
 
 VYNRecord::VYNRecord(IVYNTable *table, const QSqlRecord &row)
-    : m_buffer(row)
+    : m_buffer(new QSqlRecord(row))
     , m_table(table)
     , m_vynTable(dynamic_cast<VYNTable *>(table))
     , m_alone(false)
@@ -34,8 +65,104 @@ VYNRecord::VYNRecord(IVYNTable *table, const QSqlRecord &row)
 
 VYNRecord::~VYNRecord()
 {
+    vynrowblock::destroy(m_row);
+    delete m_buffer;
     m_table = nullptr;
     m_vynTable = nullptr;
+}
+
+void VYNRecord::adoptRow(vynrowblock::Block *row)
+{
+    vynrowblock::destroy(m_row);
+    m_row = row;
+    delete m_buffer;
+    m_buffer = nullptr;
+}
+
+QSqlRecord &VYNRecord::buffer() const
+{
+    if (!m_buffer) {
+        m_buffer = new QSqlRecord(rowCopy());
+        vynrowblock::destroy(m_row);
+        m_row = nullptr;
+    }
+    return *m_buffer;
+}
+
+QVariant VYNRecord::storedValue(int index) const
+{
+    return m_row ? vynrowblock::value(m_row, index) : buffer().value(index);
+}
+
+bool VYNRecord::storedIsNull(int index) const
+{
+    return m_row ? vynrowblock::isNull(m_row, index) : buffer().isNull(index);
+}
+
+void VYNRecord::setStoredValue(int index, const QVariant &value)
+{
+    if (!m_row) {
+        buffer().setValue(index, value);
+        return;
+    }
+    if (index < 0 || index >= m_row->layout->count())
+        return;
+    // A null of the absent kind needs no room of its own.
+    const QVariant &absent = m_row->layout->absent(index);
+    if (value.isNull() && absent.isNull() && value.userType() == absent.userType())
+        vynrowblock::clear(m_row, index);
+    else
+        vynrowblock::set(m_row, index, value);
+}
+
+void VYNRecord::setStoredNull(int index)
+{
+    if (!m_row) {
+        buffer().setNull(index);
+        return;
+    }
+    if (index >= 0 && index < m_row->layout->count())
+        setStoredValue(index, QVariant(QVariant::Type(m_row->layout->type(index))));
+}
+
+int VYNRecord::storedCount() const
+{
+    return m_row ? m_row->layout->count() : buffer().count();
+}
+
+QString VYNRecord::storedName(int index) const
+{
+    if (!m_row)
+        return buffer().fieldName(index);
+    return index >= 0 && index < m_row->layout->count() ? m_row->layout->name(index) : QString();
+}
+
+bool VYNRecord::storedGenerated(int index) const
+{
+    if (!m_row)
+        return buffer().isGenerated(index);
+    return index >= 0 && index < m_row->layout->count() && m_row->layout->generated(index);
+}
+
+const VYNRowLayout *VYNRecord::rowLayout() const
+{
+    return m_row ? m_row->layout : nullptr;
+}
+
+int VYNRecord::storedIndexOf(const QString &name) const
+{
+    return m_row ? m_row->layout->indexOf(name) : buffer().indexOf(name);
+}
+
+QSqlRecord VYNRecord::rowCopy() const
+{
+    // A record made while its table read rows and never filled has no values.
+    if (!m_row)
+        return m_buffer ? *m_buffer : QSqlRecord();
+    QSqlRecord row = m_row->layout->emptyRecord();
+    for (int i = 0; i < row.count(); ++i)
+        row.setValue(i, vynrowblock::value(m_row, i));
+    return row;
 }
 
 IVYNFieldSchema *VYNRecord::probeFieldSchema(const QString &name) const
@@ -59,7 +186,7 @@ int VYNRecord::id() const
     if (!m_table || !m_table->getTableSchema())
         return 0;
     const int keyIndex = m_table->getTableSchema()->getKeyFieldIndex();
-    return keyIndex < 0 ? 0 : m_buffer.value(keyIndex).toInt();
+    return keyIndex < 0 ? 0 : storedValue(keyIndex).toInt();
 }
 
 int VYNRecord::recno() const
@@ -106,8 +233,19 @@ bool VYNRecord::isStandardFloat(const QString &text) const
 
 QVariant VYNRecord::asVariant(IVYNFieldSchema *schema)
 {
-    const QVariant raw = asVariantEx(schema);
-    if (!raw.isNull() && variantTypeIsFloat(raw.userType()) && isStandardFloat(raw.toString()))
+    return presented(asVariantEx(schema));
+}
+
+QVariant VYNRecord::presented(const QVariant &raw) const
+{
+    if (raw.isNull() || !variantTypeIsFloat(raw.userType()))
+        return raw;
+    if (raw.userType() == QMetaType::Double) {
+        const double value = *static_cast<const double *>(raw.constData());
+        if (std::isfinite(value))
+            return isStandardDouble(value) ? QVariant(variantToString(raw)) : raw;
+    }
+    if (isStandardFloat(raw.toString()))
         return QVariant(variantToString(raw));
     return raw;
 }
@@ -139,7 +277,14 @@ int VYNRecord::asInteger(const QString &name, bool nullAsZero) const
 
 double VYNRecord::asDouble(IVYNFieldSchema *schema) const
 {
-    return const_cast<VYNRecord *>(this)->asVariant(schema).toDouble();
+    const QVariant raw = const_cast<VYNRecord *>(this)->asVariantEx(schema);
+    // The text a finite double would go through reads back as the same double.
+    if (!raw.isNull() && raw.userType() == QMetaType::Double) {
+        const double value = *static_cast<const double *>(raw.constData());
+        if (std::isfinite(value))
+            return value;
+    }
+    return presented(raw).toDouble();
 }
 
 double VYNRecord::asDouble(const QString &name) const
@@ -263,7 +408,7 @@ bool VYNRecord::isNull(IVYNFieldSchema *schema)
         return true;
     if (schema->getFieldType() == ftCalc)
         return true;
-    return m_buffer.value(schema->getFieldIndex()).isNull();
+    return storedIsNull(schema->getFieldIndex());
 }
 
 bool VYNRecord::isNull(const QString &name)
@@ -346,14 +491,14 @@ bool VYNRecord::hasField(const QString &name)
 
 int VYNRecord::fieldCount() const
 {
-    return m_buffer.count();
+    return storedCount();
 }
 
 IVYNFieldPtr VYNRecord::getField(int index)
 {
-    if (index < 0 || index >= m_buffer.count())
+    if (index < 0 || index >= storedCount())
         return IVYNFieldPtr();
-    return createField(m_buffer.fieldName(index));
+    return createField(storedName(index));
 }
 
 IVYNRecordPtr VYNRecord::masterRecord(IVYNFieldSchema *schema)
@@ -442,7 +587,7 @@ void VYNRecord::setAlone(const bool &alone)
 
 QSqlRecord &VYNRecord::record() const
 {
-    return m_buffer;
+    return buffer();
 }
 
 void VYNRecord::assign(const IVYNRecordPtr &source, bool withForeignKeys, bool withCalcFields)
@@ -462,7 +607,8 @@ void VYNRecord::assignFields(const IVYNRecordPtr &source, bool withForeignKeys, 
         return;
     IVYNTableSchema *sourceSchema = source->table()->getTableSchema();
     // The source's buffer fields in order; works for a source still being filled as well.
-    const QSqlRecord &row = source->record();
+    const auto *sourceRow = dynamic_cast<const VYNRecord *>(source.get());
+    const QSqlRecord row = sourceRow ? sourceRow->rowCopy() : source->record();
     for (int i = 0; i < row.count(); ++i) {
         IVYNFieldSchema *field = sourceSchema->findFieldSchema(row.fieldName(i));
         if (!field)

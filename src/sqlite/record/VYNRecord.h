@@ -7,10 +7,16 @@
 #include <QSqlRecord>
 
 class VYNTable;
+class VYNRowLayout;
+namespace vynrowblock {
+struct Block;
+}
 
-// A row of a VYNTable. The record keeps its values in a QSqlRecord whose field
-// positions are the field schemas' indexes, but every read and write goes to
-// its table. Records are made only by their table.
+// A row of a VYNTable. The record keeps its values by position, the positions
+// being the field schemas' indexes, but every read and write goes to its table.
+// The values live in a compact block; record() hands out a QSqlRecord of them,
+// which from then on is where the values are kept. Records are made only by
+// their table.
 class VYNSQLITE_EXPORT VYNRecord : public IVYNRecord
 {
 public:
@@ -84,6 +90,38 @@ public:
     QVariant asVariantEx(IVYNFieldSchema *schema);
     void setAlone(const bool &alone);
 
+    // The row by position, for the table and its store: no field schema, no
+    // calculated value, no event.
+    QVariant storedValue(int index) const;
+    bool storedIsNull(int index) const;
+    void setStoredValue(int index, const QVariant &value);
+    // As QSqlRecord::setNull: a null of the field's type.
+    void setStoredNull(int index);
+    int storedCount() const;
+    QString storedName(int index) const;
+    int storedIndexOf(const QString &name) const;
+    // A copy of the row as Qt's SQL classes lay it out; the record keeps its own storage.
+    QSqlRecord rowCopy() const;
+    bool storedGenerated(int index) const;
+    // The layout of the compact values; null once record() handed them out.
+    const VYNRowLayout *rowLayout() const;
+    // Takes the values of a row read by the table's store.
+    void adoptRow(vynrowblock::Block *row);
+
+    // While one lives on this thread, records made for a table start without
+    // values, since the store fills them from the database at once.
+    class LoadScope
+    {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope &) = delete;
+        LoadScope &operator=(const LoadScope &) = delete;
+
+    private:
+        bool m_previous;
+    };
+
 protected:
     void doSetFieldValue(IVYNFieldSchema *schema, const QVariant &value);
     bool checkFieldType(const QString &name, VYNFieldDataType type) const;
@@ -95,12 +133,19 @@ private:
     void assignFields(const IVYNRecordPtr &source, bool withForeignKeys, bool checkCalcFields,
                       bool withCalcFields);
     bool isStandardFloat(const QString &text) const;
+    // A stored or calculated value as the record shows it: a double that is not a
+    // plain int in its text form shows as its fixed-point text.
+    QVariant presented(const QVariant &raw) const;
     // The field of that name; a name the table lacks is logged as an error.
     IVYNFieldSchema *fieldschema(const QString &name) const;
     // The same without the log, for callers that ask whether the field exists.
     IVYNFieldSchema *probeFieldSchema(const QString &name) const;
 
-    mutable QSqlRecord m_buffer;
+    QSqlRecord &buffer() const;
+
+    mutable vynrowblock::Block *m_row = nullptr;
+    // Set once record() was asked for; then it holds the values and m_row is gone.
+    mutable QSqlRecord *m_buffer = nullptr;
     IVYNTable *m_table;
     VYNTable *m_vynTable;
     bool m_alone;

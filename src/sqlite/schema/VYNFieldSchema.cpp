@@ -106,6 +106,8 @@ void VYNFieldSchema::setCalculator(IVYNFieldCalculator *calculator, VYNFieldAttr
     replaceCalculator(calculator);
     m_fieldType = ftCalc;
     m_attrType = attrType;
+    if (m_owner)
+        m_owner->fieldKindChanged();
 }
 
 void VYNFieldSchema::setNullCalculator(IVYNFieldCalculator *calculator, VYNFieldAttrType attrType)
@@ -113,6 +115,8 @@ void VYNFieldSchema::setNullCalculator(IVYNFieldCalculator *calculator, VYNField
     replaceCalculator(calculator);
     m_fieldType = ftNullCalc;
     m_attrType = attrType;
+    if (m_owner)
+        m_owner->fieldKindChanged();
 }
 
 IVYNFieldCalculator *VYNFieldSchema::getCalculator() const
@@ -151,6 +155,8 @@ void VYNFieldSchema::setFieldAttrType(int attrType)
 void VYNFieldSchema::setFieldType(int fieldType)
 {
     m_fieldType = fieldType;
+    if (m_owner)
+        m_owner->fieldKindChanged();
 }
 
 void VYNFieldSchema::setNullable(bool nullable)
@@ -169,6 +175,8 @@ void VYNFieldSchema::setForeignKey(IVYNTable *table, IVYNFieldSchema *field)
     m_foreignTableName = table ? table->getTableName() : QString();
     m_foreignFieldName = field ? field->getFieldName() : QString();
     m_fieldType = ftForeignKey;
+    if (m_owner)
+        m_owner->fieldKindChanged();
 }
 
 void VYNFieldSchema::setDeleteRule(int rule)

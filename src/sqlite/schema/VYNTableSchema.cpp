@@ -148,6 +148,7 @@ void VYNTableSchema::initialize()
     m_recnoField = fieldAt(m_positions.value(QStringLiteral("recno"), -1));
     readColumnDefinitions();
     readForeignKeys();
+    m_initialized = true;
 }
 
 void VYNTableSchema::readColumnDefinitions()
@@ -347,6 +348,9 @@ int VYNTableSchema::getSequence()
 
 const QString &VYNTableSchema::getSelfForeignKeyName()
 {
+    // Links are known once the schema is initialized; only calculated fields come later.
+    if (m_selfForeignKeyKnown)
+        return m_selfForeignKeyName;
     // The links of this table to its own key, in field order.
     QStringList names;
     for (VYNFieldSchema *field : qAsConst(m_fields)) {
@@ -365,6 +369,7 @@ const QString &VYNTableSchema::getSelfForeignKeyName()
             }
         }
     }
+    m_selfForeignKeyKnown = m_initialized;
     return m_selfForeignKeyName;
 }
 

@@ -49,6 +49,8 @@ public:
     // The number of fields that are columns of the database table; they come first.
     int columnCount() const { return m_columnCount; }
     VYNFieldSchema *fieldAt(int index) const;
+    // A field's kind changed: what was derived from the kinds is worked out again.
+    void fieldKindChanged() { m_selfForeignKeyKnown = false; }
     // Whether some column has a DEFAULT that only SQLite can evaluate.
     bool hasDatabaseDefaults() const { return m_hasDatabaseDefaults; }
 
@@ -66,6 +68,8 @@ private:
     VYNFieldSchema *m_keyField = nullptr;
     VYNFieldSchema *m_recnoField = nullptr;
     QString m_selfForeignKeyName;
+    bool m_initialized = false;
+    bool m_selfForeignKeyKnown = false;
     int m_columnCount = 0;
     bool m_hasDatabaseDefaults = false;
 };

@@ -7,6 +7,7 @@
 #include "VYNModelException.h"
 #include "VYNOwnTransaction.h"
 #include "VYNRecord.h"
+#include "VYNRowLayout.h"
 #include "VYNSQLiteModel.h"
 #include "VYNSQLiteModelCommand_AddRecord.h"
 #include "VYNSQLiteModelCommand_ClearCalculatorField.h"
@@ -18,6 +19,7 @@
 #include "VYNTableStaticView.h"
 #include "VYNTableView.h"
 #include "vynrecordlist.h"
+#include "vynrowblock.h"
 #include "vynsqltext.h"
 
 #include "VYNLog.h"
@@ -70,6 +72,8 @@ VYNTable::~VYNTable()
 {
     delete m_store;
     delete m_schema;
+    if (m_newLayout)
+        m_newLayout->deref();
 }
 
 void VYNTable::initializeTable()
@@ -80,11 +84,7 @@ void VYNTable::initializeTable()
         if (field->getFieldType() == ftForeignKey)
             m_store->registerForeignKeyIndex(field);
     }
-    QSqlQuery query(getDatabase());
-    if (!m_model->execQuery(query, QStringLiteral("SELECT * FROM %1").arg(quoted(m_name))))
-        return;
-    while (query.next())
-        m_store->addRecordToIndexes(createRecord(query.record()));
+    // The rows are read when something first needs them.
 }
 
 QString VYNTable::quoted(const QString &name) const
@@ -110,29 +110,47 @@ bool VYNTable::isRecording() const
 
 // ---------------------------------------------------------------- records
 
-QSqlRecord VYNTable::newRecordBuffer()
+vynrowblock::Block *VYNTable::newRow()
 {
     QMutexLocker locker(&m_bufferMutex);
     QVector<int> signature;
     signature.reserve(m_schema->fieldCount(false));
     for (int i = 0; i < m_schema->fieldCount(false); ++i)
         signature.append(m_schema->getFieldSchema(i)->getFieldAttrType());
-    if (signature != m_bufferSignature) {
-        m_bufferTemplate.clear();
+    if (!m_newLayout || signature != m_bufferSignature) {
+        auto *layout = new VYNRowLayout;
+        QVector<QPair<int, QVariant>> defaults;
         for (int i = 0; i < m_schema->fieldCount(false); ++i) {
             VYNFieldSchema *schema = m_schema->fieldAt(i);
             if (schema->getFieldAttrType() == faVirtual)
                 continue;
-            QSqlField field(schema->getFieldName(), QVariant::Type(schema->getFieldDataType()));
+            const QVariant::Type type = QVariant::Type(schema->getFieldDataType());
             if (schema->hasDefaultValue())
-                field.setValue(schema->getDefaultValue());
+                defaults.append({layout->count(), schema->getDefaultValue()});
             // Calculated fields without a column never reach an INSERT.
-            field.setGenerated(schema->isDatabaseColumn());
-            m_bufferTemplate.append(field);
+            layout->append(schema->getFieldName(), type, schema->isDatabaseColumn(), QVariant(type));
         }
+        layout->ref();
+        if (m_newLayout)
+            m_newLayout->deref();
+        m_newLayout = layout;
+        m_newDefaults = defaults;
         m_bufferSignature = signature;
     }
-    return m_bufferTemplate;
+    vynrowblock::Block *row = vynrowblock::create(m_newLayout, m_newDefaults.size());
+    for (const auto &value : qAsConst(m_newDefaults))
+        vynrowblock::set(row, value.first, value.second);
+    return row;
+}
+
+QSqlRecord VYNTable::newRecordBuffer()
+{
+    vynrowblock::Block *row = newRow();
+    QSqlRecord buffer = row->layout->emptyRecord();
+    for (int i = 0; i < buffer.count(); ++i)
+        buffer.setValue(i, vynrowblock::value(row, i));
+    vynrowblock::destroy(row);
+    return buffer;
 }
 
 IVYNRecord *VYNTable::doCreateRecord(const QSqlRecord &row)
@@ -246,7 +264,8 @@ bool VYNTable::batchAppendRecords(const RecordList &records)
                     prevId = previous->id();
             }
             m_model->addCommand(
-                new VYNSQLiteModelCommand_AddRecord(m_name, record->id(), prevId, false, record->record()));
+                new VYNSQLiteModelCommand_AddRecord(m_name, record->id(), prevId, false,
+                                                    static_cast<VYNRecord *>(record.get())->rowCopy()));
         }
     }
     for (const RecordPtr &record : records)
@@ -658,6 +677,8 @@ void VYNTable::updateRecordInSQLModel(const QString &fieldName, QVariant value)
         VYN_LOG_ERROR(QStringLiteral("Table [%1] has no field [%2].").arg(m_name, fieldName));
         return;
     }
+    // Memory keeps what it held before the statement, as when the rows were read at once.
+    m_store->load();
     QSqlQuery query(getDatabase());
     QSqlRecord values;
     values.append(QSqlField(fieldName, value.type()));
@@ -676,11 +697,11 @@ QVariant VYNTable::doGetFieldValue(VYNRecord *record, IVYNFieldSchema *field)
     case ftCalc:
         return doGetFieldCacheValue(record, field);
     case ftNullCalc: {
-        const QVariant stored = record->record().value(field->getFieldIndex());
+        const QVariant stored = record->storedValue(field->getFieldIndex());
         return stored.isNull() ? doGetFieldCacheValue(record, field) : stored;
     }
     default:
-        return record->record().value(field->getFieldIndex());
+        return record->storedValue(field->getFieldIndex());
     }
 }
 
@@ -734,12 +755,15 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
     if (kind == ftNullCalc && value.isNull())
         m_store->forgetValue(id, name);
     if (record->isAlone()) {
-        if (field->getFieldIndex() < record->record().count())
-            record->record().setValue(field->getFieldIndex(), value);
+        if (field->getFieldIndex() < record->storedCount())
+            record->setStoredValue(field->getFieldIndex(), value);
         return true;
     }
     const RecordPtr held = findByID(id);
-    const QVariant oldValue = (held ? held->record() : record->record()).value(field->getFieldIndex());
+    auto *heldRow = held ? dynamic_cast<VYNRecord *>(held.get()) : nullptr;
+    const QVariant oldValue = heldRow ? heldRow->storedValue(field->getFieldIndex())
+                              : held  ? held->record().value(field->getFieldIndex())
+                                      : record->storedValue(field->getFieldIndex());
     if (kind != ftNullCalc && VYNTableRecordStore::sameValue(oldValue, value))
         return true;
     if (!m_store->doSetFieldValue(record, field, value))

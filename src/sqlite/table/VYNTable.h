@@ -14,6 +14,10 @@ class VYNRecord;
 class VYNTableSchema;
 class VYNTableRecordStore;
 class VYNSQLiteModel;
+class VYNRowLayout;
+namespace vynrowblock {
+struct Block;
+}
 
 // A table of the record model. Holds every row in memory (through its record
 // store), asks the before-handlers, writes to SQLite, records undoable commands
@@ -80,6 +84,8 @@ public:
     void restoreRecordRow(const RecordPtr &record, const QSqlRecord &row);
     // The buffer of a new record: every non-virtual field with its default value.
     QSqlRecord newRecordBuffer();
+    // The same as the values of a new record.
+    vynrowblock::Block *newRow();
     VYNTableRecordStore *recordStore() const { return m_store; }
     // The records whose rows meet the condition (all without one), in position order when
     // asked and the table has "recno", else in the order SQLite gives them.
@@ -120,7 +126,8 @@ private:
     VYNTableRecordStore *m_store;
     // New records may be made on other threads before their insert is handed over.
     QMutex m_bufferMutex;
-    QSqlRecord m_bufferTemplate;
+    VYNRowLayout *m_newLayout = nullptr;
+    QVector<QPair<int, QVariant>> m_newDefaults;
     QVector<int> m_bufferSignature;
 
     friend class VYNSQLiteModel;

@@ -3,6 +3,7 @@
 #include "IVYNRecord.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNRecord.h"
 #include "VYNTable.h"
 #include "vyncommandstream.h"
 
@@ -33,7 +34,10 @@ bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
     int position = m_commandFlag ? 0 : -1;
     if (schema->hasRecnoField()) {
         const QVariant storedPosition = m_row.value(QStringLiteral("recno"));
-        record->record().setNull(schema->getRecnoFieldIndex());
+        if (auto *row = dynamic_cast<VYNRecord *>(record.get()))
+            row->setStoredNull(schema->getRecnoFieldIndex());
+        else
+            record->record().setNull(schema->getRecnoFieldIndex());
         if (m_prevId >= 0) {
             if (const IVYNRecordPtr previous = table->findByID(m_prevId))
                 position = previous->recno() + 1;

@@ -18,11 +18,14 @@ class VYNRecord;
 class VYNTable;
 class VYNTableSchema;
 class VYNSQLiteModel;
+class VYNRowLayout;
+class VYNStatement;
 
 // Holds every row of one table in memory, indexes them by id and by each
 // foreign key, caches calculated values, and carries out every change of the
 // table's rows in SQLite with consecutive positions kept. Each step either
-// completes or leaves memory and database as they were.
+// completes or leaves memory and database as they were. The rows are read
+// from the database on the first request that needs them.
 class VYNSQLITE_EXPORT VYNTableRecordStore
 {
 public:
@@ -44,11 +47,15 @@ public:
 
     // Lookups.
     RecordPtr findByID(int id) const;
-    int recordsCount() const { return m_records.size(); }
+    int recordsCount() const;
     RecordList allRecords() const;
     RecordPtr anyRecord() const;
     RecordPtr recordAtIndex(int index) const;
     bool hasForeignKeyIndex(IVYNFieldSchema *field) const { return m_detailIndex.contains(field); }
+    // Whether the rows have been read from the database yet.
+    bool isLoaded() const { return m_loaded; }
+    // Reads the rows now unless that happened already.
+    void load() const;
     RecordList detailRecordsFromIndex(IVYNFieldSchema *field, int masterId, bool sorted) const;
     RecordPtr getRecord(int position);
 
@@ -86,6 +93,33 @@ private:
         RecordPtr record;
         QVariant oldPosition;
     };
+    // The records of one master in insertion order, and the same sorted by position
+    // as long as neither the list nor any position changed since.
+    struct DetailList
+    {
+        RecordList records;
+        RecordList sorted;
+        quint64 sortedAt = 0;
+    };
+
+    // What an insert of rows of one layout writes: the positions of the table's
+    // columns, and which of them have a default only SQLite can evaluate.
+    struct InsertShape
+    {
+        QVector<int> columns;
+        QVector<bool> databaseDefaults;
+        bool anyDatabaseDefault = false;
+        bool schemaLayout = true;
+    };
+
+    void readRows();
+    const InsertShape &insertShape(VYNRecord *record);
+    VYNStatement *insertStatement(VYNRecord *record, const QVector<int> &indexes);
+    bool runInsert(VYNRecord *record, VYNStatement *query, const QVector<int> &indexes);
+    bool insertRowOfQt(VYNRecord *record, bool &needsReread);
+    void readRowsThroughQt();
+    const VYNRowLayout *loadedLayout();
+    static int detailKey(const RecordPtr &record, IVYNFieldSchema *field, bool &isNull);
 
     bool isRecording() const;
     bool hasKey() const;
@@ -95,16 +129,18 @@ private:
     QList<PositionChange> shiftPositions(int from, int to, bool up, bool &ok);
     QString quotedTable() const;
     QString quoted(const QString &name) const;
-    QSqlQuery *cachedQuery(const QString &sql);
-    QSqlQuery *insertQuery(const QSqlRecord &row, const QVector<int> &indexes);
-    QSqlQuery *updateQuery(IVYNFieldSchema *field);
-    QSqlQuery *deleteQuery();
+    VYNStatement *cachedQuery(const QString &sql);
+    VYNStatement *insertQuery(VYNRecord *record, const QVector<int> &indexes);
+    VYNStatement *updateQuery(IVYNFieldSchema *field);
+    VYNStatement *deleteQuery();
     bool insertRow(VYNRecord *record, bool &needsReread);
     bool rereadRow(VYNRecord *record);
     void restoreRowValues(VYNRecord *target, const QSqlRecord &row);
     bool removeRecordDirect(const RecordPtr &record);
     void keepRemoved(const RecordPtr &record);
     bool doRemoveDetailRecords_Cascade(RecordList records);
+    // Whether a table other than this one refers to its key.
+    bool hasDetailTables() const;
     RecordList pruneRecordList(const RecordList &records) const;
     RecordList appendTreeDescendants(const RecordList &records) const;
     bool placeCopiedRecord(const RecordPtr &record, int sourcePosition);
@@ -120,15 +156,22 @@ private:
     // Keys of the records of a table without primary key; such rows can only be read and inserted.
     QHash<const IVYNRecord *, int> m_keylessKeys;
     int m_nextKeylessKey = 1;
-    QMap<IVYNFieldSchema *, QMap<int, RecordList>> m_detailIndex;
+    mutable QMap<IVYNFieldSchema *, QHash<int, DetailList>> m_detailIndex;
+    // Counts changes of positions, which invalidate the sorted detail lists.
+    quint64 m_positionsGeneration = 1;
     QMap<QString, QHash<int, QVariant>> m_valueCache;
-    QHash<QString, QSqlQuery *> m_queries;
+    QHash<QString, VYNStatement *> m_queries;
     // Prepared per layout of the inserted fields and per updated field, so that
     // rows written one after another reuse one statement without building SQL text.
-    QHash<QVector<int>, QSqlQuery *> m_insertQueries;
-    QHash<IVYNFieldSchema *, QSqlQuery *> m_updateQueries;
-    QSqlQuery *m_deleteQuery = nullptr;
-    QHash<int, RecordPtr> m_removedInTransaction;
+    QHash<QVector<int>, VYNStatement *> m_insertQueries;
+    QHash<IVYNFieldSchema *, VYNStatement *> m_updateQueries;
+    VYNStatement *m_deleteQuery = nullptr;
+    QHash<const VYNRowLayout *, InsertShape> m_insertShapes;
+    // Kept only while someone else holds them, so that a rollback brings the same
+    // objects back; records nobody holds are freed as they are removed.
+    QHash<int, std::weak_ptr<IVYNRecord>> m_removedInTransaction;
+    VYNRowLayout *m_loadedLayout = nullptr;
+    mutable bool m_loaded = false;
 
     friend class VYNTable;
 };

@@ -3,6 +3,7 @@
 #include "IVYNRecord.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNRecord.h"
 #include "VYNTable.h"
 #include "vyncommandstream.h"
 
@@ -26,7 +27,10 @@ bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
     const IVYNRecordPtr record = restoredRecord(table, m_row, m_id);
     int position = -1;
     if (schema->hasRecnoField()) {
-        record->record().setNull(schema->getRecnoFieldIndex());
+        if (auto *row = dynamic_cast<VYNRecord *>(record.get()))
+            row->setStoredNull(schema->getRecnoFieldIndex());
+        else
+            record->record().setNull(schema->getRecnoFieldIndex());
         if (const IVYNRecordPtr next = table->findByID(m_nextId))
             position = next->recno();
     }

@@ -3,6 +3,7 @@
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
+#include "VYNRecord.h"
 #include "VYNTable.h"
 
 IVYNTable *VYNSQLiteModelSimpleCommand::findTable(IVYNSQLiteModel *model, const QString &tableName)
@@ -29,6 +30,9 @@ IVYNRecordPtr VYNSQLiteModelSimpleCommand::restoredRecord(VYNTable *table, const
     const IVYNRecordPtr record = table->newRecord();
     table->restoreRecordRow(record, row);
     if (schema->getKeyFieldIndex() >= 0)
-        record->record().setValue(schema->getKeyFieldIndex(), id);
+        if (auto *row = dynamic_cast<VYNRecord *>(record.get()))
+            row->setStoredValue(schema->getKeyFieldIndex(), id);
+        else
+            record->record().setValue(schema->getKeyFieldIndex(), id);
     return record;
 }

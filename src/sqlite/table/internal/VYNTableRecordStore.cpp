@@ -10,10 +10,13 @@
 #include "VYNSQLiteModelCommand_BatchRemoveRecords.h"
 #include "VYNSQLiteModelCommand_MoveRecord.h"
 #include "VYNSQLiteModelCommand_RemoveRecord.h"
+#include "VYNRowLayout.h"
 #include "VYNSavepoint.h"
+#include "VYNStatement.h"
 #include "VYNTable.h"
 #include "VYNTableSchema.h"
 #include "vynrecordlist.h"
+#include "vynrowblock.h"
 #include "vynsqltext.h"
 
 #include "VYNLog.h"
@@ -23,7 +26,24 @@
 #include <QSqlError>
 #include <QSqlField>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+
+namespace {
+
+// Every record a store holds is a VYNRecord: its table checks that on insert and makes the others.
+VYNRecord *rowOf(const VYNTableRecordStore::RecordPtr &record)
+{
+    return static_cast<VYNRecord *>(record.get());
+}
+
+VYNRecord *rowOf(VYNRecord *record)
+{
+    return record;
+}
+
+} // namespace
 
 bool VYNTableRecordStore::sameValue(const QVariant &a, const QVariant &b)
 {
@@ -42,6 +62,10 @@ VYNTableRecordStore::VYNTableRecordStore(VYNSQLiteModel *model, VYNTableSchema *
 VYNTableRecordStore::~VYNTableRecordStore()
 {
     qDeleteAll(m_queries);
+    for (auto it = m_insertShapes.constBegin(); it != m_insertShapes.constEnd(); ++it)
+        it.key()->deref();
+    if (m_loadedLayout)
+        m_loadedLayout->deref();
     m_valueCache.clear();
     m_detailIndex.clear();
     m_records.clear();
@@ -73,13 +97,13 @@ QString VYNTableRecordStore::quotedTable() const
     return quoted(m_schema->getTableName());
 }
 
-QSqlQuery *VYNTableRecordStore::cachedQuery(const QString &sql)
+VYNStatement *VYNTableRecordStore::cachedQuery(const QString &sql)
 {
     auto it = m_queries.find(sql);
     if (it != m_queries.end())
         return it.value();
-    auto *query = new QSqlQuery(m_model->getDatabase());
-    if (!query->prepare(sql)) {
+    auto *query = new VYNStatement(m_model->connectionHandle(), sql);
+    if (!query->isValid()) {
         m_model->showSqlError(query->lastError());
         delete query;
         return nullptr;
@@ -91,21 +115,148 @@ QSqlQuery *VYNTableRecordStore::cachedQuery(const QString &sql)
 void VYNTableRecordStore::setPosition(const RecordPtr &record, int position)
 {
     const int index = recnoIndex();
-    if (index >= 0)
-        record->record().setValue(index, position);
+    if (index >= 0) {
+        rowOf(record)->setStoredValue(index, position);
+        // A record not yet inserted is in no detail list.
+        if (!record->isAlone())
+            ++m_positionsGeneration;
+    }
 }
 
 // ---------------------------------------------------------------- indexes
 
 void VYNTableRecordStore::registerForeignKeyIndex(IVYNFieldSchema *field)
 {
-    m_detailIndex.insert(field, QMap<int, RecordList>());
+    m_detailIndex.insert(field, QHash<int, DetailList>());
+}
+
+// ---------------------------------------------------------------- loading
+
+const VYNRowLayout *VYNTableRecordStore::loadedLayout()
+{
+    if (!m_loadedLayout) {
+        m_loadedLayout = new VYNRowLayout;
+        m_loadedLayout->ref();
+        // The driver's null of a column read from the database is a null text.
+        const QVariant absent(QVariant::String);
+        for (int i = 0; i < m_schema->columnCount(); ++i) {
+            VYNFieldSchema *field = m_schema->fieldAt(i);
+            m_loadedLayout->append(field->getFieldName(), field->getFieldDataType(), true, absent);
+        }
+    }
+    return m_loadedLayout;
+}
+
+void VYNTableRecordStore::load() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    const_cast<VYNTableRecordStore *>(this)->readRows();
+}
+
+void VYNTableRecordStore::readRows()
+{
+    const QString sql = QStringLiteral("SELECT * FROM %1").arg(quotedTable());
+    sqlite3 *connection = m_model->connectionHandle();
+    sqlite3_stmt *statement = nullptr;
+    const int prepared = connection ? sqlite3_prepare16_v2(connection, sql.utf16(),
+                                                           int((sql.size() + 1) * sizeof(QChar)), &statement, nullptr)
+                                    : SQLITE_MISUSE;
+    if (prepared != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        m_model->showSqlError(VYNStatement::prepareError(connection, prepared));
+        return;
+    }
+    // The columns are the schema's, read from the same table; checked once, not per row.
+    const int columns = sqlite3_column_count(statement);
+    bool sameColumns = columns == m_schema->columnCount();
+    for (int i = 0; sameColumns && i < columns; ++i)
+        sameColumns = QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(statement, i)))
+                      == m_schema->fieldAt(i)->getFieldName();
+    if (!sameColumns) {
+        sqlite3_finalize(statement);
+        readRowsThroughQt();
+        return;
+    }
+    const VYNRowLayout *layout = loadedLayout();
+    VYNRecord::LoadScope scope;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        int valued = 0;
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(statement, i) != SQLITE_NULL)
+                ++valued;
+        }
+        vynrowblock::Block *row = vynrowblock::create(layout, valued);
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_NULL:
+                break;
+            case SQLITE_INTEGER:
+                vynrowblock::appendInOrder(row, i, QVariant(qlonglong(sqlite3_column_int64(statement, i))));
+                break;
+            case SQLITE_FLOAT:
+                vynrowblock::appendInOrder(row, i, QVariant(sqlite3_column_double(statement, i)));
+                break;
+            case SQLITE_BLOB:
+                vynrowblock::appendInOrder(
+                    row, i,
+                    QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, i)),
+                                        sqlite3_column_bytes(statement, i))));
+                break;
+            default:
+                vynrowblock::appendInOrder(
+                    row, i,
+                    QVariant(QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, i)),
+                                     sqlite3_column_bytes16(statement, i) / int(sizeof(QChar)))));
+                break;
+            }
+        }
+        const RecordPtr record = m_table->createRecord();
+        auto *target = dynamic_cast<VYNRecord *>(record.get());
+        if (!target) {
+            // A table whose records are no VYNRecord gets them made from Qt's row.
+            QSqlRecord values = layout->emptyRecord();
+            for (int i = 0; i < columns; ++i)
+                values.setValue(i, vynrowblock::value(row, i));
+            vynrowblock::destroy(row);
+            addRecordToIndexes(m_table->createRecord(values));
+            continue;
+        }
+        target->adoptRow(row);
+        target->setAlone(false);
+        addRecordToIndexes(record);
+    }
+    if (result != SQLITE_DONE)
+        m_model->showSqlError(VYNStatement::stepError(connection, result));
+    sqlite3_finalize(statement);
+}
+
+void VYNTableRecordStore::readRowsThroughQt()
+{
+    QSqlQuery query(m_model->getDatabase());
+    query.setForwardOnly(true);
+    if (!m_model->execQuery(query, QStringLiteral("SELECT * FROM %1").arg(quotedTable())))
+        return;
+    while (query.next())
+        addRecordToIndexes(m_table->createRecord(query.record()));
+}
+
+// ---------------------------------------------------------------- indexes
+
+int VYNTableRecordStore::detailKey(const RecordPtr &record, IVYNFieldSchema *field, bool &isNull)
+{
+    const QVariant value = rowOf(record)->storedValue(field->getFieldIndex());
+    isNull = value.isNull();
+    return isNull ? 0 : value.toInt();
 }
 
 void VYNTableRecordStore::addRecordToIndexes(const RecordPtr &record)
 {
     if (!record)
         return;
+    load();
     int key = record->id();
     if (!hasKey()) {
         key = m_keylessKeys.value(record.get(), 0);
@@ -117,8 +268,13 @@ void VYNTableRecordStore::addRecordToIndexes(const RecordPtr &record)
     m_records.insert(key, record);
     m_indexOrderValid = false;
     for (auto it = m_detailIndex.begin(); it != m_detailIndex.end(); ++it) {
-        if (!record->isNull(it.key()))
-            it.value()[record->asInteger(it.key(), true)].append(record);
+        bool isNull = false;
+        const int masterId = detailKey(record, it.key(), isNull);
+        if (isNull)
+            continue;
+        DetailList &list = it.value()[masterId];
+        list.records.append(record);
+        list.sortedAt = 0;
     }
 }
 
@@ -126,6 +282,7 @@ void VYNTableRecordStore::removeRecordFromIndexes(const RecordPtr &record)
 {
     if (!record)
         return;
+    load();
     if (hasKey()) {
         const auto it = m_records.constFind(record->id());
         if (it != m_records.constEnd() && it.value() == record)
@@ -135,11 +292,13 @@ void VYNTableRecordStore::removeRecordFromIndexes(const RecordPtr &record)
     }
     m_indexOrderValid = false;
     for (auto it = m_detailIndex.begin(); it != m_detailIndex.end(); ++it) {
-        if (record->isNull(it.key()))
+        bool isNull = false;
+        const int masterId = detailKey(record, it.key(), isNull);
+        if (isNull)
             continue;
-        auto list = it.value().find(record->asInteger(it.key(), true));
-        if (list != it.value().end())
-            list->removeOne(record);
+        auto list = it.value().find(masterId);
+        if (list != it.value().end() && list->records.removeOne(record))
+            list->sortedAt = 0;
     }
 }
 
@@ -147,21 +306,31 @@ VYNTableRecordStore::RecordPtr VYNTableRecordStore::findByID(int id) const
 {
     if (!hasKey())
         return RecordPtr();
+    load();
     return m_records.value(id);
+}
+
+int VYNTableRecordStore::recordsCount() const
+{
+    load();
+    return m_records.size();
 }
 
 VYNTableRecordStore::RecordList VYNTableRecordStore::allRecords() const
 {
+    load();
     return m_records.values();
 }
 
 VYNTableRecordStore::RecordPtr VYNTableRecordStore::anyRecord() const
 {
+    load();
     return m_records.isEmpty() ? RecordPtr() : m_records.constBegin().value();
 }
 
 VYNTableRecordStore::RecordPtr VYNTableRecordStore::recordAtIndex(int index) const
 {
+    load();
     if (index < 0 || index >= m_records.size())
         return RecordPtr();
     if (!m_indexOrderValid) {
@@ -174,13 +343,22 @@ VYNTableRecordStore::RecordPtr VYNTableRecordStore::recordAtIndex(int index) con
 VYNTableRecordStore::RecordList VYNTableRecordStore::detailRecordsFromIndex(IVYNFieldSchema *field, int masterId,
                                                                             bool sorted) const
 {
-    const auto index = m_detailIndex.constFind(field);
-    if (index == m_detailIndex.constEnd())
+    load();
+    const auto index = m_detailIndex.find(field);
+    if (index == m_detailIndex.end())
         return RecordList();
-    RecordList result = index.value().value(masterId);
-    if (sorted)
-        sortRecordListRecno(result);
-    return result;
+    const auto entry = index.value().find(masterId);
+    if (entry == index.value().end())
+        return RecordList();
+    if (!sorted)
+        return entry->records;
+    // Sorted once per change of the list or of any position in the table.
+    if (entry->sortedAt != m_positionsGeneration) {
+        entry->sorted = entry->records;
+        sortRecordListRecno(entry->sorted);
+        entry->sortedAt = m_positionsGeneration;
+    }
+    return entry->sorted;
 }
 
 VYNTableRecordStore::RecordPtr VYNTableRecordStore::getRecord(int position)
@@ -189,17 +367,17 @@ VYNTableRecordStore::RecordPtr VYNTableRecordStore::getRecord(int position)
         return recordAtIndex(position);
     if (!hasKey())
         return RecordPtr();
-    QSqlQuery *query = cachedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE recno=?")
+    VYNStatement *query = cachedQuery(QStringLiteral("SELECT %1 FROM %2 WHERE recno=?")
                                        .arg(quoted(m_schema->getKeyFieldName()), quotedTable()));
     if (!query)
         return RecordPtr();
-    query->bindValue(0, position);
+    query->bind(0, position);
     if (!query->exec()) {
         m_model->showSqlError(query->lastError());
         return RecordPtr();
     }
     // No row at that position: no record (a record with id 0 must not answer).
-    RecordPtr result = query->next() ? findByID(query->value(0).toInt()) : RecordPtr();
+    RecordPtr result = query->hasRow() ? findByID(int(query->int64Value(0))) : RecordPtr();
     query->finish();
     return result;
 }
@@ -216,7 +394,7 @@ QList<VYNTableRecordStore::PositionChange> VYNTableRecordStore::shiftPositions(i
     for (const RecordPtr &record : qAsConst(m_records)) {
         const int position = record->recno();
         if (position >= from && position <= to) {
-            changes.append({record, record->record().value(index)});
+            changes.append({record, rowOf(record)->storedValue(index)});
             setPosition(record, up ? position + 1 : position - 1);
         }
     }
@@ -238,8 +416,9 @@ void VYNTableRecordStore::restorePositions(const QList<PositionChange> &changes)
     const int index = recnoIndex();
     for (const PositionChange &change : changes) {
         if (change.record && index >= 0)
-            change.record->record().setValue(index, change.oldPosition);
+            rowOf(change.record)->setStoredValue(index, change.oldPosition);
     }
+    ++m_positionsGeneration;
 }
 
 void VYNTableRecordStore::batchMoveRecordsRecno(int from, int to, bool up)
@@ -252,7 +431,7 @@ bool VYNTableRecordStore::batchSetRecordsRecno(const QMap<int, int> &positions)
 {
     if (recnoIndex() < 0 || positions.isEmpty())
         return true;
-    QSqlQuery *query = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
+    VYNStatement *query = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
                                        .arg(quotedTable(), quoted(m_schema->getKeyFieldName())));
     if (!query)
         return false;
@@ -260,8 +439,8 @@ bool VYNTableRecordStore::batchSetRecordsRecno(const QMap<int, int> &positions)
     if (!savepoint.isActive())
         return false;
     for (auto it = positions.constBegin(); it != positions.constEnd(); ++it) {
-        query->bindValue(0, it.value());
-        query->bindValue(1, it.key());
+        query->bind(0, it.value());
+        query->bind(1, it.key());
         if (!query->exec()) {
             m_model->showSqlError(query->lastError());
             return false;
@@ -278,34 +457,109 @@ bool VYNTableRecordStore::batchSetRecordsRecno(const QMap<int, int> &positions)
 
 // ---------------------------------------------------------------- inserts
 
-QSqlQuery *VYNTableRecordStore::insertQuery(const QSqlRecord &row, const QVector<int> &indexes)
+VYNStatement *VYNTableRecordStore::insertQuery(VYNRecord *record, const QVector<int> &indexes)
 {
     auto it = m_insertQueries.constFind(indexes);
     if (it != m_insertQueries.constEnd())
         return it.value();
     QStringList names;
     for (int index : indexes)
-        names.append(quoted(row.fieldName(index)));
+        names.append(quoted(record->storedName(index)));
     const QString sql = names.isEmpty()
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(quotedTable(), names.join(QLatin1String(", ")),
                                        QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList())
                                            .join(QLatin1String(", ")));
-    QSqlQuery *query = cachedQuery(sql);
+    VYNStatement *query = cachedQuery(sql);
     if (query)
         m_insertQueries.insert(indexes, query);
     return query;
 }
 
+const VYNTableRecordStore::InsertShape &VYNTableRecordStore::insertShape(VYNRecord *record)
+{
+    const VYNRowLayout *layout = record->rowLayout();
+    auto it = m_insertShapes.find(layout);
+    if (it != m_insertShapes.end())
+        return it.value();
+    InsertShape shape;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (!layout->generated(i))
+            continue;
+        const QString &name = layout->name(i);
+        VYNFieldSchema *field = m_schema->fieldAt(i);
+        if (!field || field->getFieldName() != name) {
+            shape.schemaLayout = false;
+            field = dynamic_cast<VYNFieldSchema *>(m_schema->findFieldSchema(name));
+        }
+        if (!field || !field->isDatabaseColumn())
+            continue;
+        shape.columns.append(i);
+        shape.databaseDefaults.append(field->hasDatabaseDefault());
+        shape.anyDatabaseDefault = shape.anyDatabaseDefault || field->hasDatabaseDefault();
+    }
+    // The shape is keyed by the layout's address, which must not come back for another one.
+    layout->ref();
+    return m_insertShapes.insert(layout, shape).value();
+}
+
 bool VYNTableRecordStore::insertRow(VYNRecord *record, bool &needsReread)
+{
+    needsReread = false;
+    if (!record->rowLayout())
+        return insertRowOfQt(record, needsReread);
+    const InsertShape &shape = insertShape(record);
+    QVector<int> indexes;
+    const QVector<int> *written = &shape.columns;
+    if (shape.anyDatabaseDefault) {
+        // Let SQLite apply a default that only it can evaluate, and read the result back.
+        indexes.reserve(shape.columns.size());
+        for (int j = 0; j < shape.columns.size(); ++j) {
+            const int i = shape.columns.at(j);
+            if (shape.databaseDefaults.at(j) && record->storedIsNull(i)) {
+                needsReread = true;
+                continue;
+            }
+            indexes.append(i);
+        }
+        written = &indexes;
+    }
+    VYNStatement *query = shape.schemaLayout ? insertQuery(record, *written) : insertStatement(record, *written);
+    return query && runInsert(record, query, *written);
+}
+
+VYNStatement *VYNTableRecordStore::insertStatement(VYNRecord *record, const QVector<int> &indexes)
+{
+    QStringList names;
+    for (int index : indexes)
+        names.append(quoted(record->storedName(index)));
+    return cachedQuery(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(quotedTable(), names.join(QLatin1String(", ")),
+                                QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList())
+                                    .join(QLatin1String(", "))));
+}
+
+bool VYNTableRecordStore::runInsert(VYNRecord *record, VYNStatement *query, const QVector<int> &indexes)
+{
+    for (int i = 0; i < indexes.size(); ++i)
+        query->bind(i, record->storedValue(indexes.at(i)));
+    if (!query->exec()) {
+        m_model->showSqlError(query->lastError());
+        return false;
+    }
+    const int keyIndex = m_schema->getKeyFieldIndex();
+    if (keyIndex >= 0 && record->storedIsNull(keyIndex))
+        record->setStoredValue(keyIndex, int(sqlite3_last_insert_rowid(m_model->connectionHandle())));
+    return true;
+}
+
+// A record whose values were handed out as Qt's row, laid out by whoever filled it.
+bool VYNTableRecordStore::insertRowOfQt(VYNRecord *record, bool &needsReread)
 {
     QSqlRecord &row = record->record();
     QVector<int> indexes;
     indexes.reserve(row.count());
-    needsReread = false;
-    // Rows laid out as the schema are the rule; their statements are cached by the
-    // positions written, which stand for the column names.
     bool schemaLayout = true;
     for (int i = 0; i < row.count(); ++i) {
         if (!row.isGenerated(i))
@@ -318,45 +572,22 @@ bool VYNTableRecordStore::insertRow(VYNRecord *record, bool &needsReread)
         }
         if (!field || !field->isDatabaseColumn())
             continue;
-        // Let SQLite apply a default that only it can evaluate, and read the result back.
         if (field->hasDatabaseDefault() && row.isNull(i)) {
             needsReread = true;
             continue;
         }
         indexes.append(i);
     }
-    QSqlQuery *query = nullptr;
-    if (schemaLayout) {
-        query = insertQuery(row, indexes);
-    } else {
-        QStringList names;
-        for (int index : qAsConst(indexes))
-            names.append(quoted(row.fieldName(index)));
-        query = cachedQuery(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quotedTable(), names.join(QLatin1String(", ")),
-                                     QStringList(QVector<QString>(names.size(), QStringLiteral("?")).toList())
-                                         .join(QLatin1String(", "))));
-    }
-    if (!query)
-        return false;
-    for (int i = 0; i < indexes.size(); ++i)
-        query->bindValue(i, row.value(indexes.at(i)));
-    if (!query->exec()) {
-        m_model->showSqlError(query->lastError());
-        return false;
-    }
-    const int keyIndex = m_schema->getKeyFieldIndex();
-    if (keyIndex >= 0 && row.isNull(keyIndex))
-        row.setValue(keyIndex, query->lastInsertId().toInt());
-    return true;
+    VYNStatement *query = schemaLayout ? insertQuery(record, indexes) : insertStatement(record, indexes);
+    return query && runInsert(record, query, indexes);
 }
 
-QSqlQuery *VYNTableRecordStore::updateQuery(IVYNFieldSchema *field)
+VYNStatement *VYNTableRecordStore::updateQuery(IVYNFieldSchema *field)
 {
     auto it = m_updateQueries.constFind(field);
     if (it != m_updateQueries.constEnd())
         return it.value();
-    QSqlQuery *query = cachedQuery(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+    VYNStatement *query = cachedQuery(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                        .arg(quotedTable(), quoted(field->getFieldName()),
                                             quoted(m_schema->getKeyFieldName())));
     if (query)
@@ -364,7 +595,7 @@ QSqlQuery *VYNTableRecordStore::updateQuery(IVYNFieldSchema *field)
     return query;
 }
 
-QSqlQuery *VYNTableRecordStore::deleteQuery()
+VYNStatement *VYNTableRecordStore::deleteQuery()
 {
     if (!m_deleteQuery)
         m_deleteQuery = cachedQuery(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
@@ -392,12 +623,12 @@ bool VYNTableRecordStore::rereadRow(VYNRecord *record)
 
 void VYNTableRecordStore::restoreRowValues(VYNRecord *target, const QSqlRecord &row)
 {
-    QSqlRecord &buffer = target->record();
     for (int i = 0; i < row.count(); ++i) {
-        const int index = buffer.indexOf(row.fieldName(i));
+        const int index = target->storedIndexOf(row.fieldName(i));
         if (index >= 0)
-            buffer.setValue(index, row.value(i));
+            target->setStoredValue(index, row.value(i));
     }
+    ++m_positionsGeneration;
 }
 
 bool VYNTableRecordStore::doInsertRecordToTable(int position, const RecordPtr &record, bool exact,
@@ -411,8 +642,8 @@ bool VYNTableRecordStore::doInsertRecordToTable(int position, const RecordPtr &r
     if (!exact && (position < 0 || position > count))
         p = count;
     const int keyIndex = m_schema->getKeyFieldIndex();
-    const QVariant oldKey = keyIndex >= 0 ? row->record().value(keyIndex) : QVariant();
-    const QVariant oldPosition = recnoIndex() >= 0 ? row->record().value(recnoIndex()) : QVariant();
+    const QVariant oldKey = keyIndex >= 0 ? rowOf(row)->storedValue(keyIndex) : QVariant();
+    const QVariant oldPosition = recnoIndex() >= 0 ? rowOf(row)->storedValue(recnoIndex()) : QVariant();
 
     // A plain append is one statement; shifting others or reading defaults back makes a step.
     const bool shifting = recnoIndex() >= 0 && !exact && p < count;
@@ -436,9 +667,9 @@ bool VYNTableRecordStore::doInsertRecordToTable(int position, const RecordPtr &r
             savepoint->rollback();
         restorePositions(shifted);
         if (keyIndex >= 0)
-            row->record().setValue(keyIndex, oldKey);
+            rowOf(row)->setStoredValue(keyIndex, oldKey);
         if (recnoIndex() >= 0)
-            row->record().setValue(recnoIndex(), oldPosition);
+            rowOf(row)->setStoredValue(recnoIndex(), oldPosition);
         return false;
     }
     row->setAlone(false);
@@ -450,7 +681,7 @@ bool VYNTableRecordStore::doInsertRecordToTable(int position, const RecordPtr &r
                 prevId = previous->id();
         }
         m_model->addCommand(new VYNSQLiteModelCommand_AddRecord(m_schema->getTableName(), record->id(), prevId,
-                                                                commandFlag, row->record()));
+                                                                commandFlag, row->rowCopy()));
     }
     return true;
 }
@@ -467,8 +698,8 @@ bool VYNTableRecordStore::doBatchInsertRecordsToTable(const RecordList &records)
     for (const RecordPtr &record : records) {
         if (!dynamic_cast<VYNRecord *>(record.get()))
             return false;
-        previous.append({keyIndex >= 0 ? record->record().value(keyIndex) : QVariant(),
-                         recnoIndex() >= 0 ? record->record().value(recnoIndex()) : QVariant()});
+        previous.append({keyIndex >= 0 ? rowOf(record)->storedValue(keyIndex) : QVariant(),
+                         recnoIndex() >= 0 ? rowOf(record)->storedValue(recnoIndex()) : QVariant()});
     }
 
     VYNSavepoint savepoint(m_model);
@@ -486,9 +717,9 @@ bool VYNTableRecordStore::doBatchInsertRecordsToTable(const RecordList &records)
         savepoint.rollback();
         for (int j = 0; j < records.size(); ++j) {
             if (keyIndex >= 0)
-                records.at(j)->record().setValue(keyIndex, previous.at(j).key);
+                rowOf(records.at(j))->setStoredValue(keyIndex, previous.at(j).key);
             if (recnoIndex() >= 0)
-                records.at(j)->record().setValue(recnoIndex(), previous.at(j).position);
+                rowOf(records.at(j))->setStoredValue(recnoIndex(), previous.at(j).position);
         }
         return false;
     }
@@ -511,15 +742,15 @@ bool VYNTableRecordStore::doCopyRecord2Table(const RecordPtr &source, RecordPtr 
     // The new row takes the source's values by column name; its position is the end.
     RecordPtr copy = m_table->createRecord();
     auto *row = static_cast<VYNRecord *>(copy.get());
-    const QSqlRecord &sourceRow = source->record();
-    QSqlRecord &buffer = row->record();
-    for (int i = 0; i < buffer.count(); ++i) {
-        const int sourceIndex = sourceRow.indexOf(buffer.fieldName(i));
-        buffer.setValue(i, sourceIndex >= 0 && sourceRow.isGenerated(sourceIndex) ? sourceRow.value(sourceIndex)
-                                                                                   : QVariant());
+    const auto *sourceRecord = dynamic_cast<const VYNRecord *>(source.get());
+    const QSqlRecord sourceRow = sourceRecord ? sourceRecord->rowCopy() : source->record();
+    for (int i = 0; i < row->storedCount(); ++i) {
+        const int sourceIndex = sourceRow.indexOf(row->storedName(i));
+        row->setStoredValue(i, sourceIndex >= 0 && sourceRow.isGenerated(sourceIndex) ? sourceRow.value(sourceIndex)
+                                                                                       : QVariant());
     }
     if (m_schema->getKeyFieldIndex() >= 0)
-        buffer.setValue(m_schema->getKeyFieldIndex(), source->id());
+        row->setStoredValue(m_schema->getKeyFieldIndex(), source->id());
     if (recnoIndex() >= 0)
         setPosition(copy, count);
 
@@ -545,7 +776,7 @@ bool VYNTableRecordStore::doCopyRecord2Table(const RecordPtr &source, RecordPtr 
         if (const RecordPtr previous = getRecord(copy->recno() - 1))
             prevId = previous->id();
         m_model->addCommand(new VYNSQLiteModelCommand_AddRecord(m_schema->getTableName(), copy->id(), prevId, true,
-                                                                copy->record()));
+                                                                row->rowCopy()));
     }
     return true;
 }
@@ -557,14 +788,14 @@ bool VYNTableRecordStore::placeCopiedRecord(const RecordPtr &record, int sourceP
     list.removeOne(record);
     sortRecordListRecno(list);
     QList<PositionChange> changes;
-    QSqlQuery *update = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
+    VYNStatement *update = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
                                         .arg(quotedTable(), quoted(m_schema->getKeyFieldName())));
     if (!update)
         return false;
     const auto write = [&](const RecordPtr &target, int position) {
-        changes.append({target, target->record().value(recnoIndex())});
-        update->bindValue(0, position);
-        update->bindValue(1, target->id());
+        changes.append({target, rowOf(target)->storedValue(recnoIndex())});
+        update->bind(0, position);
+        update->bind(1, target->id());
         if (!update->exec()) {
             m_model->showSqlError(update->lastError());
             return false;
@@ -617,7 +848,7 @@ bool VYNTableRecordStore::doMoveRecordInTable(int from, int to)
                                                     : shiftPositions(from + 1, to, false, ok);
     if (!ok)
         return false;
-    const QVariant oldPosition = moved->record().value(recnoIndex());
+    const QVariant oldPosition = rowOf(moved)->storedValue(recnoIndex());
     setPosition(moved, to);
     QSqlQuery query(m_model->getDatabase());
     const bool written = m_model->execQuery(query, QStringLiteral("UPDATE %1 SET recno=%2 WHERE (%3=%4)")
@@ -628,7 +859,7 @@ bool VYNTableRecordStore::doMoveRecordInTable(int from, int to)
     if (!written || !savepoint.release()) {
         savepoint.rollback();
         restorePositions(shifted);
-        moved->record().setValue(recnoIndex(), oldPosition);
+        rowOf(moved)->setStoredValue(recnoIndex(), oldPosition);
         return false;
     }
     if (isRecording())
@@ -656,19 +887,19 @@ bool VYNTableRecordStore::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *fi
     const bool indexed = m_detailIndex.contains(field) || field->getFieldIndex() == m_schema->getKeyFieldIndex();
     if (indexed)
         removeRecordFromIndexes(held);
-    QSqlQuery *query = updateQuery(field);
+    VYNStatement *query = updateQuery(field);
     bool ok = false;
     if (query) {
-        query->bindValue(0, value);
-        query->bindValue(1, oldId);
+        query->bind(0, value);
+        query->bind(1, oldId);
         ok = query->exec();
         if (!ok)
             m_model->showSqlError(query->lastError());
     }
     if (ok) {
-        held->record().setValue(field->getFieldIndex(), value);
+        rowOf(held)->setStoredValue(field->getFieldIndex(), value);
         if (record != held.get())
-            record->record().setValue(field->getFieldIndex(), value);
+            rowOf(record)->setStoredValue(field->getFieldIndex(), value);
     }
     if (indexed)
         addRecordToIndexes(held);
@@ -738,9 +969,21 @@ bool VYNTableRecordStore::removeRecord(const RecordPtr &record)
             }
         }
     }
-    if (!doRemoveDetailRecords_Cascade(list))
+    // Without tables that refer to this one the removal is the record's own.
+    const bool leaf = selfField.isEmpty() && !hasDetailTables();
+    if (!(leaf ? batchRemoveRecords_Direct(list) : doRemoveDetailRecords_Cascade(list)))
         return false;
     return transaction.commit();
+}
+
+bool VYNTableRecordStore::hasDetailTables() const
+{
+    const QMap<IVYNFieldSchema *, IVYNTable *> &links = m_schema->getDetailLinks();
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+        if (it.value() && it.value()->getTableName() != m_schema->getTableName())
+            return true;
+    }
+    return false;
 }
 
 bool VYNTableRecordStore::removeRecords(const RecordList &records)
@@ -879,10 +1122,10 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
         QSqlQuery query(m_model->getDatabase());
         ok = m_model->execQuery(query, QStringLiteral("DELETE FROM %1").arg(quotedTable()));
     } else {
-        QSqlQuery *query = deleteQuery();
+        VYNStatement *query = deleteQuery();
         ok = query != nullptr;
         for (int i = 0; ok && i < list.size(); ++i) {
-            query->bindValue(0, list.at(i)->id());
+            query->bind(0, list.at(i)->id());
             ok = query->exec();
             if (!ok)
                 m_model->showSqlError(query->lastError());
@@ -895,17 +1138,17 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
             if (!seen.contains(record.get()))
                 remaining.insert(record->recno(), record);
         }
-        QSqlQuery *update = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
+        VYNStatement *update = cachedQuery(QStringLiteral("UPDATE %1 SET recno=? WHERE %2=?")
                                             .arg(quotedTable(), quoted(m_schema->getKeyFieldName())));
         ok = update != nullptr;
         int j = 0;
         for (auto it = remaining.constBegin(); ok && it != remaining.constEnd(); ++it, ++j) {
             if (it.key() == j)
                 continue;
-            renumbered.append({it.value(), it.value()->record().value(index)});
+            renumbered.append({it.value(), rowOf(it.value())->storedValue(index)});
             setPosition(it.value(), j);
-            update->bindValue(0, j);
-            update->bindValue(1, it.value()->id());
+            update->bind(0, j);
+            update->bind(1, it.value()->id());
             ok = update->exec();
             if (!ok)
                 m_model->showSqlError(update->lastError());
@@ -924,7 +1167,7 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
         QMap<int, int> nextIds;
         QVector<QSqlRecord> rows;
         for (const RecordPtr &record : qAsConst(list)) {
-            rows.append(record->record());
+            rows.append(rowOf(record)->rowCopy());
             if (index >= 0)
                 nextIds.insert(record->id(), snapshot.value(record->recno() + 1, -1));
         }
@@ -965,9 +1208,9 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
     }
     bool ok = false;
     if (hasKey()) {
-        QSqlQuery *query = deleteQuery();
+        VYNStatement *query = deleteQuery();
         if (query) {
-            query->bindValue(0, record->id());
+            query->bind(0, record->id());
             ok = query->exec();
             if (!ok)
                 m_model->showSqlError(query->lastError());
@@ -986,7 +1229,7 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
     keepRemoved(record);
     if (isRecording())
         m_model->addCommand(new VYNSQLiteModelCommand_RemoveRecord(m_schema->getTableName(), record->id(), nextId,
-                                                                   record->record()));
+                                                                   rowOf(record)->rowCopy()));
     m_table->notifyAfterDeleteRecord(record);
     return true;
 }
@@ -1043,8 +1286,12 @@ void VYNTableRecordStore::clearFieldForRecords(const QString &field, const Recor
 
 void VYNTableRecordStore::resyncFromDatabase()
 {
-    struct Forget { QHash<int, RecordPtr> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
+    struct Forget { QHash<int, std::weak_ptr<IVYNRecord>> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
+    // Rows not read yet are read from the database as it is when they are needed.
+    if (!m_loaded)
+        return;
     QSqlQuery query(m_model->getDatabase());
+    query.setForwardOnly(true);
     if (!m_model->execQuery(query, QStringLiteral("SELECT * FROM %1").arg(quotedTable())))
         return;
     m_valueCache.clear();
@@ -1082,7 +1329,7 @@ void VYNTableRecordStore::resyncFromDatabase()
         const int id = row.value(keyIndex).toInt();
         const RecordPtr record = findByID(id);
         if (!record) {
-            RecordPtr added = m_removedInTransaction.value(id);
+            RecordPtr added = m_removedInTransaction.value(id).lock();
             if (added)
                 restoreRowValues(static_cast<VYNRecord *>(added.get()), row);
             else
@@ -1092,10 +1339,10 @@ void VYNTableRecordStore::resyncFromDatabase()
             continue;
         }
         QStringList changed;
-        QSqlRecord &buffer = record->record();
+        const VYNRecord *buffer = rowOf(record);
         for (int i = 0; i < row.count(); ++i) {
-            const int index = buffer.indexOf(row.fieldName(i));
-            if (index >= 0 && !sameValue(buffer.value(index), row.value(i)))
+            const int index = buffer->storedIndexOf(row.fieldName(i));
+            if (index >= 0 && !sameValue(buffer->storedValue(index), row.value(i)))
                 changed.append(row.fieldName(i));
         }
         if (changed.isEmpty())
