@@ -29,10 +29,12 @@ IVYNRecordPtr VYNSQLiteModelSimpleCommand::restoredRecord(VYNTable *table, const
     IVYNTableSchema *schema = table->getTableSchema();
     const IVYNRecordPtr record = table->newRecord();
     table->restoreRecordRow(record, row);
-    if (schema->getKeyFieldIndex() >= 0)
-        if (auto *row = dynamic_cast<VYNRecord *>(record.get()))
-            row->setStoredValue(schema->getKeyFieldIndex(), id);
-        else
-            record->record().setValue(schema->getKeyFieldIndex(), id);
+    const int key = schema->getKeyFieldIndex();
+    if (key < 0)
+        return record;
+    if (auto *stored = dynamic_cast<VYNRecord *>(record.get()))
+        stored->setStoredValue(key, id);
+    else
+        record->record().setValue(key, id);
     return record;
 }
