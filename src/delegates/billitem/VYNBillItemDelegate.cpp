@@ -8,17 +8,9 @@
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemAmountCalculator.h"
-#include "VYNBillItemData.h"
-#include "VYNBillItemEmptyPriceData.h"
-#include "VYNExpandColDetailData.h"
-#include "VYNPDFPageData.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
-#include "VYNGraph.h"
-
-#include "VYNCWLogin.h"
-#include "VYNCollaborator.h"
-#include "VYNUser.h"
 
 #include "VYNLog.h"
 #include "kvdcommon.h"
@@ -42,22 +34,18 @@ const char *const kFixedProjectGuids[] = {"{fb614a65-ea1d-4fa3-800d-22569335a873
 
 VYNBillItemDelegate::VYNBillItemDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
     : VYNProjectDelegate(model, owner)
+    , d(new VYNBillItemDelegatePrivate(*this))
 {
-    m_projectKind = projectKind();
-    // Looked up once: the question comes with every changed quantity, rate and amount.
-    eTenderPageTable = findTable(QStringLiteral("ETenderPage"));
-    expandColumnTable = findTable(QStringLiteral("BEExpandColumn"));
-    loadProjectSettings();
+    d->loadProjectSettings();
     registerEventHandler();
-    createCalcCaches();
+    d->createCalcCaches();
 }
 
 VYNBillItemDelegate::~VYNBillItemDelegate()
 {
     unRegisterEventHandler();
-    destroyCalcCaches();
-    delete amountCalculator;
-    amountCalculator = nullptr;
+    d->destroyCalcCaches();
+    d->amountCalculator.reset();
 }
 
 void VYNBillItemDelegate::createAmountCalculator()
@@ -67,35 +55,43 @@ void VYNBillItemDelegate::createAmountCalculator()
 
 void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calculator)
 {
-    if (calculator == amountCalculator)
+    if (calculator == d->amountCalculator.get())
         return;
-    delete amountCalculator;
-    amountCalculator = calculator;
-    if (!amountCalculator)
+    d->amountCalculator.reset(calculator);
+    if (!calculator)
         return;
     // Formula values are worked out once per column and item until a change drops them.
-    amountCalculator->setExpandColCache(
+    calculator->setExpandColCache(
         [this](VYNGetFieldValueType valueType, int expandColumnId, int billItemId, const std::function<double()> &compute) {
-            return amountExpandColumnData ? amountExpandColumnData->getValue(valueType, expandColumnId, billItemId, compute)
-                                          : compute();
+            return d->amountExpandColumnData
+                       ? d->amountExpandColumnData->getValue(valueType, expandColumnId, billItemId, compute)
+                       : compute();
         });
 }
 
-IVYNBillElementDelegate *VYNBillItemDelegate::billElements()
+VYNBillItemAmountCalculator *VYNBillItemDelegate::amounts() const
 {
-    IVYNProjectDelegates *registry = projectDelegatesInterface();
-    return registry ? registry->billElementDelegate() : nullptr;
+    return d->amountCalculator.get();
 }
 
-IVYNPricingItemDelegate *VYNBillItemDelegate::pricingItems()
+bool VYNBillItemDelegate::isNewDatabaseLayout() const
 {
-    IVYNProjectDelegates *registry = projectDelegatesInterface();
-    return registry ? registry->pricingItemDelegate() : nullptr;
+    return d->newDatabaseLayout;
 }
 
-IVYNTable *VYNBillItemDelegate::billItemTable()
+bool VYNBillItemDelegate::isConsultantMode() const
 {
-    return findTable(QStringLiteral("BillItem"));
+    return d->consultantMode;
+}
+
+bool VYNBillItemDelegate::isIgnoringNotUsed() const
+{
+    return d->ignoreNotUsed;
+}
+
+VYNAmountExpandColDetailData *VYNBillItemDelegate::amountExpandColDetailData() const
+{
+    return d->amountExpandColumnData.get();
 }
 
 bool VYNBillItemDelegate::applicationFlag(const char *name)
@@ -115,93 +111,25 @@ bool VYNBillItemDelegate::isReplaying()
     return center && center->undoRedoState() != None;
 }
 
-void VYNBillItemDelegate::loadProjectSettings()
-{
-    if (IVYNBillElementDelegate *elements = billElements()) {
-        if (const IVYNRecordPtr root = elements->getProjectRootElement(projectGuid())) {
-            for (int kind : {6, 7}) {
-                const IVYNRecordList columns = elements->getExpandColumns(root, kind);
-                if (!columns.isEmpty() && columns.first())
-                    projectExpandColumns.insert(kind, columns.first());
-            }
-        }
-    }
-    readDatabaseVersionFlag();
-    VYNCWLogin *login = VYNCollaborator::getInstance()->loginManager();
-    VYNUser *user = login ? login->currentUser() : nullptr;
-    consultantMode = user && user->version() == VYNUser::ConsultantVersion;
-}
-
-void VYNBillItemDelegate::readDatabaseVersionFlag()
-{
-    newDatabaseLayout = false;
-    IVYNTable *info = findTable(QStringLiteral("DatabaseInfo"));
-    const IVYNRecordPtr first = info ? info->firstRecord() : IVYNRecordPtr();
-    if (!first)
-        return;
-    const QStringList parts = first->asString(QStringLiteral("DBVersion")).split(QLatin1Char('.'));
-    // A version without a fourth part is read as an old layout.
-    if (parts.size() < 4)
-        return;
-    bool ok = false;
-    const int layout = parts.at(3).toInt(&ok, 10);
-    newDatabaseLayout = ok && layout >= 39;
-}
-
 void VYNBillItemDelegate::registerEventHandler()
 {
-    if (billItemEventHandler)
+    if (d->billItemEventHandler)
         return;
-    billItemEventHandler =
-        VYNDBEventHandlerFactory::createEventHandler(model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemDelegate);
+    d->billItemEventHandler.reset(VYNDBEventHandlerFactory::createEventHandler(
+        model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemDelegate));
     const QString guid = projectGuid();
     for (const char *fixed : kFixedProjectGuids) {
         if (guid.compare(QLatin1String(fixed), Qt::CaseInsensitive) == 0)
             return;
     }
-    pricingItemEventHandler = VYNDBEventHandlerFactory::createEventHandler(
-        model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemPricingItem);
+    d->pricingItemEventHandler.reset(VYNDBEventHandlerFactory::createEventHandler(
+        model(), this, VYNDBEventHandlerFactory::BillItem, VYNDBEventHandlerFactory::BillItemPricingItem));
 }
 
 void VYNBillItemDelegate::unRegisterEventHandler()
 {
-    delete billItemEventHandler;
-    billItemEventHandler = nullptr;
-    delete pricingItemEventHandler;
-    pricingItemEventHandler = nullptr;
-}
-
-void VYNBillItemDelegate::createCalcCaches()
-{
-    IVYNBillElementDelegate *elements = billElements();
-    billItemData = new VYNBillItemData(model(), elements ? elements->deletingElementIds() : nullptr);
-    m_pdfPageData = new VYNPDFPageData(model());
-    m_emptyPriceData = new VYNBillItemEmptyPriceData(model(), m_pdfPageData);
-    amountExpandColumnData = new VYNAmountExpandColDetailData(model(), gfvDisplayText);
-    expandColumnData = new VYNExpandColDetailData(model(), billItemData);
-    expandColumnData->initGetExpandTypeFunction([this](int expandColumnId) { return expandColumnKindById(expandColumnId); });
-    expandColumnData->initCanInputValueFunction(
-        [this](const IVYNRecordPtr &item, const IVYNRecordPtr &column, const IVYNRecordPtr &detail) {
-            return canInputExpandValue(item, column, detail);
-        });
-    amountGraph = new VYNGraph;
-}
-
-void VYNBillItemDelegate::destroyCalcCaches()
-{
-    // A cache that points at another goes first.
-    delete expandColumnData;
-    expandColumnData = nullptr;
-    delete billItemData;
-    billItemData = nullptr;
-    delete m_emptyPriceData;
-    m_emptyPriceData = nullptr;
-    delete m_pdfPageData;
-    m_pdfPageData = nullptr;
-    delete amountExpandColumnData;
-    amountExpandColumnData = nullptr;
-    delete amountGraph;
-    amountGraph = nullptr;
+    d->billItemEventHandler.reset();
+    d->pricingItemEventHandler.reset();
 }
 
 bool VYNBillItemDelegate::takeNegativeValueFlag()
@@ -213,17 +141,17 @@ bool VYNBillItemDelegate::takeNegativeValueFlag()
 
 VYNPDFPageData *VYNBillItemDelegate::pdfPageData()
 {
-    return m_pdfPageData;
+    return d->pdfPageData.get();
 }
 
 VYNBillItemEmptyPriceData *VYNBillItemDelegate::emptyPriceData()
 {
-    return m_emptyPriceData;
+    return d->emptyPriceData.get();
 }
 
 VYNExpandColDetailData *VYNBillItemDelegate::expandColDetailData()
 {
-    return expandColumnData;
+    return d->expandColumnData.get();
 }
 
 // Table observer ------------------------------------------------------------------------------
@@ -231,7 +159,7 @@ VYNExpandColDetailData *VYNBillItemDelegate::expandColDetailData()
 void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
                                                   const QString &fieldName)
 {
-    if (m_projectKind == 5 || m_projectKind == 3 || !record)
+    if (d->projectKind == 5 || d->projectKind == 3 || !record)
         return;
     const QString table = tableNameOf(record);
     if (isSameName(table, QStringLiteral("BillItemQtyDetail"))) {
@@ -341,7 +269,7 @@ void VYNBillItemDelegate::doBeforeUpdateFieldEvent(const std::shared_ptr<IVYNRec
 
 void VYNBillItemDelegate::onQtyDetailChanged(const IVYNRecordPtr &detail)
 {
-    if (m_projectKind == 5 || m_projectKind == 3 || !detail || isReplaying())
+    if (d->projectKind == 5 || d->projectKind == 3 || !detail || isReplaying())
         return;
     static const QStringList takeoffWords{QStringLiteral("JOVQTY"), QStringLiteral("MXDQTY"),
                                           QStringLiteral("KTLQTY")};
@@ -387,7 +315,7 @@ void VYNBillItemDelegate::onItemBreakdownChanged(const IVYNRecordPtr &line)
 
 void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
 {
-    if (m_projectKind == 3 || m_projectKind == 5 || isReplaying() || !item)
+    if (d->projectKind == 3 || d->projectKind == 5 || isReplaying() || !item)
         return;
     const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
     if (!parent)
@@ -418,13 +346,13 @@ void VYNBillItemDelegate::afterBillItemInserted(const IVYNRecordPtr &item)
 
 void VYNBillItemDelegate::afterBillItemDeleted(const IVYNRecordPtr &item)
 {
-    if (m_projectKind == 3 || m_projectKind == 5 || isReplaying() || !item)
+    if (d->projectKind == 3 || d->projectKind == 5 || isReplaying() || !item)
         return;
     if (item->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         clearDependentNetAmounts(item, false);
     // Amount values cached for the row go with it, whether or not it had a parent.
-    if (amountExpandColumnData)
-        amountExpandColumnData->removeAmountExpandColCache(item);
+    if (d->amountExpandColumnData)
+        d->amountExpandColumnData->removeAmountExpandColCache(item);
     // The deleted row still names its parent.
     const IVYNRecordPtr parent = findBillItemById(item->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)

@@ -21,9 +21,7 @@
 class IVYNTable;
 class VYNAmountExpandColDetailData;
 class VYNBillItemAmountCalculator;
-class VYNBillItemData;
-class VYNDBEventHandler;
-class VYNGraph;
+class VYNBillItemDelegatePrivate;
 class IVYNBillElementDelegate;
 class IVYNETenderDelegate;
 class IVYNSubConDelegate;
@@ -368,9 +366,9 @@ public:
     QStringList customElementCodes(bool withoutRepeats, bool sorted) override;
 
     // The settings read once at construction.
-    bool isNewDatabaseLayout() const { return newDatabaseLayout; }
-    bool isConsultantMode() const { return consultantMode; }
-    bool isIgnoringNotUsed() const { return ignoreNotUsed; }
+    bool isNewDatabaseLayout() const;
+    bool isConsultantMode() const;
+    bool isIgnoringNotUsed() const;
     int amountBatchDepth() const { return batchDepth; }
 
     // Value and expression writers of the internals; true when written.
@@ -411,7 +409,7 @@ public:
                                                  const IVYNRecordList &candidates);
     void removeElementAmountExpandColCache(const IVYNRecordPtr &element);
     void updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds);
-    VYNAmountExpandColDetailData *amountExpandColDetailData() const { return amountExpandColumnData; }
+    VYNAmountExpandColDetailData *amountExpandColDetailData() const;
 
     // E-tender page modify status: the columns (2 unit, 3 quantity, 4 rate, 5 and 25 amount) in which the
     // element's page no longer shows what its items hold.
@@ -551,21 +549,14 @@ protected:
     // Takes the calculator over (a previous one is deleted) and gives it the amount expand-column cache.
     void setAmountCalculator(VYNBillItemAmountCalculator *calculator);
     // Null until the registry has called createAmountCalculator.
-    VYNBillItemAmountCalculator *amounts() const { return amountCalculator; }
+    VYNBillItemAmountCalculator *amounts() const;
 
 private:
-    struct ExprSources;
+    friend class VYNBillItemDelegatePrivate;
 
-    IVYNBillElementDelegate *billElements();
-    IVYNPricingItemDelegate *pricingItems();
-    IVYNTable *billItemTable();
+
     // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
     static QString detailTableOfKind(int kind);
-    // Construction steps.
-    void loadProjectSettings();
-    void readDatabaseVersionFlag();
-    void createCalcCaches();
-    void destroyCalcCaches();
 
     // Creation.
     VYNRecordListItem newBillItemValues(int itemType);
@@ -712,8 +703,6 @@ private:
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
     // Resets a field unless the same reset is already under way further up: formulas that name each other end.
     bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
-    IVYNETenderDelegate *eTenders();
-    IVYNSubConDelegate *subcontracts();
     void removeUnkeptRows(const QString &tableName);
     static void clearIfSet(const IVYNRecordPtr &record, const QStringList &fields);
     double subcontractRate(const IVYNRecordPtr &item);
@@ -722,36 +711,20 @@ private:
     IVYNRecordList elementExpandColumnsA;
     IVYNRecordList elementExpandColumnsB;
     bool expandColumnCacheActive = false;
-    QMap<int, IVYNRecordPtr> projectExpandColumns;
-    VYNDBEventHandler *billItemEventHandler = nullptr;
-    VYNDBEventHandler *pricingItemEventHandler = nullptr;
-    VYNBillItemData *billItemData = nullptr;
-    VYNBillItemEmptyPriceData *m_emptyPriceData = nullptr;
-    VYNPDFPageData *m_pdfPageData = nullptr;
-    VYNAmountExpandColDetailData *amountExpandColumnData = nullptr;
-    VYNExpandColDetailData *expandColumnData = nullptr;
-    VYNGraph *amountGraph = nullptr;
     QHash<int, IVYNRecordPtr> pendingReferenceUpdates;
     IVYNRecordList pendingNetAmountParents;
     IVYNRecordList pendingAdjAmountParents;
     IVYNRecordList pendingAmountParents;
-    VYNBillItemAmountCalculator *amountCalculator = nullptr;
-    bool newDatabaseLayout = false;
-    bool consultantMode = false;
     int batchDepth = 0;
     bool rollUpEnabled = true;
-    int m_projectKind = 0;
     bool pasteCacheActive = false;
     // While a paste of cell details is open: the rate expand columns per bill element, and per
     // bill element the columns by Description.
     QHash<int, IVYNRecordList> pasteLookupCacheA;
     QHash<int, QHash<QString, IVYNRecordPtr>> pasteLookupCacheB;
     QString applyUnit;
-    bool ignoreNotUsed = false;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
-    IVYNTable *eTenderPageTable = nullptr;
-    IVYNTable *expandColumnTable = nullptr;
     QSet<QString> resetsInProgress;
     // The change that the expand-column recalculation is working on.
     struct ExpandChange {
@@ -760,4 +733,6 @@ private:
         QString variable;
     };
     ExpandChange currentExpandChange;
+
+    std::unique_ptr<VYNBillItemDelegatePrivate> d;
 };

@@ -1,6 +1,7 @@
 // What follows a changed field: derived values reset so the record model works them out again,
 // amounts passed up the tree at once or at the end of a batch, and the clearing operations.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -397,9 +398,9 @@ void VYNBillItemDelegate::endAmountBatch()
     if (batchDepth != 0)
         return;
     IVYNBillItemDelegate *self = this;
-    if (amountGraph && amountGraph->count() > 0) {
-        IVYNTable *table = billItemTable();
-        amountGraph->calc([&](VYNGraph::Vertex *vertex) {
+    if (d->amountGraph && d->amountGraph->count() > 0) {
+        IVYNTable *table = d->billItemTable();
+        d->amountGraph->calc([&](VYNGraph::Vertex *vertex) {
             const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
             if (!row)
                 return;
@@ -409,11 +410,11 @@ void VYNBillItemDelegate::endAmountBatch()
             if (origin && !origin->isNull(QStringLiteral("ReferenceStatus")))
                 row->setAsVariant(QStringLiteral("ReferenceStatus"), origin->asVariant(QStringLiteral("ReferenceStatus")));
         });
-        amountGraph->calc([&](VYNGraph::Vertex *vertex) {
+        d->amountGraph->calc([&](VYNGraph::Vertex *vertex) {
             if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
                 self->applyBreakdownUnitFromSibling(row);
         });
-        amountGraph->clear();
+        d->amountGraph->clear();
         pendingReferenceUpdates.clear();
     }
     // The flush resets parents itself; the hooks must not queue them again meanwhile.
@@ -436,14 +437,14 @@ void VYNBillItemDelegate::endAmountBatch()
 
 void VYNBillItemDelegate::addAmountItem(const IVYNRecordPtr &record)
 {
-    if (record && amountGraph)
-        amountGraph->insert(QString::number(record->id()));
+    if (record && d->amountGraph)
+        d->amountGraph->insert(QString::number(record->id()));
 }
 
 void VYNBillItemDelegate::addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to)
 {
-    if (from && to && amountGraph)
-        amountGraph->setEdge(QString::number(from->id()), QString::number(to->id()));
+    if (from && to && d->amountGraph)
+        d->amountGraph->setEdge(QString::number(from->id()), QString::number(to->id()));
 }
 
 void VYNBillItemDelegate::resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName)
@@ -465,7 +466,7 @@ void VYNBillItemDelegate::resetDeferredAmounts(const IVYNRecordList &records, co
             parent = parent->masterRecord(QStringLiteral("ItemPID"));
         }
     }
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     // Children come before their parents in the graph's order.
     graph.calc([&](VYNGraph::Vertex *vertex) {
         const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
@@ -537,10 +538,10 @@ void VYNBillItemDelegate::clearRateAndReferences(const IVYNRecordPtr &record)
         return;
     clearRate(record, -1);
     if (hasRateBuildUp(record)) {
-        if (IVYNPricingItemDelegate *pricing = pricingItems())
+        if (IVYNPricingItemDelegate *pricing = d->pricingItems())
             pricing->clearBillItemPricing(record, true, false, true);
     }
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     if (subcons && subcons->hasSubconRateDetails(record))
         subcons->removeSubconRateDetails(record);
     record->setIsNull(QStringLiteral("ReferenceStatus"));
@@ -556,7 +557,7 @@ void VYNBillItemDelegate::clearRatesOfBill(const IVYNRecordPtr &record)
 {
     if (IVYNTable *rates = findTable(QStringLiteral("BERateExpandColumnDetail")))
         rates->resetCalculatorFieldData(QStringLiteral("Rate"));
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = record ? record->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     const IVYNRecordPtr billRow = elements && element ? elements->getBillHeadBillItem(element) : IVYNRecordPtr();
     for (const IVYNRecordPtr &row : allDescendants(billRow))

@@ -1,6 +1,7 @@
 // What each cell of a bill item row shows: the value of its field by name, the texts of Amount and
 // Remark, the names of item types, and the defaults put back into cleared ratio and amount cells.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNSQLiteModel.h"
@@ -82,7 +83,7 @@ QVariant VYNBillItemDelegate::cellValue(const VYNBillItemFieldData &data, int va
     if (isSameName(name, "ElementCodeID") && data.field)
         return elementCodeText(data.record);
     if (isSameName(name, "TradeCodeID"))
-        return m_projectKind == 5 ? data.record->asVariant(QStringLiteral("Trade")) : QVariant(tradeCodeText(data.record));
+        return d->projectKind == 5 ? data.record->asVariant(QStringLiteral("Trade")) : QVariant(tradeCodeText(data.record));
     if (isSameName(name, "TradeFactor") && data.field)
         return tradeFactorText(data);
     if (isSameName(name, "TradeQty"))
@@ -94,7 +95,7 @@ QString VYNBillItemDelegate::itemTypeCellText(const IVYNRecordPtr &record)
 {
     const int type = itemType(record, false);
     if (type == billitem::biBillHead) {
-        IVYNBillElementDelegate *elements = billElements();
+        IVYNBillElementDelegate *elements = d->billElements();
         const IVYNRecordPtr element =
             findRecordById(QStringLiteral("BillElement"), record->asInteger(QStringLiteral("BillElementID"), true));
         if (elements && element && elements->isPreliminaries(element))
@@ -211,9 +212,9 @@ QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &record, const int
     case 3:
         return tr("说明项");
     case 5:
-        return m_projectKind == 5 ? tr("类别") : tr("章");
+        return d->projectKind == 5 ? tr("类别") : tr("章");
     case 6:
-        return m_projectKind == 5 ? tr("子类别") : tr("节");
+        return d->projectKind == 5 ? tr("子类别") : tr("节");
     case 7:
         return tr("页");
     case 8:
@@ -279,7 +280,7 @@ int VYNBillItemDelegate::styleType(const IVYNRecordPtr &record, int itemType)
     case 4:
         return 8;
     case 5: {
-        IVYNBillElementDelegate *elements = billElements();
+        IVYNBillElementDelegate *elements = d->billElements();
         const IVYNRecordPtr element =
             findRecordById(QStringLiteral("BillElement"), record->asInteger(QStringLiteral("BillElementID"), true));
         return elements && element && elements->getItemKind(element) == 2 ? 13 : 0;

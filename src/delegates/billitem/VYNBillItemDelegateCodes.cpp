@@ -1,6 +1,7 @@
 // Pricing codes typed into a bill item: splitting, checking and joining code texts, the build-up lines
 // they stand for, and the description and unit that a new item takes from them.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
@@ -25,7 +26,7 @@ QString VYNBillItemDelegate::joinPricingCodes(const QStringList &codes)
 bool VYNBillItemDelegate::isValidPricingCodeText(const QString &text)
 {
     const QString code = text.trimmed();
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (code.isEmpty() || !pricing)
         return true;
     IVYNBillItemDelegate *self = this;
@@ -39,7 +40,7 @@ bool VYNBillItemDelegate::isValidPricingCodeText(const QString &text)
 
 bool VYNBillItemDelegate::addPricingItemByCode(const IVYNRecordPtr &item, const QString &code, IVYNRecordPtr resource)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return false;
     const QString trimmedCode = code.trimmed();
@@ -74,20 +75,20 @@ bool VYNBillItemDelegate::addPricingItemsByCodes(const IVYNRecordPtr &item, cons
 
 bool VYNBillItemDelegate::keepOnlyCodeReference(const IVYNRecordPtr &item, const QString &code)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return pricing && pricing->keepOnlyResourceCode(item, code);
 }
 
 bool VYNBillItemDelegate::removeCodeReferences(const IVYNRecordPtr &item, const QStringList &codes)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return pricing && pricing->removeResourceLinesByCode(item, codes);
 }
 
 bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
 {
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!record || !pricing)
         return false;
     IVYNBillItemDelegate *self = this;
@@ -114,7 +115,7 @@ bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QS
 
 QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return QString();
     QStringList codes = pricing->resourceCodesOfBillItem(item);
@@ -129,7 +130,7 @@ QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)
 
 QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const IVYNRecordPtr relation = item ? pricingItemRelation(item->id()) : IVYNRecordPtr();
     const IVYNRecordPtr top =
         pricing && relation ? pricing->findItemById(relation->asInteger(QStringLiteral("PricingItemID"), true))

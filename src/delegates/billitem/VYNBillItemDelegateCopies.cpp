@@ -1,6 +1,7 @@
 // Copying rates, quantities and expand-column values from one bill item to another, the typed
 // expression state of expand details, and the clean-up of quantity sources and pricing.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
@@ -69,16 +70,16 @@ bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
         return true;
     const bool buildUp = hasRateBuildUp(source);
     if (buildUp) {
-        IVYNPricingItemDelegate *pricing = pricingItems();
+        IVYNPricingItemDelegate *pricing = d->pricingItems();
         if (!pricing || !pricing->copyBillItemPricing(source, target)) {
             VYN_LOG_ERROR(QStringLiteral("The build-up of bill item %1 could not be copied").arg(source->id()));
             return false;
         }
     }
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     if (subcons && !subcons->copySubconRateDetails(source, target, true))
         return false;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const bool sourceColumns = hasExpandColumns(source, 2);
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
     const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
@@ -120,7 +121,7 @@ bool VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, c
 {
     if (rateType(source) != billitem::rtAmountOnly)
         return true;
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     if (!subcons) {
         VYN_LOG_ERROR(QStringLiteral("No subcontract delegate: the subcontract rates of bill item %1 cannot be copied")
                           .arg(source->id()));
@@ -232,7 +233,7 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
         target->setAsVariant(QStringLiteral("Description"), source->asVariant(QStringLiteral("Description")));
         return;
     }
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
     const IVYNRecordList sourceColumns = elements && sourceBill ? elements->getExpandColumns(sourceBill, 3) : IVYNRecordList();
     if (sourceColumns.isEmpty())
@@ -296,7 +297,7 @@ bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &item, int expan
     const int type = itemType(item, true);
     if (type != 1 && type != 4)
         return false;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr column = elements ? elements->getExpandColumn(expandColumnId) : IVYNRecordPtr();
     IVYNBillItemDelegate *self = this;
     const IVYNRecordPtr detail =

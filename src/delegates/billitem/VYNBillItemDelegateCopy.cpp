@@ -1,6 +1,7 @@
 // Copying a bill item: the row with its values, then the quantity, rate,
 // expand-column and breakdown copiers, then the rules of its item type.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNProjectDelegates.h"
@@ -94,7 +95,7 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
     if (request.parent) {
         parentId = request.parent->id();
     } else {
-        IVYNBillElementDelegate *elements = billElements();
+        IVYNBillElementDelegate *elements = d->billElements();
         const IVYNRecordPtr mirror = elements ? elements->getHeadBillItemById(request.billElementID) : IVYNRecordPtr();
         if (!mirror)
             return IVYNRecordPtr();
@@ -105,7 +106,7 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
     // The copy is one unit: a row with part of its source left out is no copy.
     VYNOwnTransaction transaction(model());
     const IVYNRecordPtr copy = insertRecordItem(request.position, values);
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     // A row the table refused is no copy.
     if (!copy || !table || table->findByID(copy->id()) != copy)
         return IVYNRecordPtr();
@@ -180,7 +181,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
             copy->setAsVariant(name, field->asVariant());
     }
 
-    if (m_projectKind == 5)
+    if (d->projectKind == 5)
         copy->setAsString(QStringLiteral("Code"), itemCodeText(copy));
 
     const int expandMode = request.options.expandColumnMode;
@@ -189,7 +190,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
         if (!copyAmountExpandColumnValues(source, copy, expandMode))
             return QStringLiteral("its amount expand-column values could not be copied");
         for (int kind : {8, 9}) {
-            if (!copyExpandColumnValues(this, billElements(), source, copy, expandMode, kind))
+            if (!copyExpandColumnValues(this, d->billElements(), source, copy, expandMode, kind))
                 return QStringLiteral("its contractor expand-column values could not be copied");
         }
     }
@@ -212,9 +213,9 @@ void VYNBillItemDelegate::discardCopy(const IVYNRecordPtr &copy)
 {
     // Inside a caller's transaction the half-made row goes with what hangs on it; the caller's
     // rollback takes back the rest.
-    if (IVYNPricingItemDelegate *pricing = pricingItems())
+    if (IVYNPricingItemDelegate *pricing = d->pricingItems())
         pricing->deleteBillItemPricing(copy);
-    if (IVYNTable *table = billItemTable()) {
+    if (IVYNTable *table = d->billItemTable()) {
         if (table->findByID(copy->id()))
             table->removeRecord(copy);
     }

@@ -1,5 +1,6 @@
 // Expand-column value rows, quantity sources, pricing links and default texts of bill items.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
@@ -40,7 +41,7 @@ QString VYNBillItemDelegate::detailTableOfKind(int kind)
 
 int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 {
-    if (IVYNBillElementDelegate *elements = billElements())
+    if (IVYNBillElementDelegate *elements = d->billElements())
         return elements->getExpandColumnType(expandColumnId);
     const IVYNRecordPtr column = findRecordById(QStringLiteral("BEExpandColumn"), expandColumnId);
     return column ? column->asInteger(QStringLiteral("ItemType"), true) : -1;
@@ -48,14 +49,14 @@ int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 
 bool VYNBillItemDelegate::hasExpandColumns(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     return elements && element && elements->hasExpandColumns(element, kind);
 }
 
 bool VYNBillItemDelegate::billHasExpandColumnOfKind(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = levelOneElementOfItem(item);
     return elements && bill && elements->getExpandColumnCount(bill->id(), kind) > 0;
 }
@@ -88,8 +89,8 @@ IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item,
 {
     if (!item)
         return IVYNRecordPtr();
-    if (expandColumnData)
-        return expandColumnData->getExpandColDetail(item->id(), expandColumnId);
+    if (d->expandColumnData)
+        return d->expandColumnData->getExpandColDetail(item->id(), expandColumnId);
     const int kind = expandColumnKindById(expandColumnId);
     IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
     if (!table)
@@ -123,7 +124,7 @@ IVYNRecordPtr VYNBillItemDelegate::obtainExpandColumnDetail(const IVYNRecordPtr 
 IVYNRecordList VYNBillItemDelegate::expandColumnDetails(const IVYNRecordPtr &item, int kind)
 {
     IVYNRecordList details;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     if (!elements || !element)
         return details;
@@ -138,7 +139,7 @@ IVYNRecordList VYNBillItemDelegate::billExpandColumnDetails(const IVYNRecordPtr 
 {
     Q_UNUSED(flag)
     IVYNRecordList details;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = levelOneElementOfItem(item);
     if (!elements || !bill)
         return details;
@@ -156,24 +157,24 @@ bool VYNBillItemDelegate::isRateTypeExprDetail(const IVYNRecordPtr &detail)
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind6()
 {
-    return projectExpandColumns.value(6);
+    return d->projectExpandColumns.value(6);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind7()
 {
-    return projectExpandColumns.value(7);
+    return d->projectExpandColumns.value(7);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind6ValueRow(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return IVYNRecordPtr();
     return expandColumnDetailOf(item, specialColumnOfKind6());
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind7ValueRow(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return IVYNRecordPtr();
     return expandColumnDetailOf(item, specialColumnOfKind7());
 }
@@ -189,7 +190,7 @@ bool VYNBillItemDelegate::hasExpandColumnInput(const IVYNRecordPtr &item, int ki
 
 bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr head = element && elements ? elements->getHeadBillItem(element) : IVYNRecordPtr();
     if (!head)
         return false;
@@ -210,7 +211,7 @@ void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
         if (IVYNTable *rates = findTable(QStringLiteral("BERateExpandColumnDetail")))
             rates->resetCalculatorFieldData(QStringLiteral("Rate"));
     }
-    if (IVYNTable *items = billItemTable())
+    if (IVYNTable *items = d->billItemTable())
         items->resetCalculatorFieldData(QStringLiteral("Rate"));
     if (IVYNTable *values = findTable(QStringLiteral("BEExpandColumnDetail")))
         values->resetCalculatorFieldData(QStringLiteral("Value"));
@@ -228,7 +229,7 @@ bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::hasRateBuildUp(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return false;
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
@@ -240,7 +241,7 @@ void VYNBillItemDelegate::removePricingItemRelations(const IVYNRecordPtr &item)
     IVYNTable *relations = findTable(QStringLiteral("BillItemPricingItemRelation"));
     if (!item || !relations)
         return;
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     for (const IVYNRecordPtr &relation :
          relations->createRecordList(VYNSqlCondition(QStringLiteral("BillItemID"), item->id()), true)) {
         if (pricing)
@@ -421,7 +422,7 @@ void VYNBillItemDelegate::fillDefaultTradeCode(const IVYNRecordPtr &item)
     if (!item->hasField(QStringLiteral("TradeCodeCustom")) || !data.field || !item->isNull(QStringLiteral("TradeCodeCustom"))
         || !item->isNull(QStringLiteral("TradeCodeID")))
         return;
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const QString text = pricing ? pricing->unitRateTradeCode(item) : QString();
     if (!text.isEmpty())
         self->setFieldValue(data.field, text);
@@ -454,7 +455,7 @@ QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
 
 void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject)
 {
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     IVYNTable *relations = findTable(QStringLiteral("SCProjectExpandColRelation"));
     if (!item || !topSCProject || !subcons || !relations)
         return;
@@ -502,7 +503,7 @@ void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &scItem)
         }
         return;
     }
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     const IVYNRecordPtr scProject = scItem->masterRecord(QStringLiteral("SCProjectID"));
     updateSubcontractRateColumn(item, subcons ? subcons->getSCGroup(scProject) : IVYNRecordPtr());
 }
@@ -536,10 +537,10 @@ IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
 
 void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
 {
-    if (!amountExpandColumnData)
+    if (!d->amountExpandColumnData)
         return;
     if (expandColumnId == -1)
-        amountExpandColumnData->clear();
+        d->amountExpandColumnData->clear();
     else
-        amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
+        d->amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
 }

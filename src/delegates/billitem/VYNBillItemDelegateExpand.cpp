@@ -1,6 +1,7 @@
 // Expand-column details of bill items: finding and creating them, giving an item its place in a new
 // column, the look-up caches of a batch, and the values that follow a changed field through formulas.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
@@ -82,7 +83,7 @@ void VYNBillItemDelegate::clearRateExpandRates(const IVYNRecordPtr &item)
 
 void VYNBillItemDelegate::ensureItemSpecialDetails(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return;
     for (const IVYNRecordPtr &column : {specialColumnOfKind6(), specialColumnOfKind7()}) {
         if (column)
@@ -92,7 +93,7 @@ void VYNBillItemDelegate::ensureItemSpecialDetails(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::appendBillExpandColumnsOfKind(IVYNRecordList &list, const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
     if (elements && bill)
         list += elements->getExpandColumns(bill, kind);
@@ -109,7 +110,7 @@ bool VYNBillItemDelegate::isProjectLevelExpandColumn(const IVYNRecordPtr &column
 
 double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
     if (!elements || !bill)
         return 0;
@@ -196,8 +197,8 @@ void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request
     const bool ownQty = !item->isNull(QStringLiteral("Qty")) || !item->isNull(QStringLiteral("QtyExpr"));
     if (!ownQty)
         return;
-    if (!reset && billItemData)
-        billItemData->disableCalc(item, QStringLiteral("Qty"));
+    if (!reset && d->billItemData)
+        d->billItemData->disableCalc(item, QStringLiteral("Qty"));
     request.value = item->isNull(QStringLiteral("Qty")) ? QString() : floatToStr(item->asDouble(QStringLiteral("Qty")));
     request.text = item->asString(QStringLiteral("QtyExpr"));
     const IVYNRecordPtr detail = ensureExpandDetail(request);
@@ -222,8 +223,8 @@ void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request
             }
         }
     }
-    if (!reset && billItemData)
-        billItemData->enableCalc(item, QStringLiteral("Qty"));
+    if (!reset && d->billItemData)
+        d->billItemData->enableCalc(item, QStringLiteral("Qty"));
 }
 
 void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &request, bool reset)
@@ -265,7 +266,7 @@ void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &element)
     expandColumnCacheActive = true;
     elementExpandColumnsA.clear();
     elementExpandColumnsB.clear();
-    if (IVYNBillElementDelegate *elements = billElements()) {
+    if (IVYNBillElementDelegate *elements = d->billElements()) {
         elementExpandColumnsA = elements->getExpandColumns(element, 1);
         elementExpandColumnsB = elements->getExpandColumns(element, 2);
     }
@@ -294,7 +295,7 @@ void VYNBillItemDelegate::endPasteCellDetails()
 
 IVYNRecordList VYNBillItemDelegate::expandColumnsOfElement(int billElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (billElementId < 0 || !elements)
         return IVYNRecordList();
     if (!pasteCacheActive)
@@ -334,11 +335,11 @@ IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNReco
 
 void VYNBillItemDelegate::removeElementAmountExpandColCache(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    if (!element || !elements || !amountExpandColumnData)
+    IVYNBillElementDelegate *elements = d->billElements();
+    if (!element || !elements || !d->amountExpandColumnData)
         return;
     for (const IVYNRecordPtr &column : elements->getAllExpandColumns(element, false))
-        amountExpandColumnData->removeAmountExpandColCache(column->id());
+        d->amountExpandColumnData->removeAmountExpandColCache(column->id());
 }
 
 void VYNBillItemDelegate::updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds)
@@ -390,9 +391,9 @@ IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &
     if (expandColumnCacheActive)
         return kind == 1 ? elementExpandColumnsA : elementExpandColumnsB;
     // Asked after every field change: a project without expand columns answers at once.
-    if (expandColumnTable && expandColumnTable->recordsCount() == 0)
+    if (d->expandColumnTable && d->expandColumnTable->recordsCount() == 0)
         return IVYNRecordList();
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     return elements && item ? elements->getExpandColumns(item->asInteger(QStringLiteral("BillElementID"), true), kind)
                             : IVYNRecordList();
 }
@@ -428,8 +429,8 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
         if (!hit)
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
-        if (amountExpandColumnData)
-            amountExpandColumnData->removeAmountExpandColCache(item);
+        if (d->amountExpandColumnData)
+            d->amountExpandColumnData->removeAmountExpandColCache(item);
         if (detail) {
             if (!isRateTypeExprDetail(detail) && resetOnce(detail, QStringLiteral("Value")))
                 resetOnce(detail, QStringLiteral("ValueExpr"));
@@ -473,7 +474,7 @@ void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 void VYNBillItemDelegate::recalcSpecialValue(const IVYNFieldPtr &field, int kind)
 {
     const IVYNRecordPtr column = kind == 6 ? specialColumnOfKind6() : specialColumnOfKind7();
-    if (!column || newDatabaseLayout)
+    if (!column || d->newDatabaseLayout)
         return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
@@ -499,8 +500,8 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
         if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
-        if (amountExpandColumnData)
-            amountExpandColumnData->removeAmountExpandColCache(item);
+        if (d->amountExpandColumnData)
+            d->amountExpandColumnData->removeAmountExpandColCache(item);
         if (detail) {
             if (resetOnce(detail, QStringLiteral("Rate")))
                 resetOnce(detail, QStringLiteral("RateExpr"));
@@ -508,9 +509,9 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
             rateReset = true;
         }
     }
-    if (rateReset && expandColumnData) {
+    if (rateReset && d->expandColumnData) {
         const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, true);
-        expandColumnData->removeAmountExpandDetailCache(item);
+        d->expandColumnData->removeAmountExpandDetailCache(item);
     }
 }
 

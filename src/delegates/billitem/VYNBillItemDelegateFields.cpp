@@ -1,5 +1,6 @@
 // Which fields a row carries, which a user may type into, and how typed texts become field writes.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
@@ -133,7 +134,7 @@ bool VYNBillItemDelegate::isLockedByReference(const VYNBillItemFieldData &data)
 
 bool VYNBillItemDelegate::passesInUseRule(const VYNBillItemFieldData &data)
 {
-    if (ignoreNotUsed || !isNotUsed(data.record))
+    if (d->ignoreNotUsed || !isNotUsed(data.record))
         return true;
     return isOneOf(data.fieldName, {"SN", "Remark", "Code"});
 }
@@ -327,7 +328,7 @@ bool VYNBillItemDelegate::canEditHeadingField(const VYNBillItemFieldData &data)
         return cellKind(data) != 1;
     if (isSameName(data.fieldName, "Amount"))
         return false;
-    return !(isSameName(data.fieldName, "Remark") && m_projectKind == 5);
+    return !(isSameName(data.fieldName, "Remark") && d->projectKind == 5);
 }
 
 bool VYNBillItemDelegate::canEditNoteField(const VYNBillItemFieldData &data)
@@ -640,7 +641,7 @@ bool VYNBillItemDelegate::isValidFieldText(const QString &fieldName, const QStri
         return VYNParseArithmetic::check(working, false);
     }
     if (isSameName(fieldName, "Code")) {
-        IVYNPricingItemDelegate *pricing = pricingItems();
+        IVYNPricingItemDelegate *pricing = d->pricingItems();
         if (pricing)
             return pricing->isValidCode(text);
         // The rule of pricing codes, also without pricing: no operators or brackets, and not a plain number.
@@ -742,7 +743,7 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
     if (isSameName(name, "SORCode"))
         return setSORCodeFromText(field, text);
     if (isSameName(name, "TradeCodeID")) {
-        if (m_projectKind == 5) {
+        if (d->projectKind == 5) {
             record->setAsString(QStringLiteral("Trade"), text);
             return true;
         }

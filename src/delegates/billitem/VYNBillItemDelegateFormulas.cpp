@@ -1,6 +1,7 @@
 // Values a bill item takes from elsewhere: column formulas over its fields, the totals of its expand
 // columns, quantities that refer to other quantities, breakdown rate variables and composite rates.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -26,20 +27,15 @@ const QString kRef = QStringLiteral("#REF!");
 
 } // namespace
 
-IVYNSubConDelegate *VYNBillItemDelegate::subcontracts()
-{
-    return subConDelegateInterface();
-}
-
 double VYNBillItemDelegate::subcontractRate(const IVYNRecordPtr &item)
 {
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     return subcons && item ? subcons->getTotalNetRate(item) : 0.0;
 }
 
 double VYNBillItemDelegate::subcontractAmount(const IVYNRecordPtr &item)
 {
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     return subcons && item ? subcons->getTotalNetAmount(item) : 0.0;
 }
 
@@ -49,7 +45,7 @@ double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecord
 {
     if (!item)
         return 0;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     QMap<QString, double> values;
     IVYNBillItemDelegate *self = this;
     for (const QString &variable : VYNParseArithmetic::parseExprParams(QStringLiteral("\\[\\w+\\]"), formula)) {
@@ -152,7 +148,7 @@ QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
     bool any = false;
     double total = 0;
     IVYNRecordList withoutDetail;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     const IVYNRecordList columns = elements && element ? elements->getExpandColumns(element, 2) : IVYNRecordList();
     for (const IVYNRecordPtr &column : columns) {
@@ -345,7 +341,7 @@ QString VYNBillItemDelegate::expandRateVariables(const QString &text, const QMap
 
 bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &record)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const IVYNRecordPtr top = pricing && record ? pricing->pricingItemOfBillItem(record) : IVYNRecordPtr();
     if (!top)
         return false;
@@ -373,7 +369,7 @@ double VYNBillItemDelegate::amountExpandTotalBeforeAdjustment(const IVYNRecordPt
 
 QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return QVariant();
     const double profit = pricing->compositeMarkupOfBillItem(item);

@@ -1,6 +1,7 @@
 // The rules of merging bill items: which fields the kept item takes from the others, how their
 // descriptions are joined, where the children of merged items go, and the test for quantity details.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNTable.h"
@@ -98,7 +99,7 @@ int VYNBillItemDelegate::nearestParentIdOutside(const IVYNRecordPtr &item, const
 void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selection, const IVYNRecordPtr &kept,
                                                    int keptType)
 {
-    IVYNTable *items = billItemTable();
+    IVYNTable *items = d->billItemTable();
     if (!kept || !items)
         return;
     const int newParent = keptType == 1 || keptType == 2 ? nearestParentIdOutside(kept, selection) : kept->id();
@@ -210,7 +211,7 @@ void VYNBillItemDelegate::mergeItemFields(const IVYNRecordPtr &kept, const IVYNR
 void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, const QString &valueField,
                                                   const QString &secondField, int kind, const IVYNRecordList &selection)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = kept ? kept->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     if (!elements || !element)
         return;

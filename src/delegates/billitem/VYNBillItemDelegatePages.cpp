@@ -1,6 +1,7 @@
 // The modify status of e-tender pages: per column, whether the page still shows what the items of its
 // bill element hold.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNETenderDelegate.h"
 #include "IVYNProjectDelegates.h"
@@ -30,17 +31,11 @@ bool takesPart(int itemType)
 
 } // namespace
 
-IVYNETenderDelegate *VYNBillItemDelegate::eTenders()
-{
-    IVYNProjectDelegates *registry = projectDelegatesInterface();
-    return registry ? registry->eTenderDelegate() : nullptr;
-}
-
 IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &record)
 {
-    if (!record || !eTenderPageTable)
+    if (!record || !d->eTenderPageTable)
         return IVYNRecordPtr();
-    return eTenderPageTable->findByCondition(
+    return d->eTenderPageTable->findByCondition(
         VYNSqlCondition(QStringLiteral("BillElementID"), record->asInteger(QStringLiteral("BillElementID"), true)));
 }
 
@@ -83,17 +78,17 @@ int VYNBillItemDelegate::modifyStatusBits(const QList<int> &kinds)
 void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const QList<int> &kinds)
 {
     // Most projects have no e-tender page: the question comes with every changed quantity and rate.
-    if (!eTenderPageTable || eTenderPageTable->recordsCount() == 0)
+    if (!d->eTenderPageTable || d->eTenderPageTable->recordsCount() == 0)
         return;
     const IVYNRecordPtr page =
-        eTenderPageTable->findByCondition(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId));
+        d->eTenderPageTable->findByCondition(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId));
     if (!page)
         return;
-    IVYNETenderDelegate *tenders = eTenders();
+    IVYNETenderDelegate *tenders = d->eTenders();
     const int pageType = tenders ? tenders->pageType(page) : page->asInteger(QStringLiteral("PageType"), true);
     IVYNTable *rowsTable = nullptr;
     if (pageType == 1)
-        rowsTable = billItemTable();
+        rowsTable = d->billItemTable();
     else if (isSummaryPageType(pageType))
         rowsTable = findTable(QStringLiteral("BillItemSummary"));
     IVYNTable *pageRows = findTable(QStringLiteral("ETenderPageRow"));
@@ -192,7 +187,7 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
 {
     if (!pageRow)
         return QVariant();
-    IVYNETenderDelegate *tenders = eTenders();
+    IVYNETenderDelegate *tenders = d->eTenders();
     IVYNRecordList cells;
     const IVYNRecordList rowCells = tenders ? tenders->rowCells(pageRow) : IVYNRecordList();
     for (const IVYNRecordPtr &cell : rowCells) {

@@ -1,6 +1,7 @@
 // The link row between a bill item and the pricing item that prices it, and the Excel tender cells
 // that the resources of one rate column were read from.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTable.h"
@@ -62,7 +63,7 @@ bool VYNBillItemDelegate::xlsCellsOfRateColumn(const IVYNRecordPtr &item, const 
     IVYNTable *pricingTable = relation ? findTable(QStringLiteral("PricingItem")) : nullptr;
     const IVYNRecordPtr pricingItem =
         pricingTable ? pricingTable->findByID(relation->asInteger(kPricingItemID, true)) : IVYNRecordPtr();
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const int type = pricingTypeOfRateColumn(columnName);
     if (!pricingItem || !pricing || type == -1)
         return false;

@@ -1,5 +1,6 @@
 // Creating, finding and removing bill items, item types and the walks over the item tree.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -58,7 +59,7 @@ int VYNBillItemDelegate::defaultParentId(int billElementId, int itemType)
 {
     if (itemType == billitem::biBillHead)
         return -1;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
@@ -75,7 +76,7 @@ int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
 {
     if (itemType == 105)
         return -1;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
@@ -99,7 +100,7 @@ IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentI
     const IVYNRecordPtr row = insertRecordItem(position, values);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (m_projectKind == 5)
+    if (d->projectKind == 5)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -135,7 +136,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     const IVYNRecordPtr row = insertRecordItem(position, item);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (m_projectKind == 5)
+    if (d->projectKind == 5)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -184,7 +185,7 @@ void VYNBillItemDelegate::detachPricingFromParentBillItem(const IVYNRecordPtr &i
         visited.insert(row->id());
         const int type = itemType(row, false);
         if (type == billitem::biBillItem) {
-            if (IVYNPricingItemDelegate *pricing = pricingItems()) {
+            if (IVYNPricingItemDelegate *pricing = d->pricingItems()) {
                 if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(row))
                     pricing->removeAllResourceItems(pricingItem);
             }
@@ -201,7 +202,7 @@ void VYNBillItemDelegate::detachPricingFromParentBillItem(const IVYNRecordPtr &i
 
 bool VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QString &text)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing) {
         VYN_LOG_ERROR(QStringLiteral("No pricing item delegate: the all-in rate %1 of bill item %2 was not written")
                           .arg(text)
@@ -248,13 +249,13 @@ bool VYNBillItemDelegate::removeRecord(const IVYNRecordPtr &record)
 
 bool VYNBillItemDelegate::deleteBillItemById(int id)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     return table && table->deleteRecord(id);
 }
 
 void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (!table || records.isEmpty())
         return;
     // The caller's own bypass and property come back whatever happens on the way.
@@ -276,11 +277,11 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
             else
                 self->endIgnoreNotUsed();
         }
-    } guard{this, ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
+    } guard{this, d->ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
     beginIgnoreNotUsed();
     setApplicationFlag(vynappswitch::DeleteBillItemRecord, true);
     IVYNProjectDelegates *registry = projectDelegatesInterface();
-    if ((guard.pricing = pricingItems()))
+    if ((guard.pricing = d->pricingItems()))
         guard.pricing->beginBatchDelete();
     if (registry && (guard.references = registry->refBillItemDelegate()))
         guard.references->beginIntercept();
@@ -289,7 +290,7 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
 
 void VYNBillItemDelegate::clearElementItems(int billElementId)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (!table)
         return;
     const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillElementID"), billElementId)
@@ -544,7 +545,7 @@ bool VYNBillItemDelegate::isChapterNoteWithSections(const IVYNRecordPtr &record)
     if (!record || itemType(record, false) != billitem::biNote)
         return false;
     const IVYNRecordPtr element = record->masterRecord(QStringLiteral("BillElementID"));
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!element || !elements || elements->getItemType(element) != 1)
         return false;
     for (const IVYNRecordPtr &child : elements->getChildElements(element)) {
@@ -564,7 +565,7 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
     if (!record || !target)
         return false;
     if (!isElementRow(record)) {
-        IVYNTable *table = billItemTable();
+        IVYNTable *table = d->billItemTable();
         if (!table)
             return false;
         const int from = record->recno();
@@ -576,7 +577,7 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
             destination = to - 1;
         return table->move(from, destination);
     }
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!elements)
         return false;
     const IVYNRecordPtr moved = record->masterRecord(QStringLiteral("BillElementID"));
@@ -606,12 +607,12 @@ void VYNBillItemDelegate::setNotUsed(const IVYNRecordPtr &record, bool notUsed)
 
 void VYNBillItemDelegate::beginIgnoreNotUsed()
 {
-    ignoreNotUsed = true;
+    d->ignoreNotUsed = true;
 }
 
 void VYNBillItemDelegate::endIgnoreNotUsed()
 {
-    ignoreNotUsed = false;
+    d->ignoreNotUsed = false;
 }
 
 // Child kinds, element moves, ratios ---------------------------------------------------------
@@ -647,8 +648,8 @@ bool VYNBillItemDelegate::hasPrintedBillItemBelow(const IVYNRecordPtr &record)
 
 void VYNBillItemDelegate::moveBillItemsToElement(int fromBillElementId, int toBillElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    IVYNTable *table = billItemTable();
+    IVYNBillElementDelegate *elements = d->billElements();
+    IVYNTable *table = d->billItemTable();
     if (!elements || !table)
         return;
     const IVYNRecordPtr sourceRoot = elements->getHeadBillItemById(fromBillElementId);
@@ -674,7 +675,7 @@ void VYNBillItemDelegate::moveBillItemsToElement(int fromBillElementId, int toBi
 
 void VYNBillItemDelegate::moveBillItemSummariesToElement(int fromBillElementId, int toBillElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     IVYNTable *table = findTable(QStringLiteral("BillItemSummary"));
     if (!elements || !table)
         return;
@@ -711,21 +712,21 @@ void VYNBillItemDelegate::resetRatios(IVYNRecordPtr record)
 
 IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     return element && elements ? elements->getAncestorOfType(element, 1) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelTwoElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     return element && elements ? elements->getAncestorOfType(element, 2) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelThreeElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     return element && elements ? elements->getAncestorOfType(element, 3) : IVYNRecordPtr();
 }
@@ -776,7 +777,7 @@ IVYNRecordPtr VYNBillItemDelegate::outermostBillItem(const IVYNRecordPtr &record
 
 bool VYNBillItemDelegate::hasChildItems(int itemId)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     return table && table->findByCondition(VYNSqlCondition(kItemPID, itemId));
 }
 
@@ -870,7 +871,7 @@ void VYNBillItemDelegate::collectItemsUnder(const IVYNRecordPtr &record, IVYNRec
             return;
         visited.insert(row->id());
         if (itemType(row, false) == billitem::biPageHead) {
-            IVYNBillElementDelegate *elements = billElements();
+            IVYNBillElementDelegate *elements = d->billElements();
             const IVYNRecordPtr element = row->masterRecord(QStringLiteral("BillElementID"));
             if (elements && element && elements->getItemType(element) == 4)
                 return;
@@ -896,7 +897,7 @@ QString VYNBillItemDelegate::itemCodeText(const IVYNRecordPtr &record)
 
 IVYNRecordPtr VYNBillItemDelegate::findBillItemByCode(const QString &code)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (code.isEmpty() || !table)
         return IVYNRecordPtr();
     return table->findByCondition(VYNSqlCondition(QStringLiteral("Code"), code));
@@ -919,7 +920,7 @@ void VYNBillItemDelegate::copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr
 
 IVYNRecordList VYNBillItemDelegate::summaryChildrenOfElement(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!element || !elements || elements->getItemType(element) != 3)
         return IVYNRecordList();
     const IVYNRecordPtr summary = elements->summaryItemOf(element);
@@ -957,7 +958,7 @@ void VYNBillItemDelegate::clearDependentNetAmounts(const IVYNRecordPtr &item, bo
 {
     if (!item || !item->table())
         return;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item->masterRecord(QStringLiteral("BillElementID"));
     if (!elements || !element || !elements->isProvisionalSums(element))
         return;

@@ -1,5 +1,6 @@
 // Decimals, calculated fields and the values that cells show.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -331,7 +332,7 @@ double VYNBillItemDelegate::rateSubItemsTotal(const IVYNRecordPtr &item)
 
 QVariant VYNBillItemDelegate::costSplitRateTotal(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return QVariant();
     bool any = false;
@@ -523,18 +524,18 @@ QVariant VYNBillItemDelegate::calcAmount(const IVYNFieldPtr &field)
 
 QVariant VYNBillItemDelegate::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
 {
-    if (!amountCalculator || !record || itemType(record, false) != 10)
+    if (!d->amountCalculator || !record || itemType(record, false) != 10)
         return QVariant();
-    return amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
+    return d->amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
 }
 
 QVariant VYNBillItemDelegate::childTotal(const IVYNRecordPtr &item, const QString &fieldName)
 {
-    if (!amountCalculator || !item)
+    if (!d->amountCalculator || !item)
         return QVariant();
     if (fieldName == QLatin1String("Amount"))
-        return amountCalculator->sumChildrenAmount(item, -1);
-    return amountCalculator->sumChildrenFieldAmount(item, fieldName);
+        return d->amountCalculator->sumChildrenAmount(item, -1);
+    return d->amountCalculator->sumChildrenFieldAmount(item, fieldName);
 }
 
 double VYNBillItemDelegate::amountExpandTotal(const IVYNRecordPtr &item)
@@ -554,7 +555,7 @@ QVariant VYNBillItemDelegate::calcTradeQty(const VYNBillItemFieldData &data)
 
 QVariant VYNBillItemDelegate::sorCodeText(const VYNBillItemFieldData &data)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!data.record || !pricing)
         return QVariant();
     bool handEntered = false;
@@ -616,10 +617,10 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
 QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType)
 {
     // Amount columns (kinds 1 and 9) are worked out by the amount calculator, also for items without a value row.
-    if (amountCalculator && data.expandColumn && isSameName(data.fieldName, "Value")) {
+    if (d->amountCalculator && data.expandColumn && isSameName(data.fieldName, "Value")) {
         const int kind = expandColumnKindById(data.expandColumn->id());
         if (kind == 1 || kind == 9)
-            return amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
+            return d->amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
     }
     const IVYNRecordPtr detail = data.expandColumnDetail;
     if (!detail)
@@ -651,7 +652,7 @@ QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data,
         return result;
     if (!field->isNull())
         return field->asDouble();
-    if (consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty())
+    if (d->consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty())
         return 0.0;
     if (field->isCalcOrNullCalcField()) {
         if (field->dataIsNull())
@@ -713,7 +714,7 @@ QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int
 {
     if (data.field && data.field->isNull() && data.field->isCalcOrNullCalcField() && !data.field->dataIsNull()
         && data.field->asVariant().toString().compare(QLatin1String("#REF!"), Qt::CaseInsensitive) == 0
-        && !(consultantMode && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()))
+        && !(d->consultantMode && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()))
         return data.field->asVariant().toString();
     QVariant result = numericCellValue(data, valueType, QString());
     generalDisplayStep(data, valueType, result, false);
@@ -756,7 +757,7 @@ QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &dat
         return result;
     if (!field->isNull()) {
         result = field->asDouble();
-    } else if (consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()) {
+    } else if (d->consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()) {
         double value = 0;
         VYNParseArithmetic::calc(data.record->asString(QStringLiteral("BackupAmountExpr")), value,
                                  QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
@@ -814,7 +815,7 @@ QString VYNBillItemDelegate::tradeCodeText(const IVYNRecordPtr &item)
 {
     if (!item)
         return QString();
-    if (m_projectKind == 5)
+    if (d->projectKind == 5)
         return item->asString(QStringLiteral("Trade"));
     if (const IVYNRecordPtr code = item->masterRecord(QStringLiteral("TradeCodeID")))
         return code->asString(QStringLiteral("Code"));
@@ -940,13 +941,13 @@ bool VYNBillItemDelegate::canEditVirtualColumns(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::hasResourceOfType(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return item && pricing && pricing->billItemHasResourceItems(item, resourceType);
 }
 
 QVariant VYNBillItemDelegate::resourceRateDisplayValue(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing || resourceType < 0 || resourceType > 4)
         return QVariant();
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
@@ -961,7 +962,7 @@ QVariant VYNBillItemDelegate::resourceRateDisplayValue(const IVYNRecordPtr &item
 
 QVariant VYNBillItemDelegate::resourceRateValue(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing || resourceType < 0 || resourceType > 4)
         return QVariant();
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());

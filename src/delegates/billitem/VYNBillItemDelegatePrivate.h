@@ -1,0 +1,74 @@
+#pragma once
+
+#include "IVYNRecord.h"
+#include "projectinfo.h"
+
+#include <QMap>
+
+#include <memory>
+
+class IVYNBillElementDelegate;
+class IVYNETenderDelegate;
+class IVYNPricingItemDelegate;
+class IVYNSubConDelegate;
+class IVYNTable;
+class VYNAmountExpandColDetailData;
+class VYNBillItemAmountCalculator;
+class VYNBillItemData;
+class VYNBillItemDelegate;
+class VYNBillItemEmptyPriceData;
+class VYNDBEventHandler;
+class VYNExpandColDetailData;
+class VYNGraph;
+class VYNPDFPageData;
+
+// The state and rules of the bill item delegate, one part per concern. The
+// parts reach the delegate through q and each other through this.
+class VYNBillItemDelegatePrivate
+{
+public:
+    explicit VYNBillItemDelegatePrivate(VYNBillItemDelegate &q);
+    VYNBillItemDelegatePrivate(const VYNBillItemDelegatePrivate &) = delete;
+    VYNBillItemDelegatePrivate &operator=(const VYNBillItemDelegatePrivate &) = delete;
+    ~VYNBillItemDelegatePrivate();
+
+    IVYNBillElementDelegate *billElements();
+    IVYNPricingItemDelegate *pricingItems();
+    IVYNETenderDelegate *eTenders();
+    IVYNSubConDelegate *subcontracts();
+    IVYNTable *billItemTable();
+    void notBuiltYet(const char *operation) const;
+
+    // Construction steps: the settings read once, and the caches the record model's
+    // calculators work with.
+    void loadProjectSettings();
+    void createCalcCaches();
+    // A cache that points at another goes first.
+    void destroyCalcCaches();
+
+    VYNBillItemDelegate &q;
+    // ProjectInfo.ProjectKind, read once.
+    const projectinfo::VYNProjectKind projectKind;
+    // Looked up once: the question comes with every changed quantity, rate and amount.
+    IVYNTable *const eTenderPageTable;
+    IVYNTable *const expandColumnTable;
+    bool newDatabaseLayout = false;
+    bool consultantMode = false;
+    bool ignoreNotUsed = false;
+    // The project's special columns of kinds 6 and 7, on its root bill element.
+    QMap<int, IVYNRecordPtr> projectExpandColumns;
+
+    std::unique_ptr<VYNDBEventHandler> billItemEventHandler;
+    std::unique_ptr<VYNDBEventHandler> pricingItemEventHandler;
+    std::unique_ptr<VYNBillItemData> billItemData;
+    std::unique_ptr<VYNPDFPageData> pdfPageData;
+    std::unique_ptr<VYNBillItemEmptyPriceData> emptyPriceData;
+    std::unique_ptr<VYNAmountExpandColDetailData> amountExpandColumnData;
+    std::unique_ptr<VYNExpandColDetailData> expandColumnData;
+    std::unique_ptr<VYNGraph> amountGraph;
+    // Null until the registry has called createAmountCalculator.
+    std::unique_ptr<VYNBillItemAmountCalculator> amountCalculator;
+
+private:
+    void readDatabaseVersionFlag();
+};
