@@ -154,8 +154,6 @@ VYNExpandColDetailData *VYNBillItemDelegate::expandColDetailData()
     return d->expandColumnData.get();
 }
 
-// Table observer ------------------------------------------------------------------------------
-
 void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
                                                   const QString &fieldName)
 {

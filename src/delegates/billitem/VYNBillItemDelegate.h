@@ -554,7 +554,6 @@ protected:
 private:
     friend class VYNBillItemDelegatePrivate;
 
-
     // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
     static QString detailTableOfKind(int kind);
 

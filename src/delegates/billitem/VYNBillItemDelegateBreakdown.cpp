@@ -1,6 +1,7 @@
 // Item breakdowns: their lines and column layout, the values, edit texts and typed texts of their
 // cells, their plain text, and copying a split item's breakdown onto another split item.
 #include "VYNBillItemDelegate.h"
+#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNTable.h"
 #include "VYNParseArithmetic.h"
@@ -58,8 +59,6 @@ bool evaluateText(const QString &text, double &value)
 
 } // namespace
 
-// Lines and columns -------------------------------------------------------------------------------------
-
 IVYNRecordList VYNBillItemDelegate::breakdownLines(int billItemId, bool)
 {
     IVYNTable *lines = findTable(kItemBreakdown);
@@ -95,8 +94,6 @@ QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int bil
     }
     return widths;
 }
-
-// Cell values -------------------------------------------------------------------------------------------
 
 QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *raw, bool group)
 {
@@ -311,8 +308,6 @@ void VYNBillItemDelegate::copyBreakdownRates(const IVYNRecordList &sourceLines, 
     }
 }
 
-// Texts -------------------------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isBreakdownHeaderBlank(int billItemId, const IVYNRecordPtr &header)
 {
     if (!header)
@@ -359,8 +354,6 @@ void VYNBillItemDelegate::syncBreakdownToDescription(int billItemId)
     if (const IVYNRecordPtr item = findBillItemById(billItemId))
         item->setAsString(QStringLiteral("Description"), breakdownPlainText(billItemId));
 }
-
-// Split items -------------------------------------------------------------------------------------------
 
 void VYNBillItemDelegate::onSplitItemMoved(const IVYNRecordPtr &item, const int &oldParentType)
 {
@@ -436,4 +429,48 @@ bool VYNBillItemDelegate::copySplitBreakdown(const IVYNRecordPtr &source, const 
     onSplitItemMoved(target, parentType);
     setApplicationFlag(vynappswitch::BatchExpandColumn, batch);
     return true;
+}
+
+QPair<int, int> VYNBillItemDelegate::applyBreakdownFormulas(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    d->notBuiltYet("applyBreakdownFormulas");
+    return QPair<int, int>();
+}
+
+void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
+{
+    d->notBuiltYet("createPCSupplyRateBreakdown");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::addBreakdownLine(int, int, const QString &, const QString &, const QString &, int)
+{
+    d->notBuiltYet("addBreakdownLine");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::removeBreakdownLines(const IVYNRecordList &)
+{
+    d->notBuiltYet("removeBreakdownLines");
+}
+
+void VYNBillItemDelegate::hideBreakdownColumn(int, const QString &)
+{
+    d->notBuiltYet("hideBreakdownColumn");
+}
+
+void VYNBillItemDelegate::unhideBreakdownColumns(int)
+{
+    d->notBuiltYet("unhideBreakdownColumns");
+}
+
+QString VYNBillItemDelegate::breakdownTotalText(int)
+{
+    d->notBuiltYet("breakdownTotalText");
+    return QString();
+}
+
+QString VYNBillItemDelegate::breakdownToolTipHtml(int, QFont *, bool)
+{
+    d->notBuiltYet("breakdownToolTipHtml");
+    return QString();
 }

@@ -384,8 +384,6 @@ void VYNBillItemDelegate::afterNotUsedChanged(const IVYNRecordPtr &record)
     resetField(record, QStringLiteral("NetAmount"));
 }
 
-// Batches ----------------------------------------------------------------------------------------
-
 int VYNBillItemDelegate::beginAmountBatch()
 {
     return ++batchDepth;
@@ -478,8 +476,6 @@ void VYNBillItemDelegate::resetDeferredAmounts(const IVYNRecordList &records, co
         resetField(row, fieldName);
     });
 }
-
-// Clearing quantities, rates and ratios -----------------------------------------------------------
 
 void VYNBillItemDelegate::clearQuantity(const IVYNRecordPtr &record, int expandColumnId)
 {
@@ -586,4 +582,9 @@ void VYNBillItemDelegate::clearAdjustmentRatios(const IVYNRecordPtr &record)
         return;
     setAdjRatioExpr(record->findField(QStringLiteral("AdjRatio")), QString(), QString(), true);
     setMarkupRatioExpr(record->findField(QStringLiteral("MarkupRatio")), QString(), QString(), true);
+}
+
+void VYNBillItemDelegate::refreshAmountOnlyNetAmount(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("refreshAmountOnlyNetAmount");
 }

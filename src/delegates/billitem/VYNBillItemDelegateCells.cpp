@@ -1,5 +1,6 @@
 // What each cell of a bill item row shows: the value of its field by name, the texts of Amount and
-// Remark, the names of item types, and the defaults put back into cleared ratio and amount cells.
+// Remark, the names of item types, the fields behind header cells, and the defaults put back into
+// cleared ratio and amount cells.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -195,8 +196,6 @@ void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)
         setMarkupRatioExpr(data.field, QStringLiteral("1"), QStringLiteral("1"), true);
 }
 
-// Item type names and row styles ------------------------------------------------------------------
-
 QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &record, const int &itemType)
 {
     switch (itemType) {
@@ -297,4 +296,16 @@ int VYNBillItemDelegate::styleType(const IVYNRecordPtr &record, int itemType)
     default:
         return -1;
     }
+}
+
+QString VYNBillItemDelegate::fieldNameOfHeaderType(int, bool, bool)
+{
+    d->notBuiltYet("fieldNameOfHeaderType");
+    return QString();
+}
+
+QString VYNBillItemDelegate::fieldNameOfHeaderTypeWithAmount(int, bool)
+{
+    d->notBuiltYet("fieldNameOfHeaderTypeWithAmount");
+    return QString();
 }

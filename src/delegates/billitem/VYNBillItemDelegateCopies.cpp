@@ -27,8 +27,6 @@ const QString kValueExpr = QStringLiteral("ValueExpr");
 
 } // namespace
 
-// Rates ------------------------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
                                         bool overwrite)
 {
@@ -130,8 +128,6 @@ bool VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, c
     return subcons->copySubconRateDetails(source, target, true);
 }
 
-// Quantities ---------------------------------------------------------------------------------------------
-
 void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode,
                                        bool overwrite)
 {
@@ -204,8 +200,6 @@ void VYNBillItemDelegate::copyQtyToExpandDetail(const IVYNRecordPtr &source, con
         target->setAsString(kValueExpr, text);
 }
 
-// Custom text columns -----------------------------------------------------------------------------------------
-
 void VYNBillItemDelegate::clearCustomExpandDescriptions(const IVYNRecordPtr &record, int columnId)
 {
     if (!record)
@@ -253,8 +247,6 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
             targetDetail->setAsVariant(QStringLiteral("Description"), sourceDetail->asVariant(QStringLiteral("Description")));
     }
 }
-
-// Typed expressions of expand details ---------------------------------------------------------------
 
 bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId)
 {
@@ -323,8 +315,6 @@ bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &detail, int r
     return true;
 }
 
-// Clean-up of pricing and quantity sources -------------------------------------------------------------
-
 void VYNBillItemDelegate::removeUnkeptPricingItems()
 {
     removeUnkeptRows(QStringLiteral("PricingItem"));
@@ -383,4 +373,9 @@ void VYNBillItemDelegate::unlinkQuantitySources(const IVYNRecordPtr &item)
         return;
     }
     unlink(IVYNRecordPtr(), 0);
+}
+
+void VYNBillItemDelegate::copyRateBuildUp(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("copyRateBuildUp");
 }

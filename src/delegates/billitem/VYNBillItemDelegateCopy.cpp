@@ -1,5 +1,6 @@
 // Copying a bill item: the row with its values, then the quantity, rate,
-// expand-column and breakdown copiers, then the rules of its item type.
+// expand-column and breakdown copiers, then the rules of its item type; and
+// updating an item from another.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -243,4 +244,9 @@ bool VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &sour
     VYNBillItemAmountExpandColCopyer copyer(registry, registry);
     copyer.setProjectRealtion(VYNBillItemAmountExpandColCopyer::RelationSameProj);
     return copyer.copyAmountExpandCol(source, target, static_cast<VYNCopyMode>(mode));
+}
+
+void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
+{
+    d->notBuiltYet("updateItemFrom");
 }

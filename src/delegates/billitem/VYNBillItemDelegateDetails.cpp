@@ -37,8 +37,6 @@ QString VYNBillItemDelegate::detailTableOfKind(int kind)
     return QString();
 }
 
-// Expand-column kinds and value rows --------------------------------------------------------------
-
 int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 {
     if (IVYNBillElementDelegate *elements = d->billElements())
@@ -225,8 +223,6 @@ bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
            && item->asInteger(QStringLiteral("ReferenceStatus"), true) == 1;
 }
 
-// Pricing links ----------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::hasRateBuildUp(const IVYNRecordPtr &item)
 {
     IVYNPricingItemDelegate *pricing = d->pricingItems();
@@ -249,8 +245,6 @@ void VYNBillItemDelegate::removePricingItemRelations(const IVYNRecordPtr &item)
         relations->removeRecord(relation);
     }
 }
-
-// Quantity sources ---------------------------------------------------------------------------------
 
 QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int kind)
 {
@@ -400,8 +394,6 @@ IVYNRecordList VYNBillItemDelegate::qtySourceRecords(const IVYNRecordPtr &record
     return IVYNRecordList();
 }
 
-// Default texts and trade codes -------------------------------------------------------------------------
-
 void VYNBillItemDelegate::fillDefaultDescriptionAndUnit(const IVYNRecordPtr &item, bool force)
 {
     IVYNBillItemDelegate *self = this;
@@ -427,8 +419,6 @@ void VYNBillItemDelegate::fillDefaultTradeCode(const IVYNRecordPtr &item)
     if (!text.isEmpty())
         self->setFieldValue(data.field, text);
 }
-
-// Subcontract texts, subtotals, e-tender cells ------------------------------------------------------------
 
 QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
 {
@@ -508,31 +498,11 @@ void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &scItem)
     updateSubcontractRateColumn(item, subcons ? subcons->getSCGroup(scProject) : IVYNRecordPtr());
 }
 
-bool VYNBillItemDelegate::subtotalsEnabled()
-{
-    const IVYNRecordPtr info = projectInfoRecord();
-    return info && info->hasField(QStringLiteral("Flags")) && (info->asInteger(QStringLiteral("Flags"), true) & 1);
-}
-
-bool VYNBillItemDelegate::isHeadingUnderElement(const IVYNRecordPtr &record)
-{
-    return itemType(record, false) == billitem::biHeading && isElementItemType(itemType(parentItem(record), false));
-}
-
 IVYNRecordPtr VYNBillItemDelegate::firstChildOf(int itemId)
 {
     const IVYNRecordPtr item = findBillItemById(itemId);
     const IVYNRecordList children = childItems(item);
     return children.isEmpty() ? IVYNRecordPtr() : children.first();
-}
-
-IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
-{
-    for (const IVYNRecordPtr &child : childItems(record)) {
-        if (child->asInteger(QStringLiteral("ItemType"), true) == 10)
-            return child;
-    }
-    return IVYNRecordPtr();
 }
 
 void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
@@ -543,4 +513,22 @@ void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int 
         d->amountExpandColumnData->clear();
     else
         d->amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
+}
+
+bool VYNBillItemDelegate::isQtyExpandDetail(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("isQtyExpandDetail");
+    return false;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::findQtyDetail(int, int, int)
+{
+    d->notBuiltYet("findQtyDetail");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordList VYNBillItemDelegate::qtyDetailsOfSourceKind(const VYNJovLinkKey &)
+{
+    d->notBuiltYet("qtyDetailsOfSourceKind");
+    return IVYNRecordList();
 }

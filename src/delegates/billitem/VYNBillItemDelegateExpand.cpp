@@ -1,5 +1,6 @@
 // Expand-column details of bill items: finding and creating them, giving an item its place in a new
-// column, the look-up caches of a batch, and the values that follow a changed field through formulas.
+// column, the look-up caches of a batch, the values that follow a changed field through formulas, and
+// the columns' formulas and descriptions.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -22,8 +23,6 @@
 
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
-
-// Details ---------------------------------------------------------------------------------------
 
 QString VYNBillItemDelegate::expandExprFieldName(int kind)
 {
@@ -141,8 +140,6 @@ void VYNBillItemDelegate::clearIfSet(const IVYNRecordPtr &record, const QStringL
     }
 }
 
-// Giving an item its place in a new column ------------------------------------------------------------
-
 void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset)
 {
     const IVYNRecordPtr column = findRecordById(QStringLiteral("BEExpandColumn"), expandColumnId);
@@ -259,8 +256,6 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
 }
 
-// Look-up caches of a batch ---------------------------------------------------------------------------
-
 void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &element)
 {
     expandColumnCacheActive = true;
@@ -349,8 +344,6 @@ void VYNBillItemDelegate::updateChildElementsPageStatus(const IVYNRecordPtr &ele
     for (const IVYNRecordPtr &child : element->getDetailRecords(QStringLiteral("ItemPID"), QString(), false, false))
         updateElementPageModifyStatus(child->id(), kinds);
 }
-
-// Values that follow a changed field through column formulas ----------------------------------------------
 
 bool VYNBillItemDelegate::resetOnce(const IVYNRecordPtr &record, const QString &fieldName)
 {
@@ -519,4 +512,53 @@ void VYNBillItemDelegate::resetSpecialAmountValue(const IVYNRecordPtr &record)
 {
     if (const IVYNRecordPtr special = rootKind7ValueRow(record))
         resetField(special, QStringLiteral("Value"));
+}
+
+QVariant VYNBillItemDelegate::amountExpandColumnTotal(std::shared_ptr<IVYNTableView>, int)
+{
+    d->notBuiltYet("amountExpandColumnTotal");
+    return QVariant();
+}
+
+void VYNBillItemDelegate::carryExpandDetailsOnMove(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("carryExpandDetailsOnMove");
+}
+
+QStringList VYNBillItemDelegate::expandColumnDescriptions(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("expandColumnDescriptions");
+    return QStringList();
+}
+
+void VYNBillItemDelegate::setExpandColumnFormula(const IVYNRecordPtr &, const QString &)
+{
+    d->notBuiltYet("setExpandColumnFormula");
+}
+
+void VYNBillItemDelegate::recalcBillFields(const IVYNRecordPtr &, const QStringList &, bool)
+{
+    d->notBuiltYet("recalcBillFields");
+}
+
+void VYNBillItemDelegate::recalcAfterExpandColumnRemoved(const IVYNRecordPtr &, int, bool)
+{
+    d->notBuiltYet("recalcAfterExpandColumnRemoved");
+}
+
+bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("sameExpandColumnsOfKind");
+    return false;
+}
+
+bool VYNBillItemDelegate::sameExpandColumns(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("sameExpandColumns");
+    return false;
+}
+
+void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
+{
+    d->notBuiltYet("pasteCellDetail");
 }

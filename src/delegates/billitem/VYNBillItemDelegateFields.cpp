@@ -1,4 +1,5 @@
-// Which fields a row carries, which a user may type into, and how typed texts become field writes.
+// Which fields a row carries, which a user may type into, how typed texts become field writes, and the
+// rules of units.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -81,8 +82,6 @@ QString replaceWord(QString text, const QString &word, const QString &by)
 
 } // namespace
 
-// Shared rules ---------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isIdentityField(const VYNBillItemFieldData &data)
 {
     if (data.isExpandColumn)
@@ -143,8 +142,6 @@ bool VYNBillItemDelegate::isParentBillItem(const IVYNRecordPtr &item, int childK
 {
     return childKind == 1 || hasBillItemBelow(item, false);
 }
-
-// Applicability --------------------------------------------------------------------------------
 
 const VYNBillItemDelegate::ItemTypeRules *VYNBillItemDelegate::rulesOfItemType(int type)
 {
@@ -310,8 +307,6 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     return applies && !isLockedByReference(data);
 }
 
-// Editing --------------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::canEditField(const VYNBillItemFieldData &data)
 {
     if (!data.record)
@@ -450,8 +445,6 @@ bool VYNBillItemDelegate::canInputExpandValue(const IVYNRecordPtr &billItem, con
     return canEditField(data);
 }
 
-// Adjustment to the item type ------------------------------------------------------------------
-
 void VYNBillItemDelegate::inheritParentFlag(const IVYNRecordPtr &item)
 {
     if (!item || isElementItemType(itemType(item, false)))
@@ -586,8 +579,6 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
         self->adjustFieldsToItemType(detail);
 }
 
-// Checking typed texts -------------------------------------------------------------------------
-
 void VYNBillItemDelegate::removeDivisionBy(QString &text, const QString &word)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -664,8 +655,6 @@ bool VYNBillItemDelegate::isTextLengthAllowed(const QString &fieldName, const QS
         return text.size() < 101;
     return true;
 }
-
-// Writing typed texts --------------------------------------------------------------------------
 
 bool VYNBillItemDelegate::evaluate(const QString &text, double &value) const
 {
@@ -1082,4 +1071,25 @@ bool VYNBillItemDelegate::setCodeIdFromText(const IVYNFieldPtr &field, const QSt
         }
     }
     return true;
+}
+
+void VYNBillItemDelegate::applyFactorToField(IVYNFieldPtr, double, bool)
+{
+    d->notBuiltYet("applyFactorToField");
+}
+
+bool VYNBillItemDelegate::canSetUnitText(IVYNFieldPtr, const QString &)
+{
+    d->notBuiltYet("canSetUnitText");
+    return false;
+}
+
+void VYNBillItemDelegate::applyUnitRulesWhenNoQty(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("applyUnitRulesWhenNoQty");
+}
+
+void VYNBillItemDelegate::applyUnitRules(IVYNFieldPtr, const QString &)
+{
+    d->notBuiltYet("applyUnitRules");
 }

@@ -1,5 +1,6 @@
 // Values a bill item takes from elsewhere: column formulas over its fields, the totals of its expand
-// columns, quantities that refer to other quantities, breakdown rate variables and composite rates.
+// columns, quantities that refer to other quantities and their broken references, breakdown rate
+// variables and composite rates.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -38,8 +39,6 @@ double VYNBillItemDelegate::subcontractAmount(const IVYNRecordPtr &item)
     IVYNSubConDelegate *subcons = d->subcontracts();
     return subcons && item ? subcons->getTotalNetAmount(item) : 0.0;
 }
-
-// Column formulas -------------------------------------------------------------------------------
 
 double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecordPtr &item)
 {
@@ -81,8 +80,6 @@ double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecord
         return 0;
     return result;
 }
-
-// Expand-column totals --------------------------------------------------------------------------
 
 QVariant VYNBillItemDelegate::qtyExpandTotal(const IVYNRecordPtr &item, bool raw)
 {
@@ -222,8 +219,6 @@ QVariant VYNBillItemDelegate::calcExpandValue(const IVYNFieldPtr &field)
     }
 }
 
-// Quantities that refer to other quantities ------------------------------------------------------
-
 QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
@@ -282,8 +277,6 @@ QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
         return kRef;
     return result;
 }
-
-// Breakdown rate variables ------------------------------------------------------------------------
 
 bool VYNBillItemDelegate::isExprOnlyBreakdownRate(const IVYNRecordPtr &line)
 {
@@ -349,8 +342,6 @@ bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &record)
     return lines.size() == 1 && pricing->itemTypeOf(lines.first()) == 1 && pricing->itemFromOf(lines.first()) == 0;
 }
 
-// Ratio bases and composite rates ------------------------------------------------------------------
-
 double VYNBillItemDelegate::amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item)
 {
     const double ratio = roundedMarkupRatio(item ? item->findField(QStringLiteral("MarkupRatio")) : IVYNFieldPtr());
@@ -400,4 +391,10 @@ QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
                              "VirtualColumnEquipRate", "VirtualColumnOtherRate"})
         total += item->asDouble(QLatin1String(name));
     return total;
+}
+
+bool VYNBillItemDelegate::hasReferenceError()
+{
+    d->notBuiltYet("hasReferenceError");
+    return false;
 }

@@ -1,5 +1,6 @@
-// The rules of merging bill items: which fields the kept item takes from the others, how their
-// descriptions are joined, where the children of merged items go, and the test for quantity details.
+// Merging bill items and splitting one along its page lines: which fields the kept item takes from the
+// others, how their descriptions are joined, where the children of merged items go, and the test for
+// quantity details.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -240,4 +241,16 @@ void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, con
                 break;
         }
     }
+}
+
+IVYNRecordPtr VYNBillItemDelegate::mergeBillItems(const IVYNRecordList &)
+{
+    d->notBuiltYet("mergeBillItems");
+    return IVYNRecordPtr();
+}
+
+bool VYNBillItemDelegate::splitByPageLines(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("splitByPageLines");
+    return false;
 }

@@ -1,5 +1,5 @@
-// The modify status of e-tender pages: per column, whether the page still shows what the items of its
-// bill element hold.
+// E-tender pages of bill items: the modify status (per column, whether the page still shows what the
+// items of its bill element hold), and the page rows and cells of an item.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -217,4 +217,39 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
             total += strToFloatDef(number, 0.0);
     }
     return total;
+}
+
+bool VYNBillItemDelegate::mergeETenderPageLines(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    d->notBuiltYet("mergeETenderPageLines");
+    return false;
+}
+
+IVYNRecordList VYNBillItemDelegate::eTenderPageRows(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("eTenderPageRows");
+    return IVYNRecordList();
+}
+
+void VYNBillItemDelegate::updateETenderPageCellBounds(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("updateETenderPageCellBounds");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::eTenderPageCell(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("eTenderPageCell");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageRow(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("obtainETenderPageRow");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageCell(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("obtainETenderPageCell");
+    return IVYNRecordPtr();
 }

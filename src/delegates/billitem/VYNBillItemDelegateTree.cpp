@@ -1,4 +1,5 @@
-// Creating, finding and removing bill items, item types and the walks over the item tree.
+// Creating, finding and removing bill items, item and rate types, their report flags and the walks over
+// the item tree.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -36,8 +37,6 @@ int storedTypeOf(const IVYNRecordPtr &record)
 }
 
 } // namespace
-
-// Creation ------------------------------------------------------------------------------------
 
 VYNRecordListItem VYNBillItemDelegate::newBillItemValues(int itemType)
 {
@@ -219,8 +218,6 @@ bool VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QStr
     return pricing->setBillItemResourceRate(request);
 }
 
-// Finding, grouping and removing ------------------------------------------------------------------
-
 IVYNRecordPtr VYNBillItemDelegate::findBillItemById(int id)
 {
     return findRecordById(QStringLiteral("BillItem"), id);
@@ -342,8 +339,6 @@ bool VYNBillItemDelegate::dissolveMasterGroup(const IVYNRecordPtr &record)
     return false;
 }
 
-// Item type queries --------------------------------------------------------------------------
-
 int VYNBillItemDelegate::itemType(const IVYNRecordPtr &record, bool storedOnly)
 {
     if (!record)
@@ -426,8 +421,6 @@ IVYNRecordList VYNBillItemDelegate::sortInTreeOrder(const IVYNRecordList &record
         sorted.append(entry.second);
     return sorted;
 }
-
-// Predicates ---------------------------------------------------------------------------------
 
 bool VYNBillItemDelegate::isBillItemRecord(const IVYNRecordPtr &record)
 {
@@ -587,8 +580,6 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
     return elements->moveBillElement(moved, anchor, after);
 }
 
-// Not-used items -------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isNotUsed(const IVYNRecordPtr &record)
 {
     return record && record->hasField(QStringLiteral("IsNotUsed")) && record->asBool(QStringLiteral("IsNotUsed"));
@@ -614,8 +605,6 @@ void VYNBillItemDelegate::endIgnoreNotUsed()
 {
     d->ignoreNotUsed = false;
 }
-
-// Child kinds, element moves, ratios ---------------------------------------------------------
 
 int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
 {
@@ -708,8 +697,6 @@ void VYNBillItemDelegate::resetRatios(IVYNRecordPtr record)
     record->setAsDouble(QStringLiteral("NetAmount"), 0.0);
 }
 
-// Element levels and ancestry ------------------------------------------------------------------
-
 IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItem(const IVYNRecordPtr &item)
 {
     IVYNBillElementDelegate *elements = d->billElements();
@@ -780,8 +767,6 @@ bool VYNBillItemDelegate::hasChildItems(int itemId)
     IVYNTable *table = d->billItemTable();
     return table && table->findByCondition(VYNSqlCondition(kItemPID, itemId));
 }
-
-// Tree walks, codes ---------------------------------------------------------------------------
 
 IVYNRecordPtr VYNBillItemDelegate::parentItem(const IVYNRecordPtr &record)
 {
@@ -929,8 +914,6 @@ IVYNRecordList VYNBillItemDelegate::summaryChildrenOfElement(const IVYNRecordPtr
     return summary->getDetailRecords(kItemPID, QStringLiteral("BillItemSummary"), true, true);
 }
 
-// Items priced from a preceding fixed-amount item -----------------------------------------------
-
 IVYNRecordPtr VYNBillItemDelegate::precedingFixedAmountItem(const IVYNRecordPtr &item)
 {
     if (!item || !item->table())
@@ -973,4 +956,36 @@ void VYNBillItemDelegate::clearDependentNetAmounts(const IVYNRecordPtr &item, bo
             continue;
         clearNetAmount(row);
     }
+}
+
+bool VYNBillItemDelegate::setItemType(IVYNRecordPtr, int)
+{
+    d->notBuiltYet("setItemType");
+    return false;
+}
+
+bool VYNBillItemDelegate::canSetItemType(IVYNRecordPtr, int, QString &)
+{
+    d->notBuiltYet("canSetItemType");
+    return false;
+}
+
+void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString &)
+{
+    d->notBuiltYet("setRateType");
+}
+
+void VYNBillItemDelegate::ensureDescriptionLine(const IVYNRecordPtr &, const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("ensureDescriptionLine");
+}
+
+void VYNBillItemDelegate::setPrintToReport(const IVYNRecordList &, bool, bool)
+{
+    d->notBuiltYet("setPrintToReport");
+}
+
+void VYNBillItemDelegate::resetPrintToReport(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("resetPrintToReport");
 }

@@ -1,4 +1,4 @@
-// Decimals, calculated fields and the values that cells show.
+// Decimals, calculated fields and the values that cells show and copy.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 
@@ -56,8 +56,6 @@ bool VYNBillItemDelegate::numberOf(const QVariant &value, double &number)
     number = value.toDouble(&ok);
     return ok;
 }
-
-// Decimals and formula modes ---------------------------------------------------------------------
 
 VYNFloatFormating VYNBillItemDelegate::floatFormatingOf(floatformating::VYNItemType type, const IVYNRecordPtr &record)
 {
@@ -239,8 +237,6 @@ double VYNBillItemDelegate::rounded(const IVYNRecordPtr &record, const QString &
     return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
                                    formating.getDecimal());
 }
-
-// Calculated fields ----------------------------------------------------------------------------
 
 IVYNRecordPtr VYNBillItemDelegate::billItemRecordOfField(const IVYNFieldPtr &field)
 {
@@ -567,8 +563,6 @@ QVariant VYNBillItemDelegate::sorCodeText(const VYNBillItemFieldData &data)
     return text;
 }
 
-// Shown, plain and copied values ----------------------------------------------------------------
-
 QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int valueType)
 {
     IVYNBillItemDelegate *self = this;
@@ -874,8 +868,6 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
     return field->asVariant();
 }
 
-// Virtual rate and amount columns ---------------------------------------------------------------
-
 bool VYNBillItemDelegate::isVirtualRateColumn(const QString &name)
 {
     for (const CostSplitColumn &column : kCostSplit) {
@@ -1001,4 +993,39 @@ bool VYNBillItemDelegate::setVirtualRateValue(const IVYNRecordPtr &item, const i
     VYN_LOG_ERROR(QStringLiteral("Writing a cost-split rate into the pricing of a bill item is not built yet (type %1)")
                       .arg(resourceType));
     return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingType(floatformating::VYNItemType)
+{
+    d->notBuiltYet("recalcForFloatFormatingType");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcItemForFloatFormating(floatformating::VYNItemType, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("recalcItemForFloatFormating");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingTypes(const QList<floatformating::VYNItemType> &)
+{
+    d->notBuiltYet("recalcForFloatFormatingTypes");
+    return false;
+}
+
+void VYNBillItemDelegate::setFloatFormatingOfField(const VYNBillItemFieldData &, const VYNFloatFormating &)
+{
+    d->notBuiltYet("setFloatFormatingOfField");
+}
+
+QVariant VYNBillItemDelegate::expandCellValue(const VYNBillItemFieldData &, int)
+{
+    d->notBuiltYet("expandCellValue");
+    return QVariant();
+}
+
+QVariant VYNBillItemDelegate::copyValueOfExpandCell(const VYNBillItemFieldData &)
+{
+    d->notBuiltYet("copyValueOfExpandCell");
+    return QVariant();
 }
