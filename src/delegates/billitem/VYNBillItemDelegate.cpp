@@ -9,6 +9,7 @@
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+using vynbillitemfields::resetField;
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 
@@ -72,6 +74,11 @@ void VYNBillItemDelegate::setAmountCalculator(VYNBillItemAmountCalculator *calcu
 VYNBillItemAmountCalculator *VYNBillItemDelegate::amounts() const
 {
     return d->amountCalculator.get();
+}
+
+int VYNBillItemDelegate::amountBatchDepth() const
+{
+    return d->rollUp.depth();
 }
 
 bool VYNBillItemDelegate::isNewDatabaseLayout() const
@@ -385,10 +392,4 @@ void VYNBillItemDelegate::afterBillItemDeleted(const IVYNRecordPtr &item)
     }
     if ((deletedType == 1 || deletedType == 4) && (parentType == 1 || parentType == 4) && childItemKind(parent) != 1)
         adjustFieldsToItemType(parent);
-}
-
-void VYNBillItemDelegate::resetField(const IVYNRecordPtr &record, const QString &fieldName)
-{
-    if (record && record->hasField(fieldName))
-        record->setIsNull(fieldName);
 }

@@ -369,7 +369,7 @@ public:
     bool isNewDatabaseLayout() const;
     bool isConsultantMode() const;
     bool isIgnoringNotUsed() const;
-    int amountBatchDepth() const { return batchDepth; }
+    int amountBatchDepth() const;
 
     // Value and expression writers of the internals; true when written.
     bool setQtyFromText(const IVYNFieldPtr &field, const QString &text);
@@ -554,8 +554,6 @@ protected:
 private:
     friend class VYNBillItemDelegatePrivate;
 
-    // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
-    static QString detailTableOfKind(int kind);
 
     // Creation.
     VYNRecordListItem newBillItemValues(int itemType);
@@ -600,7 +598,6 @@ private:
     // The number of a typed text into the field and the text into its expression field, or both null.
     static void writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
                                    const QString &valueText);
-    bool evaluate(const QString &text, double &value) const;
     QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
     void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,
                                   const QString &newText);
@@ -675,8 +672,6 @@ private:
     void afterReferenceStatusChanged(const IVYNRecordPtr &record);
     void afterExpandValueChanged(const IVYNRecordPtr &detail);
     void afterNotUsedChanged(const IVYNRecordPtr &record);
-    void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
-    void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
     void clearVirtualRateAmounts(const IVYNRecordPtr &record);
     void recalcExpandColumnValues(const IVYNFieldPtr &field);
     // The special rate (kind 6) or amount (kind 7) value of the changed item, reset when its formula names the change.
@@ -685,7 +680,6 @@ private:
                                      const IVYNRecordList &columns, QSet<int> &visited);
     // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.
     IVYNRecordPtr expandChangeTarget(const IVYNFieldPtr &field, QString &variable);
-    IVYNRecordList expandColumnsForRecalc(const IVYNRecordPtr &item, int kind);
     void onQtyDetailChanged(const IVYNRecordPtr &detail);
     void onItemBreakdownChanged(const IVYNRecordPtr &line);
     void onItemBreakdownInserted(const IVYNRecordPtr &line);
@@ -693,7 +687,6 @@ private:
     void applySplitItemUnit(const IVYNRecordPtr &item);
     void afterBillItemInserted(const IVYNRecordPtr &item);
     void afterBillItemDeleted(const IVYNRecordPtr &item);
-    static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
 
     // Sources of quantities.
     QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
@@ -703,24 +696,9 @@ private:
     // Resets a field unless the same reset is already under way further up: formulas that name each other end.
     bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
     void removeUnkeptRows(const QString &tableName);
-    static void clearIfSet(const IVYNRecordPtr &record, const QStringList &fields);
     double subcontractRate(const IVYNRecordPtr &item);
     double subcontractAmount(const IVYNRecordPtr &item);
 
-    IVYNRecordList elementExpandColumnsA;
-    IVYNRecordList elementExpandColumnsB;
-    bool expandColumnCacheActive = false;
-    QHash<int, IVYNRecordPtr> pendingReferenceUpdates;
-    IVYNRecordList pendingNetAmountParents;
-    IVYNRecordList pendingAdjAmountParents;
-    IVYNRecordList pendingAmountParents;
-    int batchDepth = 0;
-    bool rollUpEnabled = true;
-    bool pasteCacheActive = false;
-    // While a paste of cell details is open: the rate expand columns per bill element, and per
-    // bill element the columns by Description.
-    QHash<int, IVYNRecordList> pasteLookupCacheA;
-    QHash<int, QHash<QString, IVYNRecordPtr>> pasteLookupCacheB;
     QString applyUnit;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;

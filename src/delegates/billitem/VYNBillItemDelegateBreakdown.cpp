@@ -2,6 +2,7 @@
 // cells, their plain text, and copying a split item's breakdown onto another split item.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNTable.h"
 #include "VYNParseArithmetic.h"
@@ -15,6 +16,8 @@
 #include "vynmathutils.h"
 
 #include <QRegularExpression>
+
+using vynbillitemfields::evaluate;
 
 namespace {
 
@@ -49,12 +52,6 @@ bool splitReference(const QString &variable, QString &head, int &number)
     head = variable.left(at);
     number = variable.mid(at).toInt();
     return true;
-}
-
-bool evaluateText(const QString &text, double &value)
-{
-    value = 0;
-    return VYNParseArithmetic::calc(text, value, QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
 }
 
 } // namespace
@@ -136,7 +133,7 @@ QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *ra
             text = replaceWhole(text, reference, known ? floatToStr(used->asDouble(name)) : kNoReference);
         }
         double value = 0;
-        if (!evaluateText(text, value))
+        if (!evaluate(text, value))
             return plain ? QString() : kNoReference;
         return plain ? floatToStr(value) : formatted(value);
     }
@@ -205,7 +202,7 @@ int VYNBillItemDelegate::setBreakdownPercentageText(const IVYNFieldPtr &field, c
         return 0;
     }
     double value = 0;
-    if (!evaluateText(text, value))
+    if (!evaluate(text, value))
         return 3;
     line->setAsDouble(kPercentage, value / 100);
     line->setAsString(kPercentageExpr, text);
@@ -235,7 +232,7 @@ int VYNBillItemDelegate::setBreakdownRateText(const IVYNFieldPtr &field, const Q
     if (text.size() > 100)
         return 5;
     double value = 0;
-    if (evaluateText(text, value)) {
+    if (evaluate(text, value)) {
         dropPercentageOfReference();
         line->setAsDouble(kRate, value);
         line->setAsString(kRateExpr, text);

@@ -2,19 +2,20 @@
 // amounts passed up the tree at once or at the end of a batch, and the clearing operations.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNGraph.h"
 
 #include "kvdcommon.h"
 #include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
+using vynbillitemfields::resetField;
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 
@@ -215,30 +216,14 @@ void VYNBillItemDelegate::afterMarkupRateChanged(const IVYNRecordPtr &record, bo
     setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
 }
 
-void VYNBillItemDelegate::rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending)
-{
-    const IVYNRecordPtr parent = record ? record->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
-    if (!parent)
-        return;
-    if (batchDepth < 1) {
-        resetField(parent, fieldName);
-        return;
-    }
-    for (const IVYNRecordPtr &queued : qAsConst(pending)) {
-        if (queued->id() == parent->id())
-            return;
-    }
-    pending.append(parent);
-}
-
 void VYNBillItemDelegate::afterAmountChanged(const IVYNRecordPtr &record)
 {
     if (!isBillItemRecord(record) || applicationFlag(vynappswitch::blockUpLevelCalculate))
         return;
     if (rateType(record) == billitem::rtFixedAmount)
         clearDependentNetAmounts(record, true);
-    if (rollUpEnabled)
-        rollUp(record, QStringLiteral("Amount"), pendingAmountParents);
+    if (d->rollUp.isEnabled())
+        d->rollUp.rollUp(record, QStringLiteral("Amount"));
 }
 
 void VYNBillItemDelegate::afterAdjAmountChanged(const IVYNRecordPtr &record)
@@ -249,8 +234,8 @@ void VYNBillItemDelegate::afterAdjAmountChanged(const IVYNRecordPtr &record)
     if ((rate == billitem::rtAmountOnly && !(hasExpandColumns(record, 1) && !isSubconReferenced(record)))
         || rate == billitem::rtProvisionalPrice)
         resetField(record, QStringLiteral("Amount"));
-    if (rollUpEnabled && !applicationFlag(vynappswitch::blockUpLevelCalculate))
-        rollUp(record, QStringLiteral("AdjAmount"), pendingAdjAmountParents);
+    if (d->rollUp.isEnabled() && !applicationFlag(vynappswitch::blockUpLevelCalculate))
+        d->rollUp.rollUp(record, QStringLiteral("AdjAmount"));
 }
 
 void VYNBillItemDelegate::afterNetAmountChanged(const IVYNRecordPtr &record)
@@ -264,11 +249,11 @@ void VYNBillItemDelegate::afterNetAmountChanged(const IVYNRecordPtr &record)
     } else if (rate == billitem::rtProvisionalPrice) {
         resetField(record, QStringLiteral("AdjAmount"));
     }
-    if (rollUpEnabled && !applicationFlag(vynappswitch::blockUpLevelCalculate)) {
+    if (d->rollUp.isEnabled() && !applicationFlag(vynappswitch::blockUpLevelCalculate)) {
         const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
         // A typed lump sum of the parent is not overwritten by its children.
         if (parent && !(rateType(parent) == billitem::rtAmountOnly && !parent->isNull(QStringLiteral("NetAmount"))))
-            rollUp(record, QStringLiteral("NetAmount"), pendingNetAmountParents);
+            d->rollUp.rollUp(record, QStringLiteral("NetAmount"));
     }
     refreshETenderPageCells(record, 5);
 }
@@ -386,95 +371,22 @@ void VYNBillItemDelegate::afterNotUsedChanged(const IVYNRecordPtr &record)
 
 int VYNBillItemDelegate::beginAmountBatch()
 {
-    return ++batchDepth;
+    return d->rollUp.beginBatch();
 }
 
 void VYNBillItemDelegate::endAmountBatch()
 {
-    if (batchDepth > 0)
-        --batchDepth;
-    if (batchDepth != 0)
-        return;
-    IVYNBillItemDelegate *self = this;
-    if (d->amountGraph && d->amountGraph->count() > 0) {
-        IVYNTable *table = d->billItemTable();
-        d->amountGraph->calc([&](VYNGraph::Vertex *vertex) {
-            const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
-            if (!row)
-                return;
-            self->adjustFieldsToItemType(row);
-            // A copy made in the batch takes over the reference status of the row it was made from.
-            const IVYNRecordPtr origin = pendingReferenceUpdates.value(row->id());
-            if (origin && !origin->isNull(QStringLiteral("ReferenceStatus")))
-                row->setAsVariant(QStringLiteral("ReferenceStatus"), origin->asVariant(QStringLiteral("ReferenceStatus")));
-        });
-        d->amountGraph->calc([&](VYNGraph::Vertex *vertex) {
-            if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
-                self->applyBreakdownUnitFromSibling(row);
-        });
-        d->amountGraph->clear();
-        pendingReferenceUpdates.clear();
-    }
-    // The flush resets parents itself; the hooks must not queue them again meanwhile.
-    struct Enable {
-        bool &flag;
-        ~Enable() { flag = true; }
-    } enable{rollUpEnabled};
-    rollUpEnabled = false;
-    const QList<QPair<IVYNRecordList *, QString>> lists{
-        {&pendingNetAmountParents, QStringLiteral("NetAmount")},
-        {&pendingAdjAmountParents, QStringLiteral("AdjAmount")},
-        {&pendingAmountParents, QStringLiteral("Amount")}};
-    for (const auto &entry : lists) {
-        const IVYNRecordList pending = *entry.first;
-        entry.first->clear();
-        if (!pending.isEmpty())
-            resetDeferredAmounts(pending, entry.second);
-    }
+    d->rollUp.endBatch();
 }
 
 void VYNBillItemDelegate::addAmountItem(const IVYNRecordPtr &record)
 {
-    if (record && d->amountGraph)
-        d->amountGraph->insert(QString::number(record->id()));
+    d->rollUp.addItem(record);
 }
 
 void VYNBillItemDelegate::addAmountDependency(const IVYNRecordPtr &from, const IVYNRecordPtr &to)
 {
-    if (from && to && d->amountGraph)
-        d->amountGraph->setEdge(QString::number(from->id()), QString::number(to->id()));
-}
-
-void VYNBillItemDelegate::resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName)
-{
-    VYNGraph graph;
-    for (const IVYNRecordPtr &record : records) {
-        if (!record)
-            continue;
-        const QString id = QString::number(record->id());
-        if (!graph.contains(id))
-            graph.insert(id);
-        IVYNRecordPtr child = record;
-        IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID"));
-        QSet<int> visited{record->id()};
-        while (parent && !visited.contains(parent->id())) {
-            visited.insert(parent->id());
-            graph.setEdge(QString::number(parent->id()), QString::number(child->id()));
-            child = parent;
-            parent = parent->masterRecord(QStringLiteral("ItemPID"));
-        }
-    }
-    IVYNTable *table = d->billItemTable();
-    // Children come before their parents in the graph's order.
-    graph.calc([&](VYNGraph::Vertex *vertex) {
-        const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
-        if (!row)
-            return;
-        if (fieldName == QLatin1String("NetAmount") && rateType(row) == billitem::rtAmountOnly
-            && !row->isNull(QStringLiteral("NetAmount")))
-            return;
-        resetField(row, fieldName);
-    });
+    d->rollUp.addDependency(from, to);
 }
 
 void VYNBillItemDelegate::clearQuantity(const IVYNRecordPtr &record, int expandColumnId)

@@ -8,7 +8,6 @@
 #include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "IVYNPricingItemDelegate.h"
-#include "VYNGraph.h"
 #include "VYNModelException.h"
 #include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
@@ -129,12 +128,12 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
             discardCopy(copy);
         return IVYNRecordPtr();
     }
-    if (batchDepth > 0) {
+    if (d->rollUp.depth() > 0) {
         if (!request.parent || isElementRow(request.parent))
             addAmountItem(copy);
         else
             addAmountDependency(request.parent, copy);
-        pendingReferenceUpdates.insert(copy->id(), source);
+        d->rollUp.noteCopySource(copy, source);
     }
     return copy;
 }
@@ -200,7 +199,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
     if (!copySubconRateDetailsOf(source, copy))
         return QStringLiteral("its subcontract rates could not be copied");
 
-    if (batchDepth <= 0) {
+    if (d->rollUp.depth() <= 0) {
         adjustFieldsToItemType(copy);
         copyReferenceStatus(source, copy);
         if (request.parent && !isElementRow(request.parent))

@@ -1,6 +1,7 @@
 // Expand-column value rows, quantity sources, pricing links and default texts of bill items.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
@@ -25,17 +26,6 @@
 
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
-
-QString VYNBillItemDelegate::detailTableOfKind(int kind)
-{
-    if (kind == 2)
-        return QStringLiteral("BERateExpandColumnDetail");
-    if (kind == 3)
-        return QStringLiteral("BECustomExpandColumnDetail");
-    if (kind >= 0 && kind <= 9)
-        return QStringLiteral("BEExpandColumnDetail");
-    return QString();
-}
 
 int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 {
@@ -70,7 +60,7 @@ QString VYNBillItemDelegate::expandValueFieldName(int kind)
 
 IVYNRecordPtr VYNBillItemDelegate::createExpandDetailOfKind(int kind, int billItemId, int expandColumnId)
 {
-    const QString table = detailTableOfKind(kind);
+    const QString table = vynbillitemfields::detailTableOfKind(kind);
     if (table.isEmpty()) {
         VYN_LOG_ERROR(QStringLiteral("No value table for expand columns of kind %1").arg(kind));
         return IVYNRecordPtr();
@@ -90,7 +80,7 @@ IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item,
     if (d->expandColumnData)
         return d->expandColumnData->getExpandColDetail(item->id(), expandColumnId);
     const int kind = expandColumnKindById(expandColumnId);
-    IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
+    IVYNTable *table = findTable(vynbillitemfields::detailTableOfKind(kind < 0 ? 0 : kind));
     if (!table)
         return IVYNRecordPtr();
     return table->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), item->id())
@@ -155,12 +145,12 @@ bool VYNBillItemDelegate::isRateTypeExprDetail(const IVYNRecordPtr &detail)
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind6()
 {
-    return d->projectExpandColumns.value(6);
+    return d->expandColumns.specialColumn(6);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind7()
 {
-    return d->projectExpandColumns.value(7);
+    return d->expandColumns.specialColumn(7);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind6ValueRow(const IVYNRecordPtr &item)

@@ -3,6 +3,7 @@
 // the columns' formulas and descriptions.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
@@ -21,6 +22,8 @@
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
+using vynbillitemfields::clearIfSet;
+using vynbillitemfields::resetField;
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 
@@ -45,7 +48,7 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
     if (params.detail)
         return params.detail;
     const int kind = params.expandColumn ? expandColumnKindById(params.expandColumn->id()) : -1;
-    const QString table = detailTableOfKind(kind);
+    const QString table = vynbillitemfields::detailTableOfKind(kind);
     // No row is written into a table that no column kind names.
     if (table.isEmpty()) {
         VYN_LOG_ERROR(QStringLiteral("No detail table for an expand column of kind %1").arg(kind));
@@ -129,15 +132,6 @@ double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int ki
         }
     }
     return total;
-}
-
-// A new row holds nothing yet: resetting it would only set off the reactions to a change.
-void VYNBillItemDelegate::clearIfSet(const IVYNRecordPtr &record, const QStringList &fields)
-{
-    for (const QString &field : fields) {
-        if (!record->isNull(field))
-            record->setIsNull(field);
-    }
 }
 
 void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset)
@@ -258,74 +252,33 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
 
 void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &element)
 {
-    expandColumnCacheActive = true;
-    elementExpandColumnsA.clear();
-    elementExpandColumnsB.clear();
-    if (IVYNBillElementDelegate *elements = d->billElements()) {
-        elementExpandColumnsA = elements->getExpandColumns(element, 1);
-        elementExpandColumnsB = elements->getExpandColumns(element, 2);
-    }
+    d->expandColumns.beginElement(element);
 }
 
 void VYNBillItemDelegate::endExpandColumnCache()
 {
-    expandColumnCacheActive = false;
-    elementExpandColumnsA.clear();
-    elementExpandColumnsB.clear();
+    d->expandColumns.endElement();
 }
 
 void VYNBillItemDelegate::beginPasteCellDetails()
 {
-    pasteLookupCacheA.clear();
-    pasteLookupCacheB.clear();
-    pasteCacheActive = true;
+    d->expandColumns.beginPaste();
 }
 
 void VYNBillItemDelegate::endPasteCellDetails()
 {
-    pasteCacheActive = false;
-    pasteLookupCacheA.clear();
-    pasteLookupCacheB.clear();
+    d->expandColumns.endPaste();
 }
 
 IVYNRecordList VYNBillItemDelegate::expandColumnsOfElement(int billElementId)
 {
-    IVYNBillElementDelegate *elements = d->billElements();
-    if (billElementId < 0 || !elements)
-        return IVYNRecordList();
-    if (!pasteCacheActive)
-        return elements->getExpandColumns(billElementId, 2);
-    const auto cached = pasteLookupCacheA.constFind(billElementId);
-    if (cached != pasteLookupCacheA.constEnd())
-        return cached.value();
-    const IVYNRecordList columns = elements->getExpandColumns(billElementId, 2);
-    pasteLookupCacheA.insert(billElementId, columns);
-    return columns;
+    return d->expandColumns.rateColumnsOfElement(billElementId);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNRecordPtr &column, int billElementId,
                                                                   const IVYNRecordList &candidates)
 {
-    if (!column)
-        return IVYNRecordPtr();
-    const QString description = column->asString(QStringLiteral("Description"));
-    if (!pasteCacheActive) {
-        for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate && isSameName(candidate->asString(QStringLiteral("Description")), description))
-                return candidate;
-        }
-        return IVYNRecordPtr();
-    }
-    auto byDescription = pasteLookupCacheB.find(billElementId);
-    if (byDescription == pasteLookupCacheB.end()) {
-        QHash<QString, IVYNRecordPtr> map;
-        for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate)
-                map.insert(candidate->asString(QStringLiteral("Description")), candidate);
-        }
-        byDescription = pasteLookupCacheB.insert(billElementId, map);
-    }
-    return byDescription->value(description);
+    return d->expandColumns.matchByDescription(column, billElementId, candidates);
 }
 
 void VYNBillItemDelegate::removeElementAmountExpandColCache(const IVYNRecordPtr &element)
@@ -379,18 +332,6 @@ IVYNRecordPtr VYNBillItemDelegate::expandChangeTarget(const IVYNFieldPtr &field,
     return findBillItemById(record->asInteger(QStringLiteral("BillItemID"), true));
 }
 
-IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &item, int kind)
-{
-    if (expandColumnCacheActive)
-        return kind == 1 ? elementExpandColumnsA : elementExpandColumnsB;
-    // Asked after every field change: a project without expand columns answers at once.
-    if (d->expandColumnTable && d->expandColumnTable->recordsCount() == 0)
-        return IVYNRecordList();
-    IVYNBillElementDelegate *elements = d->billElements();
-    return elements && item ? elements->getExpandColumns(item->asInteger(QStringLiteral("BillElementID"), true), kind)
-                            : IVYNRecordList();
-}
-
 void VYNBillItemDelegate::recalcExpandColumnValues(const IVYNFieldPtr &field)
 {
     // Resets below raise nested changes; each restores the change it interrupted.
@@ -412,7 +353,7 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
     if (!item)
         return;
-    const IVYNRecordList columns = expandColumnsForRecalc(item, 1);
+    const IVYNRecordList columns = d->expandColumns.columnsForRecalc(item, 1);
     if (columns.isEmpty() || rateType(item) == billitem::rtAmountOnly)
         return;
     for (const IVYNRecordPtr &column : columns) {
@@ -489,7 +430,7 @@ void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
     if (!item)
         return;
     bool rateReset = false;
-    for (const IVYNRecordPtr &column : expandColumnsForRecalc(item, 2)) {
+    for (const IVYNRecordPtr &column : d->expandColumns.columnsForRecalc(item, 2)) {
         if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
             continue;
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);

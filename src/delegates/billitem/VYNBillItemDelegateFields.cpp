@@ -2,6 +2,7 @@
 // rules of units.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNETenderDelegate.h"
@@ -656,12 +657,6 @@ bool VYNBillItemDelegate::isTextLengthAllowed(const QString &fieldName, const QS
     return true;
 }
 
-bool VYNBillItemDelegate::evaluate(const QString &text, double &value) const
-{
-    value = 0;
-    return VYNParseArithmetic::calc(text, value, QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
-}
-
 bool VYNBillItemDelegate::setCellValue(VYNBillItemFieldData &data, QString text)
 {
     if (!canEditField(data))
@@ -745,7 +740,7 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
             return true;
         }
         double value = 0;
-        if (!evaluate(text, value))
+        if (!vynbillitemfields::evaluate(text, value))
             return false;
         field->setAsDouble(value);
         return true;
@@ -848,7 +843,7 @@ bool VYNBillItemDelegate::setQtyFromText(const IVYNFieldPtr &field, const QStrin
     QString valueText;
     if (!text.isEmpty()) {
         double value = 0;
-        if (!evaluate(substituteQtySources(record, IVYNRecordPtr(), text), value))
+        if (!vynbillitemfields::evaluate(substituteQtySources(record, IVYNRecordPtr(), text), value))
             return false;
         expr = text;
         valueText = floatToStr(value);
@@ -886,7 +881,7 @@ bool VYNBillItemDelegate::setExpandValueFromText(const IVYNFieldPtr &field, cons
     const IVYNRecordPtr item = findBillItemById(detail->asInteger(QStringLiteral("BillItemID"), true));
     const int kind = expandColumnKindById(detail->asInteger(QStringLiteral("ExpandColumnID"), true));
     double value = 0;
-    if (!text.isEmpty() && !evaluate(substituteQtySources(item, detail, text), value))
+    if (!text.isEmpty() && !vynbillitemfields::evaluate(substituteQtySources(item, detail, text), value))
         return false;
     if (kind == beexpandcolumn::ecQuantity)
         releaseDroppedQtySources(item, detail, oldExpr, text);
@@ -916,7 +911,7 @@ bool VYNBillItemDelegate::setRateFromText(const IVYNFieldPtr &field, const QStri
     QString valueText;
     if (!text.isEmpty()) {
         double value = 0;
-        if (!evaluate(text, value))
+        if (!vynbillitemfields::evaluate(text, value))
             return false;
         expr = text;
         valueText = floatToStr(value);
@@ -958,7 +953,7 @@ bool VYNBillItemDelegate::setNetAmountFromText(const IVYNFieldPtr &field, const 
     if (text.isEmpty())
         return setNetAmountExpr(field, QString(), QString());
     double value = 0;
-    if (!evaluate(text, value))
+    if (!vynbillitemfields::evaluate(text, value))
         return false;
     lastValueText = floatToStr(value);
     return setNetAmountExpr(field, text, lastValueText);
@@ -990,7 +985,7 @@ bool VYNBillItemDelegate::setRatioFromText(const IVYNFieldPtr &field, const QStr
     if (!field || text.isEmpty())
         return false;
     double value = 0;
-    if (!evaluate(text, value))
+    if (!vynbillitemfields::evaluate(text, value))
         return false;
     return markup ? setMarkupRatioExpr(field, text, floatToStr(value), false)
                   : setAdjRatioExpr(field, text, floatToStr(value), false);
@@ -1021,7 +1016,7 @@ bool VYNBillItemDelegate::setMarkupRatioExpr(const IVYNFieldPtr &field, const QS
 bool VYNBillItemDelegate::setAdjustedRateFromText(const IVYNFieldPtr &field, const QString &text)
 {
     double value = 0;
-    if (!evaluate(text, value))
+    if (!vynbillitemfields::evaluate(text, value))
         return false;
     // A value that comes from a division keeps six decimals.
     const QStringList parts = floatToStr(value).split(QLatin1Char('.'));
@@ -1040,7 +1035,7 @@ bool VYNBillItemDelegate::setAmountFromText(const IVYNFieldPtr &field, const QSt
         return true;
     }
     double value = 0;
-    if (!evaluate(text, value))
+    if (!vynbillitemfields::evaluate(text, value))
         return false;
     field->setAsDouble(value);
     return true;

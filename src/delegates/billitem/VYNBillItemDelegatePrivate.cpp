@@ -10,7 +10,6 @@
 #include "VYNBillItemEmptyPriceData.h"
 #include "VYNDBEventHandler.h"
 #include "VYNExpandColDetailData.h"
-#include "VYNGraph.h"
 #include "VYNPDFPageData.h"
 
 #include "VYNCWLogin.h"
@@ -25,7 +24,8 @@ VYNBillItemDelegatePrivate::VYNBillItemDelegatePrivate(VYNBillItemDelegate &q)
     : q(q)
     , projectKind(projectinfo::VYNProjectKind(q.projectKind()))
     , eTenderPageTable(q.findTable(QStringLiteral("ETenderPage")))
-    , expandColumnTable(q.findTable(QStringLiteral("BEExpandColumn")))
+    , expandColumns(*this)
+    , rollUp(q, *this)
 {
 }
 
@@ -66,15 +66,7 @@ void VYNBillItemDelegatePrivate::notBuiltYet(const char *operation) const
 
 void VYNBillItemDelegatePrivate::loadProjectSettings()
 {
-    if (IVYNBillElementDelegate *elements = billElements()) {
-        if (const IVYNRecordPtr root = elements->getProjectRootElement(q.projectGuid())) {
-            for (int kind : {6, 7}) {
-                const IVYNRecordList columns = elements->getExpandColumns(root, kind);
-                if (!columns.isEmpty() && columns.first())
-                    projectExpandColumns.insert(kind, columns.first());
-            }
-        }
-    }
+    expandColumns.loadSpecialColumns(q.projectGuid());
     readDatabaseVersionFlag();
     VYNCWLogin *login = VYNCollaborator::getInstance()->loginManager();
     VYNUser *user = login ? login->currentUser() : nullptr;
@@ -110,7 +102,6 @@ void VYNBillItemDelegatePrivate::createCalcCaches()
         [this](const IVYNRecordPtr &item, const IVYNRecordPtr &column, const IVYNRecordPtr &detail) {
             return q.canInputExpandValue(item, column, detail);
         });
-    amountGraph.reset(new VYNGraph);
 }
 
 void VYNBillItemDelegatePrivate::destroyCalcCaches()
@@ -120,5 +111,4 @@ void VYNBillItemDelegatePrivate::destroyCalcCaches()
     emptyPriceData.reset();
     pdfPageData.reset();
     amountExpandColumnData.reset();
-    amountGraph.reset();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "IVYNRecord.h"
+#include "VYNBillItemAmountRollUp.h"
+#include "VYNBillItemExpandColumnCache.h"
 #include "projectinfo.h"
-
-#include <QMap>
 
 #include <memory>
 
@@ -19,7 +19,6 @@ class VYNBillItemDelegate;
 class VYNBillItemEmptyPriceData;
 class VYNDBEventHandler;
 class VYNExpandColDetailData;
-class VYNGraph;
 class VYNPDFPageData;
 
 // The state and rules of the bill item delegate, one part per concern. The
@@ -51,12 +50,9 @@ public:
     const projectinfo::VYNProjectKind projectKind;
     // Looked up once: the question comes with every changed quantity, rate and amount.
     IVYNTable *const eTenderPageTable;
-    IVYNTable *const expandColumnTable;
     bool newDatabaseLayout = false;
     bool consultantMode = false;
     bool ignoreNotUsed = false;
-    // The project's special columns of kinds 6 and 7, on its root bill element.
-    QMap<int, IVYNRecordPtr> projectExpandColumns;
 
     std::unique_ptr<VYNDBEventHandler> billItemEventHandler;
     std::unique_ptr<VYNDBEventHandler> pricingItemEventHandler;
@@ -65,9 +61,11 @@ public:
     std::unique_ptr<VYNBillItemEmptyPriceData> emptyPriceData;
     std::unique_ptr<VYNAmountExpandColDetailData> amountExpandColumnData;
     std::unique_ptr<VYNExpandColDetailData> expandColumnData;
-    std::unique_ptr<VYNGraph> amountGraph;
     // Null until the registry has called createAmountCalculator.
     std::unique_ptr<VYNBillItemAmountCalculator> amountCalculator;
+
+    VYNBillItemExpandColumnCache expandColumns;
+    VYNBillItemAmountRollUp rollUp;
 
 private:
     void readDatabaseVersionFlag();

@@ -2,6 +2,7 @@
 // the item tree.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -145,7 +146,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     if (values.contains(allInRate)) {
         const QString rate = values.asString(allInRate);
         double number = 0;
-        if (!evaluate(rate, number)) {
+        if (!vynbillitemfields::evaluate(rate, number)) {
             // Imported texts that are no rate leave the new item unpriced, as they always did.
             VYN_LOG_WARN(QStringLiteral("The rate text %1 of bill item %2 is no number; it is left out")
                              .arg(rate)

@@ -1,6 +1,7 @@
 // Decimals, calculated fields and the values that cells show and copy.
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
@@ -50,11 +51,7 @@ const CostSplitColumn kCostSplit[] = {
 
 bool VYNBillItemDelegate::numberOf(const QVariant &value, double &number)
 {
-    if (!value.isValid() || value.isNull())
-        return false;
-    bool ok = false;
-    number = value.toDouble(&ok);
-    return ok;
+    return vynbillitemfields::numberOf(value, number);
 }
 
 VYNFloatFormating VYNBillItemDelegate::floatFormatingOf(floatformating::VYNItemType type, const IVYNRecordPtr &record)
@@ -988,7 +985,7 @@ bool VYNBillItemDelegate::setVirtualRateValue(const IVYNRecordPtr &item, const i
     if (value.isNull() || !item)
         return false;
     double number = 0;
-    if (!evaluate(value.toString(), number))
+    if (!vynbillitemfields::evaluate(value.toString(), number))
         return false;
     VYN_LOG_ERROR(QStringLiteral("Writing a cost-split rate into the pricing of a bill item is not built yet (type %1)")
                       .arg(resourceType));
