@@ -553,6 +553,9 @@ protected:
 
 private:
     friend class VYNBillItemDelegatePrivate;
+    friend class VYNBillItemFieldCascade;
+    friend class VYNBillItemRowEvents;
+    friend class VYNBillItemExpandRecalc;
 
 
     // Creation.
@@ -660,56 +663,18 @@ private:
     bool isUnroundedCalcMode(int type);
 
     // Reactions to changed fields.
-    void afterRateChanged(const IVYNRecordPtr &record);
-    void afterAdjRatioChanged(const IVYNRecordPtr &record, bool onlyWhenSet);
-    void afterAdjRateChanged(const IVYNRecordPtr &record, bool hasValue);
-    void afterMarkupRatioChanged(const IVYNRecordPtr &record);
-    void afterMarkupRateChanged(const IVYNRecordPtr &record, bool hasValue);
-    void afterAmountChanged(const IVYNRecordPtr &record);
-    void afterAdjAmountChanged(const IVYNRecordPtr &record);
-    void afterNetAmountChanged(const IVYNRecordPtr &record);
-    void afterItemTypeChanged(const IVYNRecordPtr &record);
-    void afterReferenceStatusChanged(const IVYNRecordPtr &record);
-    void afterExpandValueChanged(const IVYNRecordPtr &detail);
-    void afterNotUsedChanged(const IVYNRecordPtr &record);
-    void clearVirtualRateAmounts(const IVYNRecordPtr &record);
-    void recalcExpandColumnValues(const IVYNFieldPtr &field);
-    // The special rate (kind 6) or amount (kind 7) value of the changed item, reset when its formula names the change.
-    void recalcSpecialValue(const IVYNFieldPtr &field, int kind);
-    void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
-                                     const IVYNRecordList &columns, QSet<int> &visited);
-    // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.
-    IVYNRecordPtr expandChangeTarget(const IVYNFieldPtr &field, QString &variable);
-    void onQtyDetailChanged(const IVYNRecordPtr &detail);
-    void onItemBreakdownChanged(const IVYNRecordPtr &line);
-    void onItemBreakdownInserted(const IVYNRecordPtr &line);
-    void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
-    void applySplitItemUnit(const IVYNRecordPtr &item);
-    void afterBillItemInserted(const IVYNRecordPtr &item);
-    void afterBillItemDeleted(const IVYNRecordPtr &item);
 
     // Sources of quantities.
     QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
     QString virtualRateColumnName(const int &resourceType);
     int pricingItemTypeOfCostKind(const int &resourceType);
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
-    // Resets a field unless the same reset is already under way further up: formulas that name each other end.
-    bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
     void removeUnkeptRows(const QString &tableName);
     double subcontractRate(const IVYNRecordPtr &item);
     double subcontractAmount(const IVYNRecordPtr &item);
 
-    QString applyUnit;
     // The text of the last number worked out from a typed expression.
     QString lastValueText;
-    QSet<QString> resetsInProgress;
-    // The change that the expand-column recalculation is working on.
-    struct ExpandChange {
-        IVYNFieldPtr field;
-        IVYNRecordPtr item;
-        QString variable;
-    };
-    ExpandChange currentExpandChange;
 
     std::unique_ptr<VYNBillItemDelegatePrivate> d;
 };

@@ -203,8 +203,8 @@ void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
         items->resetCalculatorFieldData(QStringLiteral("Rate"));
     if (IVYNTable *values = findTable(QStringLiteral("BEExpandColumnDetail")))
         values->resetCalculatorFieldData(QStringLiteral("Value"));
-    afterRateChanged(item);
-    recalcExpandColumnValues(item->findField(QStringLiteral("Rate")));
+    d->cascade.afterRateChanged(item);
+    d->expandRecalc.recalcExpandColumnValues(item->findField(QStringLiteral("Rate")));
 }
 
 bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)

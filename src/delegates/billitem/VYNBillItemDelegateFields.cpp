@@ -942,7 +942,7 @@ bool VYNBillItemDelegate::setRateExpr(const IVYNFieldPtr &field, const QString &
             record->setAsString(QStringLiteral("RateExpr"), expr);
     }
     if (recalc)
-        afterRateChanged(record);
+        d->cascade.afterRateChanged(record);
     return true;
 }
 
@@ -998,7 +998,7 @@ bool VYNBillItemDelegate::setAdjRatioExpr(const IVYNFieldPtr &field, const QStri
         return false;
     writeNumberAndExpr(field, QStringLiteral("AdjRatioExpr"), expr, valueText);
     if (recalc)
-        afterAdjRatioChanged(field->record(), true);
+        d->cascade.afterAdjRatioChanged(field->record(), true);
     return true;
 }
 
@@ -1009,7 +1009,7 @@ bool VYNBillItemDelegate::setMarkupRatioExpr(const IVYNFieldPtr &field, const QS
         return false;
     writeNumberAndExpr(field, QStringLiteral("MarkupRatioExpr"), expr, valueText);
     if (recalc)
-        afterMarkupRatioChanged(field->record());
+        d->cascade.afterMarkupRatioChanged(field->record());
     return true;
 }
 

@@ -26,6 +26,9 @@ VYNBillItemDelegatePrivate::VYNBillItemDelegatePrivate(VYNBillItemDelegate &q)
     , eTenderPageTable(q.findTable(QStringLiteral("ETenderPage")))
     , expandColumns(*this)
     , rollUp(q, *this)
+    , cascade(q, *this)
+    , rowEvents(q, *this)
+    , expandRecalc(q, *this)
 {
 }
 

@@ -3,6 +3,9 @@
 #include "IVYNRecord.h"
 #include "VYNBillItemAmountRollUp.h"
 #include "VYNBillItemExpandColumnCache.h"
+#include "VYNBillItemExpandRecalc.h"
+#include "VYNBillItemFieldCascade.h"
+#include "VYNBillItemRowEvents.h"
 #include "projectinfo.h"
 
 #include <memory>
@@ -66,6 +69,9 @@ public:
 
     VYNBillItemExpandColumnCache expandColumns;
     VYNBillItemAmountRollUp rollUp;
+    VYNBillItemFieldCascade cascade;
+    VYNBillItemRowEvents rowEvents;
+    VYNBillItemExpandRecalc expandRecalc;
 
 private:
     void readDatabaseVersionFlag();
