@@ -556,6 +556,7 @@ private:
     friend class VYNBillItemFieldCascade;
     friend class VYNBillItemRowEvents;
     friend class VYNBillItemExpandRecalc;
+    friend class VYNBillItemCellTexts;
 
 
     // Creation.
@@ -590,7 +591,6 @@ private:
     bool canEditSplitItemField(const VYNBillItemFieldData &data);
     bool canEditSubtotalField(const VYNBillItemFieldData &data);
     bool canEditCompositeItemField(const VYNBillItemFieldData &data);
-    bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
     bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
                              const IVYNRecordPtr &detail);
     void inheritParentFlag(const IVYNRecordPtr &item);
@@ -614,53 +614,6 @@ private:
                            const QString &idField, const QString &customField);
     bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
 
-    // Calculated fields.
-    IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
-    QVariant calcRate(const IVYNFieldPtr &field);
-    QVariant calcQty(const IVYNFieldPtr &field);
-    QVariant calcNetAmount(const IVYNFieldPtr &field);
-    QVariant calcAdjRatio(const IVYNFieldPtr &field);
-    QVariant calcAdjRate(const IVYNFieldPtr &field);
-    QVariant calcAdjAmount(const IVYNFieldPtr &field);
-    QVariant calcMarkupRatio(const IVYNFieldPtr &field);
-    QVariant calcMarkupRate(const IVYNFieldPtr &field);
-    QVariant calcAmount(const IVYNFieldPtr &field);
-    QVariant calcExpandValue(const IVYNFieldPtr &field);
-    QVariant calcTradeQty(const VYNBillItemFieldData &data);
-    QVariant sorCodeText(const VYNBillItemFieldData &data);
-    double rateSubItemsTotal(const IVYNRecordPtr &item);
-    QVariant costSplitRateTotal(const IVYNRecordPtr &item);
-    double amountExpandTotal(const IVYNRecordPtr &item);
-    double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
-    // The roll-up of the children's "Amount", "NetAmount" or "AdjAmount"; no value without a calculator.
-    QVariant childTotal(const IVYNRecordPtr &item, const QString &fieldName);
-    // A subtotal row's (item type 10) total of the field over its siblings; no value for other rows.
-    QVariant subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType);
-    bool elementHasExpandColumns(const IVYNRecordPtr &item, int kind);
-
-    // Cell values.
-    QVariant fieldValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant numericCellValue(const VYNBillItemFieldData &data, int valueType, const QVariant &nullCalcResult);
-    // Writes a number in its display form; the stored value (type 0) and non-numbers stay as they are.
-    void generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result, bool virtualRate);
-    QVariant qtyCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant rateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant adjRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant netAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant adjAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant markupRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant ratioCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant virtualRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType);
-    QString itemTypeCellText(const IVYNRecordPtr &record);
-    QVariant tradeFactorText(const VYNBillItemFieldData &data);
-    QVariant tradeQtyText(const VYNBillItemFieldData &data);
-    QString amountCellText(IVYNFieldPtr field, int valueType, const bool &useThousandsSeparator);
-    QString remarkCellText(IVYNFieldPtr field);
-    QString elementCodeText(const IVYNRecordPtr &item);
-    QString tradeCodeText(const IVYNRecordPtr &item);
-    bool isUnroundedCalcMode(int type);
 
     // Reactions to changed fields.
 
@@ -670,8 +623,6 @@ private:
     int pricingItemTypeOfCostKind(const int &resourceType);
     bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
     void removeUnkeptRows(const QString &tableName);
-    double subcontractRate(const IVYNRecordPtr &item);
-    double subcontractAmount(const IVYNRecordPtr &item);
 
     // The text of the last number worked out from a typed expression.
     QString lastValueText;

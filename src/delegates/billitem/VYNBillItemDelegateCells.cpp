@@ -29,157 +29,28 @@ QString tr(const char *text)
 
 bool VYNBillItemDelegate::isNotUsedTextField(const QString &fieldName)
 {
-    return isOneOf(fieldName, {"SN", "Description", "Remark", "ItemType", "Code"});
+    return VYNBillItemCellTexts::isNotUsedTextField(fieldName);
 }
 
 QString VYNBillItemDelegate::descriptionText(const IVYNRecordPtr &record)
 {
-    if (!record)
-        return QString();
-    if (isNotUsed(record)) {
-        const QString text = record->asString(QStringLiteral("NotUsedDes"));
-        return text.isEmpty() ? tr("(Not used)") : text;
-    }
-    if (isElementItemType(itemType(record, true))) {
-        const IVYNRecordPtr element = record->masterRecord(QStringLiteral("BillElementID"));
-        return element ? element->asString(QStringLiteral("Description")) : QString();
-    }
-    return record->asString(QStringLiteral("Description"));
+    return d->cells.descriptionText(record);
 }
 
 QVariant VYNBillItemDelegate::cellValue(const VYNBillItemFieldData &data, int valueType)
 {
-    const QString &name = data.fieldName;
-    // An item marked not used keeps only its number, description, remark, type and code.
-    if (isNotUsed(data.record) && !isNotUsedTextField(name))
-        return QString();
-    if (isSameName(name, "Description"))
-        return descriptionText(data.record);
-    if (isSameName(name, "PrintToReport"))
-        return QString();
-    if (isSameName(name, "ItemType"))
-        return itemTypeCellText(data.record);
-    if (isSameName(name, "Qty"))
-        return qtyCellValue(data, valueType);
-    if (isSameName(name, "Rate"))
-        return rateCellValue(data, valueType);
-    if (isSameName(name, "AdjRate"))
-        return adjRateCellValue(data, valueType);
-    if (isSameName(name, "NetAmount"))
-        return netAmountCellValue(data, valueType);
-    if (isSameName(name, "AdjAmount"))
-        return adjAmountCellValue(data, valueType);
-    if (isSameName(name, "MarkupRate"))
-        return markupRateCellValue(data, valueType);
-    if (isSameName(name, "AdjRatio") || isSameName(name, "MarkupRatio"))
-        return ratioCellValue(data, valueType);
-    if (isVirtualRateColumn(name))
-        return virtualRateCellValue(data, valueType);
-    if (isVirtualAmountColumn(name))
-        return virtualAmountCellValue(data, valueType);
-    if (isSameName(name, "Amount") && data.field)
-        return amountCellText(data.field, valueType, data.useThousandsSeparator);
-    if (isSameName(name, "Remark") && data.field)
-        return remarkCellText(data.field);
-    if (isSameName(name, "ElementCodeID") && data.field)
-        return elementCodeText(data.record);
-    if (isSameName(name, "TradeCodeID"))
-        return d->projectKind == 5 ? data.record->asVariant(QStringLiteral("Trade")) : QVariant(tradeCodeText(data.record));
-    if (isSameName(name, "TradeFactor") && data.field)
-        return tradeFactorText(data);
-    if (isSameName(name, "TradeQty"))
-        return tradeQtyText(data);
-    return data.field ? data.field->asVariant() : QVariant();
-}
-
-QString VYNBillItemDelegate::itemTypeCellText(const IVYNRecordPtr &record)
-{
-    const int type = itemType(record, false);
-    if (type == billitem::biBillHead) {
-        IVYNBillElementDelegate *elements = d->billElements();
-        const IVYNRecordPtr element =
-            findRecordById(QStringLiteral("BillElement"), record->asInteger(QStringLiteral("BillElementID"), true));
-        if (elements && element && elements->isPreliminaries(element))
-            return tr("开办费");
-    }
-    IVYNBillItemDelegate *self = this;
-    return self->itemTypeName(record, type);
-}
-
-QVariant VYNBillItemDelegate::tradeFactorText(const VYNBillItemFieldData &data)
-{
-    if (data.field->isNull())
-        return data.field->asVariant();
-    const double value = vynmathutils::fRoundEx(data.field->asDouble(), 6);
-    return vynmathutils::formatFloat(value, -1, data.useThousandsSeparator, -1);
-}
-
-QVariant VYNBillItemDelegate::tradeQtyText(const VYNBillItemFieldData &data)
-{
-    const IVYNRecordPtr &record = data.record;
-    if (!record || record->dataIsNull(QStringLiteral("Qty")) || record->isNull(QStringLiteral("TradeFactor")))
-        return QString();
-    if (!data.field)
-        return QVariant();
-    return formatFloatValue(floatformating::ffQty, data.field->asDouble(), record, data.useThousandsSeparator, false);
-}
-
-QString VYNBillItemDelegate::amountCellText(IVYNFieldPtr field, int valueType, const bool &useThousandsSeparator)
-{
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    if (!record)
-        return QString();
-    if (rateType(record) == billitem::rtNotPriced)
-        return record->asString(QStringLiteral("NetAmountExpr"));
-    IVYNSQLiteModel *db = model();
-    if (!db || !db->isCacheCalculatorValue())
-        return QString();
-    const QVariant subtotal = subtotalValue(record, QStringLiteral("Amount"), valueType);
-    const double amount = subtotal.isValid() ? subtotal.toDouble() : field->asDouble();
-    const bool thousands = valueType == gfvDisplayText && useThousandsSeparator;
-    return formatFloatValue(floatformating::ffAmount, amount, record, thousands, true);
-}
-
-QString VYNBillItemDelegate::remarkCellText(IVYNFieldPtr field)
-{
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    if (!record)
-        return QString();
-    static const char *const labels[] = {"", "仅报单价", "仅报总价", "固定单价", "固定总价", "不报价", "暂估价"};
-    const int rate = rateType(record);
-    const QString other = isFlagged(record) ? QStringLiteral("(%1)").arg(tr("其他")) : QString();
-    const QString remark = field->asVariant().toString();
-    if (rate == 0)
-        return other.isEmpty() ? remark : QStringLiteral("%1%2").arg(remark, other);
-    if (rate >= 1 && rate <= 6)
-        return QStringLiteral("%1%2(%3)").arg(remark, other, tr(labels[rate]));
-    return QString();
+    return d->cells.cellValue(data, valueType);
 }
 
 QString VYNBillItemDelegate::breakdownDescriptionText(const IVYNRecordPtr &record)
 {
-    if (!record)
-        return QString();
-    const QString description = record->asString(QStringLiteral("Description"));
-    const QString applyUnit = record->asString(QStringLiteral("ApplyUnit"));
-    if (description.trimmed().compare(QLatin1String("Total Cost"), Qt::CaseInsensitive) == 0 && !applyUnit.isEmpty()
-        && applyUnit.compare(QLatin1String("[Null]"), Qt::CaseInsensitive) != 0)
-        return description + QStringLiteral(" per ") + applyUnit;
-    return description;
+    return d->cells.breakdownDescriptionText(record);
 }
 
 QVariant VYNBillItemDelegate::limitFreeDecimals(const IVYNFieldPtr &field, const QVariant &value, int valueType,
                                                 int decimals)
 {
-    if (!field || !field->record())
-        return value;
-    IVYNBillItemDelegate *self = this;
-    if (!self->copyValueOfField(field).toString().contains(QLatin1Char('/')))
-        return value;
-    const QStringList parts = field->asString().split(QLatin1Char('.'));
-    if (parts.size() != 2 || parts.at(1).size() <= decimals)
-        return value;
-    return vynmathutils::formatFloat(field->asDouble(), decimals, valueType == gfvDisplayText, decimals);
+    return d->cells.limitFreeDecimals(field, value, valueType, decimals);
 }
 
 void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)

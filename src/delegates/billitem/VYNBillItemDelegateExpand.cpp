@@ -228,8 +228,8 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         QString amount;
         if (!item->isNull(QStringLiteral("NetAmount"))) {
             // The typed lump sum as it stood before the column: the column itself would give 0 now.
-            const double adjusted = rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * rounded(item, QStringLiteral("MarkupRatio"), 5)));
+            const double adjusted = d->calculated.rounded(item, QStringLiteral("NetAmount"), 3) * d->calculated.rounded(item, QStringLiteral("AdjRatio"), 5);
+            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * d->calculated.rounded(item, QStringLiteral("MarkupRatio"), 5)));
         } else {
             VYNBillItemFieldData data;
             data.record = item;

@@ -139,11 +139,6 @@ bool VYNBillItemDelegate::passesInUseRule(const VYNBillItemFieldData &data)
     return isOneOf(data.fieldName, {"SN", "Remark", "Code"});
 }
 
-bool VYNBillItemDelegate::isParentBillItem(const IVYNRecordPtr &item, int childKind)
-{
-    return childKind == 1 || hasBillItemBelow(item, false);
-}
-
 const VYNBillItemDelegate::ItemTypeRules *VYNBillItemDelegate::rulesOfItemType(int type)
 {
     using D = VYNBillItemDelegate;
@@ -263,7 +258,7 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     const int rate = rateType(data.record);
     const int childKind = childItemKind(data.record);
     const int kind = cellKind(data);
-    if (isParentBillItem(data.record, childKind)) {
+    if (d->isParentBillItem(data.record, childKind)) {
         if (rate == billitem::rtRateOnly)
             return false;
         return data.isExpandColumn ? kind == 1 : isSameName(name, "Amount");
@@ -385,7 +380,7 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         return false;
     const int rate = rateType(data.record);
     const int childKind = childItemKind(data.record);
-    if (isParentBillItem(data.record, childKind))
+    if (d->isParentBillItem(data.record, childKind))
         return !(data.isExpandColumn ? kind == 1 : isOneOf(name, {"Amount", "TradeUnit"}));
     const bool splitChild = hasOnlySplitChild(data.record);
     const bool inSplit = sharesSplitApplyUnit(data.record);
@@ -404,12 +399,12 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         if (kind >= 4 && kind <= 7)
             return false;
     } else if (isOneOf(name, {"Qty", "QtyExpr"})) {
-        if (elementHasExpandColumns(data.record, 0))
+        if (hasExpandColumns(data.record, 0))
             return false;
     } else if (isOneOf(name, {"Rate", "RateExpr"})) {
         if (childKind == 2 || splitChild || inSplit || isSubconReferenced(data.record))
             return false;
-        if (!elementHasExpandColumns(data.record, 2))
+        if (!hasExpandColumns(data.record, 2))
             return true;
         return !hasExpandColumnInput(data.record, 2);
     } else if (isSameName(name, "TradeFactor")) {
@@ -421,7 +416,7 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         return false;
     if (rate == billitem::rtAmountOnly) {
         if (isOneOf(name, {"NetAmount", "NetAmountExpr"}) && !isSubconReferenced(data.record)
-            && !elementHasExpandColumns(data.record, 1))
+            && !hasExpandColumns(data.record, 1))
             return true;
         if (isSameName(name, "TradeUnit"))
             return false;

@@ -28,18 +28,6 @@ const QString kRef = QStringLiteral("#REF!");
 
 } // namespace
 
-double VYNBillItemDelegate::subcontractRate(const IVYNRecordPtr &item)
-{
-    IVYNSubConDelegate *subcons = d->subcontracts();
-    return subcons && item ? subcons->getTotalNetRate(item) : 0.0;
-}
-
-double VYNBillItemDelegate::subcontractAmount(const IVYNRecordPtr &item)
-{
-    IVYNSubConDelegate *subcons = d->subcontracts();
-    return subcons && item ? subcons->getTotalNetAmount(item) : 0.0;
-}
-
 double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecordPtr &item)
 {
     if (!item)
@@ -202,27 +190,10 @@ QVariant VYNBillItemDelegate::rateColumnFormulaValue(const IVYNFieldPtr &field)
     return self->calcFormula(formula, item);
 }
 
-QVariant VYNBillItemDelegate::calcExpandValue(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr detail = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr column = detail ? detail->masterRecord(QStringLiteral("ExpandColumnID")) : IVYNRecordPtr();
-    if (!column)
-        return QVariant();
-    switch (expandColumnKindById(column->id())) {
-    case 0:
-        return referenceQtyValue(field);
-    case 1:
-        return expandColumnFormulaValue(field);
-    default:
-        // Subcontract and special-column values are worked out with the subcontract data.
-        return QVariant();
-    }
-}
-
 QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr item = billItemRecordOfField(field);
+    const IVYNRecordPtr item = d->calculated.billItemRecordOfField(field);
     IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNRefBillItemDelegate *refs = registry ? registry->refBillItemDelegate() : nullptr;
     if (!record || !item || !refs)
@@ -347,7 +318,7 @@ double VYNBillItemDelegate::amountExpandTotalBeforeMarkup(const IVYNRecordPtr &i
     const double ratio = roundedMarkupRatio(item ? item->findField(QStringLiteral("MarkupRatio")) : IVYNFieldPtr());
     if (sameValue(ratio, 0.0, 1e-12))
         return 0;
-    return amountExpandTotal(item) / ratio;
+    return d->calculated.amountExpandTotal(item) / ratio;
 }
 
 double VYNBillItemDelegate::amountExpandTotalBeforeAdjustment(const IVYNRecordPtr &item)

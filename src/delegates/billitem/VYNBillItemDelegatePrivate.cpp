@@ -29,6 +29,8 @@ VYNBillItemDelegatePrivate::VYNBillItemDelegatePrivate(VYNBillItemDelegate &q)
     , cascade(q, *this)
     , rowEvents(q, *this)
     , expandRecalc(q, *this)
+    , calculated(q, *this)
+    , cells(q, *this)
 {
 }
 
@@ -65,6 +67,11 @@ IVYNTable *VYNBillItemDelegatePrivate::billItemTable()
 void VYNBillItemDelegatePrivate::notBuiltYet(const char *operation) const
 {
     VYN_LOG_ERROR(QStringLiteral("VYNBillItemDelegate::%1 is not built yet").arg(QLatin1String(operation)));
+}
+
+bool VYNBillItemDelegatePrivate::isParentBillItem(const IVYNRecordPtr &item, int childKind)
+{
+    return childKind == 1 || q.hasBillItemBelow(item, false);
 }
 
 void VYNBillItemDelegatePrivate::loadProjectSettings()

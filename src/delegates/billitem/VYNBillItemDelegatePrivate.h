@@ -2,6 +2,8 @@
 
 #include "IVYNRecord.h"
 #include "VYNBillItemAmountRollUp.h"
+#include "VYNBillItemCalculatedFields.h"
+#include "VYNBillItemCellTexts.h"
 #include "VYNBillItemExpandColumnCache.h"
 #include "VYNBillItemExpandRecalc.h"
 #include "VYNBillItemFieldCascade.h"
@@ -40,6 +42,8 @@ public:
     IVYNSubConDelegate *subcontracts();
     IVYNTable *billItemTable();
     void notBuiltYet(const char *operation) const;
+    // A bill item over other bill items, which takes its amounts from them.
+    bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
 
     // Construction steps: the settings read once, and the caches the record model's
     // calculators work with.
@@ -72,6 +76,8 @@ public:
     VYNBillItemFieldCascade cascade;
     VYNBillItemRowEvents rowEvents;
     VYNBillItemExpandRecalc expandRecalc;
+    VYNBillItemCalculatedFields calculated;
+    VYNBillItemCellTexts cells;
 
 private:
     void readDatabaseVersionFlag();
