@@ -28,21 +28,20 @@ void VYNBillItemAmountRollUp::endBatch()
         --batchDepth;
     if (batchDepth != 0)
         return;
-    IVYNBillItemDelegate &items = q;
     if (amountGraph.count() > 0) {
         IVYNTable *table = d.billItemTable();
         amountGraph.calc([&](VYNGraph::Vertex *vertex) {
             const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr();
             if (!row)
                 return;
-            items.adjustFieldsToItemType(row);
+            q.adjustFieldsToItemType(row);
             const IVYNRecordPtr origin = pendingReferenceUpdates.value(row->id());
             if (origin && !origin->isNull(QStringLiteral("ReferenceStatus")))
                 row->setAsVariant(QStringLiteral("ReferenceStatus"), origin->asVariant(QStringLiteral("ReferenceStatus")));
         });
         amountGraph.calc([&](VYNGraph::Vertex *vertex) {
             if (const IVYNRecordPtr row = table ? table->findByID(vertex->name.toInt()) : IVYNRecordPtr())
-                items.applyBreakdownUnitFromSibling(row);
+                q.applyBreakdownUnitFromSibling(row);
         });
         amountGraph.clear();
         pendingReferenceUpdates.clear();

@@ -6,9 +6,8 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
-#include "vynbillitemfields.h"
-
 #include "kvdcommon.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
@@ -284,8 +283,7 @@ QVariant VYNBillItemCalculatedFields::sorCodeText(const FieldData &data)
         return QVariant();
     bool handEntered = false;
     const QStringList codes = pricing->resourceCodesOfBillItem(data.record, handEntered);
-    IVYNBillItemDelegate *self = &q;
-    QString text = self->joinPricingCodes(codes);
+    QString text = q.joinPricingCodes(codes);
     if (!text.isEmpty() && handEntered)
         text += QStringLiteral("(+MI)");
     return text;

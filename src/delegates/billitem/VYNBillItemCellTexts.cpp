@@ -7,9 +7,8 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNParseArithmetic.h"
 #include "billitem.h"
-#include "vynbillitemfields.h"
-
 #include "kvdcommon.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
 
@@ -109,8 +108,7 @@ QString VYNBillItemCellTexts::itemTypeCellText(const IVYNRecordPtr &record)
         if (elements && element && elements->isPreliminaries(element))
             return tr("开办费");
     }
-    IVYNBillItemDelegate *self = &q;
-    return self->itemTypeName(record, type);
+    return q.itemTypeName(record, type);
 }
 
 QVariant VYNBillItemCellTexts::tradeFactorText(const FieldData &data)
@@ -180,8 +178,7 @@ QVariant VYNBillItemCellTexts::limitFreeDecimals(const IVYNFieldPtr &field, cons
 {
     if (!field || !field->record())
         return value;
-    IVYNBillItemDelegate *self = &q;
-    if (!self->copyValueOfField(field).toString().contains(QLatin1Char('/')))
+    if (!q.copyValueOfField(field).toString().contains(QLatin1Char('/')))
         return value;
     const QStringList parts = field->asString().split(QLatin1Char('.'));
     if (parts.size() != 2 || parts.at(1).size() <= decimals)
@@ -191,8 +188,7 @@ QVariant VYNBillItemCellTexts::limitFreeDecimals(const IVYNFieldPtr &field, cons
 
 QVariant VYNBillItemCellTexts::fieldValue(const FieldData &data, int valueType)
 {
-    IVYNBillItemDelegate *self = &q;
-    if (!self->isFieldApplicable(data))
+    if (!q.isFieldApplicable(data))
         return QVariant();
     if (data.isExpandColumn)
         return expandCellDisplayValue(data, valueType);

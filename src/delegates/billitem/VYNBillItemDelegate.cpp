@@ -1,21 +1,16 @@
 #include "VYNBillItemDelegate.h"
 
-#include "IVYNBillElementDelegate.h"
-#include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
-
-#include "VYNLog.h"
-#include "kvdcommon.h"
+#include "billitem.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -141,9 +136,7 @@ void VYNBillItemDelegate::unRegisterEventHandler()
 
 bool VYNBillItemDelegate::takeNegativeValueFlag()
 {
-    const double value = strToFloatDef(lastValueText, 0.0);
-    lastValueText.clear();
-    return value < 0;
+    return d->textEntry.takeNegativeValueFlag();
 }
 
 VYNPDFPageData *VYNBillItemDelegate::pdfPageData()

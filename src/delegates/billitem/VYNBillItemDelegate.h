@@ -5,14 +5,9 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
 #include "VYNExpandColDetailParams.h"
-#include "VYNGetFieldValueType.h"
 #include "VYNProjectDelegate.h"
-#include "VYNRecordListItem.h"
-#include "billitem.h"
 
-#include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -22,10 +17,6 @@ class IVYNTable;
 class VYNAmountExpandColDetailData;
 class VYNBillItemAmountCalculator;
 class VYNBillItemDelegatePrivate;
-class IVYNBillElementDelegate;
-class IVYNETenderDelegate;
-class IVYNSubConDelegate;
-class IVYNPricingItemDelegate;
 
 // The bill item delegate of a project (id 2): the one door through which grids,
 // frames and other delegates read and change bill items. It observes the bill
@@ -553,79 +544,10 @@ protected:
 
 private:
     friend class VYNBillItemDelegatePrivate;
-    friend class VYNBillItemFieldCascade;
-    friend class VYNBillItemRowEvents;
-    friend class VYNBillItemExpandRecalc;
     friend class VYNBillItemCellTexts;
-
-
-    // Creation.
-    VYNRecordListItem newBillItemValues(int itemType);
-    int defaultParentId(int billElementId, int itemType);
-    int defaultSummaryParentId(int billElementId, int itemType);
-    void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
-    // False when the pricing could not take the rate.
-    bool setAllInRateText(const IVYNRecordPtr &item, const QString &text);
-
-    // The applicability and edit rule of an item type; null for an unknown type.
-    using FieldRule = bool (VYNBillItemDelegate::*)(const VYNBillItemFieldData &);
-    struct ItemTypeRules
-    {
-        FieldRule isApplicable;
-        FieldRule canEdit;
-    };
-    static const ItemTypeRules *rulesOfItemType(int type);
-    // Rules shared by the applicability and edit checks.
-    bool isCommonItemField(const VYNBillItemFieldData &data);
-    static bool isDecimalSettingField(const QString &name);
-    bool isLockedByReference(const VYNBillItemFieldData &data);
-    bool passesInUseRule(const VYNBillItemFieldData &data);
-    int cellKind(const VYNBillItemFieldData &data);
-    int cellKindById(const VYNBillItemFieldData &data);
-    bool isNoteFieldApplicable(const VYNBillItemFieldData &data);
-    bool isSplitItemFieldApplicable(const VYNBillItemFieldData &data);
-    bool isSubtotalFieldApplicable(const VYNBillItemFieldData &data);
-    bool isCompositeItemFieldApplicable(const VYNBillItemFieldData &data);
-    bool canEditNoteField(const VYNBillItemFieldData &data);
-    bool canEditStructureRowField(const VYNBillItemFieldData &data);
-    bool canEditSplitItemField(const VYNBillItemFieldData &data);
-    bool canEditSubtotalField(const VYNBillItemFieldData &data);
-    bool canEditCompositeItemField(const VYNBillItemFieldData &data);
-    bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
-                             const IVYNRecordPtr &detail);
-    void inheritParentFlag(const IVYNRecordPtr &item);
-    void inheritElementCode(const IVYNRecordPtr &item);
-    void onRatioFieldUpdated(const VYNBillItemFieldData &data);
-
-    // Text writers per field.
-    // The number of a typed text into the field and the text into its expression field, or both null.
-    static void writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
-                                   const QString &valueText);
-    QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
-    void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,
-                                  const QString &newText);
-    bool setRateFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setNetAmountFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setRatioFromText(const IVYNFieldPtr &field, const QString &text, bool markup);
-    bool setAdjustedRateFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setAmountFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setDescriptionFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setCodeIdFromText(const IVYNFieldPtr &field, const QString &text, const QString &codeTable,
-                           const QString &idField, const QString &customField);
-    bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
-
-
-    // Reactions to changed fields.
-
-    // Sources of quantities.
-    QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
-    QString virtualRateColumnName(const int &resourceType);
-    int pricingItemTypeOfCostKind(const int &resourceType);
-    bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
-    void removeUnkeptRows(const QString &tableName);
-
-    // The text of the last number worked out from a typed expression.
-    QString lastValueText;
+    friend class VYNBillItemExpandRecalc;
+    friend class VYNBillItemFieldCascade;
+    friend class VYNBillItemFieldRules;
 
     std::unique_ptr<VYNBillItemDelegatePrivate> d;
 };

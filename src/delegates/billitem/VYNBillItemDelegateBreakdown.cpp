@@ -1,18 +1,18 @@
 // Item breakdowns: their lines and column layout, the values, edit texts and typed texts of their
 // cells, their plain text, and copying a split item's breakdown onto another split item.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPermissionControl.h"
 #include "VYNSqlCondition.h"
+#include "billitem.h"
 #include "itemBreakdown.h"
-
-#include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 
 #include <QRegularExpression>

@@ -1,17 +1,14 @@
 // What follows a changed field: derived values reset so the record model works them out again,
 // amounts passed up the tree at once or at the end of a batch, and the clearing operations.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-
-#include "kvdcommon.h"
-#include "vynappswitch.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "billitem.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -35,7 +32,7 @@ void VYNBillItemDelegate::afterQtyChanged(const IVYNRecordPtr &record)
             resetField(record, QStringLiteral("NetAmountExpr"));
         d->cascade.clearVirtualRateAmounts(record);
         resetField(record, QStringLiteral("AdjAmount"));
-        setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
+        d->textEntry.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
         for (const IVYNRecordPtr &detail :
              record->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("BEExpandColumnDetail"), true, false)) {
             const int kind = expandColumnKindById(detail->asInteger(QStringLiteral("ExpandColumnID"), true));

@@ -2,14 +2,9 @@
 // Remark, the names of item types, the fields behind header cells, and the defaults put back into
 // cleared ratio and amount cells.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
-#include "IVYNSQLiteModel.h"
-#include "IVYNTable.h"
-
-#include "kvdcommon.h"
-#include "vynmathutils.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "vynnames.h"
 
 #include <QCoreApplication>

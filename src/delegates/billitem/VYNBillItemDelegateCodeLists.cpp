@@ -1,10 +1,10 @@
 // Element codes and trade codes: the code lists of the grid's code cells, look-ups of typed codes,
 // the code rows (with the rows above them) that a bill item points to, and the texts of trade codes.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 
 namespace {

@@ -1,14 +1,11 @@
 // Pricing codes typed into a bill item: splitting, checking and joining code texts, the build-up lines
 // they stand for, and the description and unit that a new item takes from them.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
-#include "VYNOwnTransaction.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "billitem.h"
 #include "pricingitem.h"
-
-#include "VYNLog.h"
 #include "vynstringutils.h"
 
 QStringList VYNBillItemDelegate::sorCodesOfText(const QString &text)
@@ -83,34 +80,6 @@ bool VYNBillItemDelegate::removeCodeReferences(const IVYNRecordPtr &item, const 
 {
     IVYNPricingItemDelegate *pricing = d->pricingItems();
     return pricing && pricing->removeResourceLinesByCode(item, codes);
-}
-
-bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
-{
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    IVYNPricingItemDelegate *pricing = d->pricingItems();
-    if (!record || !pricing)
-        return false;
-    IVYNBillItemDelegate *self = this;
-    const QStringList codes = self->sorCodesOfText(text);
-    const QStringList current = pricing->resourceCodesOfBillItem(record);
-    // Lines added for the first codes must not stay behind when a later step fails.
-    VYNOwnTransaction transaction(model());
-    bool done = false;
-    if (codes.size() == 1) {
-        const QString code = codes.first().trimmed();
-        done = (code.isEmpty() || current.contains(code) || addPricingItemByCode(record, code, IVYNRecordPtr()))
-               && keepOnlyCodeReference(record, code);
-    } else {
-        const QStringList added = notInclude(codes, current, true);
-        const QStringList removed = notInclude(current, codes, true);
-        done = addPricingItemsByCodes(record, added) && removeCodeReferences(record, removed);
-    }
-    if (!done) {
-        VYN_LOG_ERROR(QStringLiteral("The codes %1 of bill item %2 were not stored").arg(text).arg(record->id()));
-        return false;
-    }
-    return transaction.commit();
 }
 
 QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)

@@ -1,7 +1,6 @@
 // Copying rates, quantities and expand-column values from one bill item to another, the typed
 // expression state of expand details, and the clean-up of quantity sources and pricing.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
@@ -10,11 +9,12 @@
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNSqlCondition.h"
-#include "pricintElement.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNSqlCondition.h"
+#include "billitem.h"
 #include "kvdcommon.h"
+#include "pricintElement.h"
 #include "vynnames.h"
 
 using vynnames::isSameName;
@@ -24,6 +24,20 @@ namespace {
 const QString kRate = QStringLiteral("Rate");
 const QString kValue = QStringLiteral("Value");
 const QString kValueExpr = QStringLiteral("ValueExpr");
+
+void removeUnkeptRows(VYNBillItemDelegate &items, const QString &tableName)
+{
+    IVYNTable *table = items.findTable(tableName);
+    if (!table)
+        return;
+    // Types 9, 10 and 11 stay.
+    const VYNSqlCondition condition = (!VYNSqlCondition(QStringLiteral("ItemType"), 11))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 10))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 9));
+    const IVYNRecordList rows = table->createRecordList(condition, false);
+    if (!rows.isEmpty())
+        table->removeRecords(rows);
+}
 
 } // namespace
 
@@ -45,7 +59,7 @@ bool VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNR
         text = expr;
     if (!overwrite && !target->isNull(kRate))
         return true;
-    if (setRateFromText(target->findField(kRate), text))
+    if (d->textEntry.setRateFromText(target->findField(kRate), text))
         return true;
     VYN_LOG_ERROR(QStringLiteral("The rate %1 could not be written into row %2").arg(text).arg(target->id()));
     return false;
@@ -317,26 +331,12 @@ bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &detail, int r
 
 void VYNBillItemDelegate::removeUnkeptPricingItems()
 {
-    removeUnkeptRows(QStringLiteral("PricingItem"));
+    removeUnkeptRows(*this, QStringLiteral("PricingItem"));
 }
 
 void VYNBillItemDelegate::removeUnkeptBasePricingItems()
 {
-    removeUnkeptRows(QStringLiteral("BasePricingItem"));
-}
-
-void VYNBillItemDelegate::removeUnkeptRows(const QString &tableName)
-{
-    IVYNTable *table = findTable(tableName);
-    if (!table)
-        return;
-    // Types 9, 10 and 11 stay.
-    const VYNSqlCondition condition = (!VYNSqlCondition(QStringLiteral("ItemType"), 11))
-                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 10))
-                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 9));
-    const IVYNRecordList rows = table->createRecordList(condition, false);
-    if (!rows.isEmpty())
-        table->removeRecords(rows);
+    removeUnkeptRows(*this, QStringLiteral("BasePricingItem"));
 }
 
 void VYNBillItemDelegate::removeCustomPricingCategories()

@@ -2,21 +2,19 @@
 // expand-column and breakdown copiers, then the rules of its item type; and
 // updating an item from another.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
+#include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
-#include "IVYNPricingItemDelegate.h"
+#include "VYNBillItemAmountExpandColCopyer.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNBillItemQtyCopyer.h"
+#include "VYNLog.h"
 #include "VYNModelException.h"
 #include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
-#include "VYNBillItemAmountExpandColCopyer.h"
-#include "VYNBillItemQtyCopyer.h"
 #include "VYNRecordListItem.h"
-#include "billitem.h"
-
-#include "VYNLog.h"
 #include "vynnames.h"
 
 #include <exception>

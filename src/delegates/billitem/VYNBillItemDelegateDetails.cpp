@@ -1,24 +1,22 @@
 // Expand-column value rows, quantity sources, pricing links and default texts of bill items.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
-#include "IVYNETenderDelegate.h"
+#include "IVYNManualDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNJOVDelegate.h"
-#include "IVYNManualDelegate.h"
 #include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNExpandColDetailData.h"
+#include "VYNJOVDelegate.h"
 #include "VYNJovLinkKey.h"
+#include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
-#include "vyndelegateid.h"
-
-#include "VYNLog.h"
+#include "billitem.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -253,23 +251,6 @@ QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int
     for (const IVYNRecordPtr &row : details->createRecordList(condition, true)) {
         if (externalProjectItemType(row->asInteger(QStringLiteral("ProjectID"), true)) == kind)
             total += row->asDouble(QStringLiteral("Qty"));
-    }
-    return QVariant(total);
-}
-
-QVariant VYNBillItemDelegate::excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail)
-{
-    IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"));
-    if (!links || !billItem)
-        return QVariant(0.0);
-    double total = 0;
-    const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillItemID"), billItem->id())
-                                      & VYNSqlCondition(QStringLiteral("BEExpandDetailID"),
-                                                        expandDetail ? expandDetail->id() : -1);
-    for (const IVYNRecordPtr &link : links->createRecordList(condition, true)) {
-        if (const IVYNRecordPtr cell =
-                findRecordById(QStringLiteral("XLSTenderCellDetail"), link->asInteger(QStringLiteral("XlsCellItemID"), true)))
-            total += cell->asDouble(QStringLiteral("Value"));
     }
     return QVariant(total);
 }

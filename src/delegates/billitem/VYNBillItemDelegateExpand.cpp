@@ -2,8 +2,6 @@
 // column, the look-up caches of a batch, the values that follow a changed field through formulas, and
 // the columns' formulas and descriptions.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNManualDelegate.h"
@@ -11,14 +9,12 @@
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemData.h"
-#include "VYNExpandColDetailData.h"
-#include "VYNParseArithmetic.h"
-#include "VYNRecordListItem.h"
-#include "VYNSqlCondition.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNRecordListItem.h"
+#include "billitem.h"
 #include "kvdcommon.h"
-#include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -228,8 +224,11 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         QString amount;
         if (!item->isNull(QStringLiteral("NetAmount"))) {
             // The typed lump sum as it stood before the column: the column itself would give 0 now.
-            const double adjusted = d->calculated.rounded(item, QStringLiteral("NetAmount"), 3) * d->calculated.rounded(item, QStringLiteral("AdjRatio"), 5);
-            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * d->calculated.rounded(item, QStringLiteral("MarkupRatio"), 5)));
+            VYNBillItemCalculatedFields &values = d->calculated;
+            const double adjusted = values.rounded(item, QStringLiteral("NetAmount"), 3)
+                                    * values.rounded(item, QStringLiteral("AdjRatio"), 5);
+            amount = floatToStr(roundValue(
+                4, item, roundValue(3, item, adjusted) * values.rounded(item, QStringLiteral("MarkupRatio"), 5)));
         } else {
             VYNBillItemFieldData data;
             data.record = item;

@@ -2,19 +2,16 @@
 // columns, quantities that refer to other quantities and their broken references, breakdown rate
 // variables and composite rates.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
-#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNParseArithmetic.h"
 #include "VYNQtyCodeUnit.h"
-#include "VYNSqlCondition.h"
-#include "vyndelegateid.h"
-
+#include "billitem.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 

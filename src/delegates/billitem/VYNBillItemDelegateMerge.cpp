@@ -2,10 +2,10 @@
 // others, how their descriptions are joined, where the children of merged items go, and the test for
 // quantity details.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "vynnames.h"
 

@@ -1,13 +1,12 @@
 // E-tender pages of bill items: the modify status (per column, whether the page still shows what the
 // items of its bill element hold), and the page rows and cells of an item.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNETenderDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
-
+#include "billitem.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynstringutils.h"

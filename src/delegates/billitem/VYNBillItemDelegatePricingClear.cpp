@@ -1,17 +1,16 @@
 // Stripping the pricing of a project for a user who may not see amounts.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
+#include "IVYNBillElementDelegate.h"
 #include "IVYNPricingElementDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
-#include "IVYNBillElementDelegate.h"
 #include "VYNBillItemData.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
-
-#include "VYNLog.h"
 
 namespace {
 

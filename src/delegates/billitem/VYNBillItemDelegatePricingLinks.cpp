@@ -1,13 +1,12 @@
 // The link row between a bill item and the pricing item that prices it, and the Excel tender cells
 // that the resources of one rate column were read from.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
 
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTable.h"
-#include "VYNSqlCondition.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNSqlCondition.h"
 
 namespace {
 

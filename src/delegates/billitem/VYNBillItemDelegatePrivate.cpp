@@ -8,15 +8,13 @@
 #include "VYNBillItemData.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemEmptyPriceData.h"
-#include "VYNDBEventHandler.h"
-#include "VYNExpandColDetailData.h"
-#include "VYNPDFPageData.h"
-
 #include "VYNCWLogin.h"
 #include "VYNCollaborator.h"
-#include "VYNUser.h"
-
+#include "VYNDBEventHandler.h"
+#include "VYNExpandColDetailData.h"
 #include "VYNLog.h"
+#include "VYNPDFPageData.h"
+#include "VYNUser.h"
 
 #include <QStringList>
 
@@ -25,6 +23,8 @@ VYNBillItemDelegatePrivate::VYNBillItemDelegatePrivate(VYNBillItemDelegate &q)
     , projectKind(projectinfo::VYNProjectKind(q.projectKind()))
     , eTenderPageTable(q.findTable(QStringLiteral("ETenderPage")))
     , expandColumns(*this)
+    , fieldRules(q, *this)
+    , textEntry(q, *this)
     , rollUp(q, *this)
     , cascade(q, *this)
     , rowEvents(q, *this)
@@ -107,10 +107,11 @@ void VYNBillItemDelegatePrivate::createCalcCaches()
     emptyPriceData.reset(new VYNBillItemEmptyPriceData(q.model(), pdfPageData.get()));
     amountExpandColumnData.reset(new VYNAmountExpandColDetailData(q.model(), gfvDisplayText));
     expandColumnData.reset(new VYNExpandColDetailData(q.model(), billItemData.get()));
-    expandColumnData->initGetExpandTypeFunction([this](int expandColumnId) { return q.expandColumnKindById(expandColumnId); });
+    expandColumnData->initGetExpandTypeFunction(
+        [this](int expandColumnId) { return q.expandColumnKindById(expandColumnId); });
     expandColumnData->initCanInputValueFunction(
         [this](const IVYNRecordPtr &item, const IVYNRecordPtr &column, const IVYNRecordPtr &detail) {
-            return q.canInputExpandValue(item, column, detail);
+            return fieldRules.canInputExpandValue(item, column, detail);
         });
 }
 

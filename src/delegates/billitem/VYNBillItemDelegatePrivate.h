@@ -7,7 +7,9 @@
 #include "VYNBillItemExpandColumnCache.h"
 #include "VYNBillItemExpandRecalc.h"
 #include "VYNBillItemFieldCascade.h"
+#include "VYNBillItemFieldRules.h"
 #include "VYNBillItemRowEvents.h"
+#include "VYNBillItemTextEntry.h"
 #include "projectinfo.h"
 
 #include <memory>
@@ -72,6 +74,8 @@ public:
     std::unique_ptr<VYNBillItemAmountCalculator> amountCalculator;
 
     VYNBillItemExpandColumnCache expandColumns;
+    VYNBillItemFieldRules fieldRules;
+    VYNBillItemTextEntry textEntry;
     VYNBillItemAmountRollUp rollUp;
     VYNBillItemFieldCascade cascade;
     VYNBillItemRowEvents rowEvents;

@@ -3,6 +3,7 @@
 
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
+#include "billitem.h"
 
 bool VYNBillItemDelegate::isSplitItemType(int itemType)
 {

@@ -1,6 +1,8 @@
 // Subtotal rows (item type 10) under headings: whether the project uses them, and where they sit.
 #include "VYNBillItemDelegate.h"
+
 #include "VYNBillItemDelegatePrivate.h"
+#include "billitem.h"
 
 bool VYNBillItemDelegate::subtotalsEnabled()
 {

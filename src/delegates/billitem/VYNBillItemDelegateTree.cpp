@@ -1,22 +1,20 @@
 // Creating, finding and removing bill items, item and rate types, their report flags and the walks over
 // the item tree.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
-#include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
-#include "IVYNTableView.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
-
-#include "VYNLog.h"
+#include "billitem.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -37,9 +35,7 @@ int storedTypeOf(const IVYNRecordPtr &record)
     return record ? record->asInteger(kItemType, true) : -1;
 }
 
-} // namespace
-
-VYNRecordListItem VYNBillItemDelegate::newBillItemValues(int itemType)
+VYNRecordListItem newBillItemValues(int itemType)
 {
     VYNRecordListItem values(QStringLiteral("BillItem"));
     const bool billItem = itemType == billitem::biBillItem || itemType == billitem::biBillSubItem;
@@ -55,11 +51,11 @@ VYNRecordListItem VYNBillItemDelegate::newBillItemValues(int itemType)
     return values;
 }
 
-int VYNBillItemDelegate::defaultParentId(int billElementId, int itemType)
+int defaultParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemType)
 {
     if (itemType == billitem::biBillHead)
         return -1;
-    IVYNBillElementDelegate *elements = d->billElements();
+    IVYNBillElementDelegate *elements = d.billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
@@ -72,11 +68,11 @@ int VYNBillItemDelegate::defaultParentId(int billElementId, int itemType)
     return row ? row->id() : -1;
 }
 
-int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
+int defaultSummaryParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemType)
 {
     if (itemType == 105)
         return -1;
-    IVYNBillElementDelegate *elements = d->billElements();
+    IVYNBillElementDelegate *elements = d.billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
@@ -90,11 +86,57 @@ int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
     return summary ? summary->id() : -1;
 }
 
+// The pricing of the nearest bill item above a new sub-item goes: the item is priced by its children now.
+void detachPricingFromParentBillItem(VYNBillItemDelegatePrivate &d, const IVYNRecordPtr &item)
+{
+    IVYNRecordPtr row = item ? item->masterRecord(kItemPID) : IVYNRecordPtr();
+    QSet<int> visited;
+    while (row && !visited.contains(row->id())) {
+        visited.insert(row->id());
+        const int type = d.q.itemType(row, false);
+        if (type == billitem::biBillItem) {
+            if (IVYNPricingItemDelegate *pricing = d.pricingItems()) {
+                if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(row))
+                    pricing->removeAllResourceItems(pricingItem);
+            }
+            d.q.adjustFieldsToItemType(row);
+            return;
+        }
+        if (type == 4 || d.q.isElementItemType(type))
+            return;
+        if (row->asInteger(kItemPID, true) == row->id())
+            return;
+        row = row->masterRecord(kItemPID);
+    }
+}
+
+bool hasBillItemInSubtree(VYNBillItemDelegate &items, const IVYNRecordPtr &record, bool skipNoteItems,
+                          QSet<int> &visited)
+{
+    if (!record || visited.contains(record->id()))
+        return false;
+    visited.insert(record->id());
+    for (const IVYNRecordPtr &child : items.childItems(record)) {
+        if (!child)
+            continue;
+        const int type = storedTypeOf(child);
+        if (type == billitem::biBillItem)
+            return true;
+        if (skipNoteItems && type == billitem::biNote)
+            continue;
+        if (hasBillItemInSubtree(items, child, skipNoteItems, visited))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentId, int itemType, int position)
 {
     VYNRecordListItem values = newBillItemValues(itemType);
     values.setAsInteger(QStringLiteral("BillElementID"), billElementId);
-    const int parent = parentId >= 0 ? parentId : defaultParentId(billElementId, itemType);
+    const int parent = parentId >= 0 ? parentId : defaultParentId(*d, billElementId, itemType);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const IVYNRecordPtr row = insertRecordItem(position, values);
@@ -110,7 +152,7 @@ IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentI
             row->setAsBool(QStringLiteral("PrintToReport"), false);
     }
     if (itemType == billitem::biBillItem)
-        detachPricingFromParentBillItem(row);
+        detachPricingFromParentBillItem(*d, row);
     return row;
 }
 
@@ -118,7 +160,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
 {
     const int type = values.contains(kItemType) ? values.asInterger(kItemType) : -1;
     const int elementId = values.asInterger(QStringLiteral("BillElementID"));
-    const int parent = parentId >= 0 ? parentId : defaultParentId(elementId, type);
+    const int parent = parentId >= 0 ? parentId : defaultParentId(*d, elementId, type);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const QString allInRate = QStringLiteral("VirtualColumnAllInRate");
@@ -151,7 +193,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
             VYN_LOG_WARN(QStringLiteral("The rate text %1 of bill item %2 is no number; it is left out")
                              .arg(rate)
                              .arg(row->id()));
-        } else if (!setAllInRateText(row, rate)) {
+        } else if (!d->textEntry.setAllInRateText(row, rate)) {
             // A rate the pricing refuses to store does not leave the item behind without it.
             VYN_LOG_ERROR(QStringLiteral("The rate %1 of a new bill item could not be stored; the item is not added")
                               .arg(rate));
@@ -161,7 +203,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
         }
     }
     if (type == billitem::biBillItem)
-        detachPricingFromParentBillItem(row);
+        detachPricingFromParentBillItem(*d, row);
     return row;
 }
 
@@ -170,53 +212,11 @@ IVYNRecordPtr VYNBillItemDelegate::createSummaryItem(int billElementId, int pare
     VYNRecordListItem values(QStringLiteral("BillItemSummary"));
     values.setAsInteger(kItemType, itemType);
     values.setAsInteger(QStringLiteral("BillElementID"), billElementId);
-    const int parent = parentId >= 0 ? parentId : defaultSummaryParentId(billElementId, itemType);
+    const int parent = parentId >= 0 ? parentId : defaultSummaryParentId(*d, billElementId, itemType);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const IVYNRecordPtr row = insertRecordItem(position, values);
     return row && !row->isAlone() ? row : IVYNRecordPtr();
-}
-
-void VYNBillItemDelegate::detachPricingFromParentBillItem(const IVYNRecordPtr &item)
-{
-    IVYNRecordPtr row = item ? item->masterRecord(kItemPID) : IVYNRecordPtr();
-    QSet<int> visited;
-    while (row && !visited.contains(row->id())) {
-        visited.insert(row->id());
-        const int type = itemType(row, false);
-        if (type == billitem::biBillItem) {
-            if (IVYNPricingItemDelegate *pricing = d->pricingItems()) {
-                if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(row))
-                    pricing->removeAllResourceItems(pricingItem);
-            }
-            adjustFieldsToItemType(row);
-            return;
-        }
-        if (type == 4 || isElementItemType(type))
-            return;
-        if (row->asInteger(kItemPID, true) == row->id())
-            return;
-        row = row->masterRecord(kItemPID);
-    }
-}
-
-bool VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QString &text)
-{
-    IVYNPricingItemDelegate *pricing = d->pricingItems();
-    if (!item || !pricing) {
-        VYN_LOG_ERROR(QStringLiteral("No pricing item delegate: the all-in rate %1 of bill item %2 was not written")
-                          .arg(text)
-                          .arg(item ? item->id() : -1));
-        return false;
-    }
-    const int allIn = 4;
-    IVYNPricingItemDelegate::VYNResourceRateRequest request;
-    request.billItem = item;
-    request.resourceType = allIn;
-    request.input.columnName = QStringLiteral("VirtualColumnAllInRate");
-    request.input.text = text;
-    request.editMode = pricing->resourceRateEditMode(item, allIn, request.targetItem);
-    return pricing->setBillItemResourceRate(request);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::findBillItemById(int id)
@@ -494,26 +494,7 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems)
 {
     QSet<int> visited;
-    return hasBillItemInSubtree(record, skipNoteItems, visited);
-}
-
-bool VYNBillItemDelegate::hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited)
-{
-    if (!record || visited.contains(record->id()))
-        return false;
-    visited.insert(record->id());
-    for (const IVYNRecordPtr &child : childItems(record)) {
-        if (!child)
-            continue;
-        const int type = storedTypeOf(child);
-        if (type == billitem::biBillItem)
-            return true;
-        if (skipNoteItems && type == billitem::biNote)
-            continue;
-        if (hasBillItemInSubtree(child, skipNoteItems, visited))
-            return true;
-    }
-    return false;
+    return hasBillItemInSubtree(*this, record, skipNoteItems, visited);
 }
 
 bool VYNBillItemDelegate::isUnderBillItem(const IVYNRecordPtr &record, bool recursive)

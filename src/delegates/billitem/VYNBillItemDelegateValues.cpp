@@ -1,19 +1,15 @@
 // Decimals, calculated fields and the values that cells show and copy.
 #include "VYNBillItemDelegate.h"
-#include "VYNBillItemDelegatePrivate.h"
-#include "vynbillitemfields.h"
 
-#include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNBillItemAmountCalculator.h"
-#include "VYNParseArithmetic.h"
-#include "VYNSqlCondition.h"
-#include "VYNValueOption.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNValueOption.h"
+#include "billitem.h"
 #include "kvdcommon.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
@@ -53,6 +49,20 @@ bool isUnroundedCalcMode(VYNBillItemDelegate &items, int type)
     IVYNTable *table = items.findTable(QStringLiteral("FloatFormating"));
     const IVYNRecordPtr row = table ? table->findByID(type + 1) : IVYNRecordPtr();
     return row && row->asInteger(QStringLiteral("CalcMode"), true) != 0;
+}
+
+QString virtualRateColumnName(int resourceType)
+{
+    if (resourceType < 0 || resourceType > 4)
+        return QString();
+    return QLatin1String(kCostSplit[resourceType].rate);
+}
+
+int pricingItemTypeOfCostKind(int resourceType)
+{
+    if (resourceType < 0 || resourceType > 4)
+        return -1;
+    return kCostSplit[resourceType].pricingItemType;
 }
 
 } // namespace
@@ -403,20 +413,6 @@ bool VYNBillItemDelegate::isVirtualAmountColumn(const QString &name)
 bool VYNBillItemDelegate::isVirtualColumn(const QString &name)
 {
     return isVirtualRateColumn(name) || isVirtualAmountColumn(name);
-}
-
-QString VYNBillItemDelegate::virtualRateColumnName(const int &resourceType)
-{
-    if (resourceType < 0 || resourceType > 4)
-        return QString();
-    return QLatin1String(kCostSplit[resourceType].rate);
-}
-
-int VYNBillItemDelegate::pricingItemTypeOfCostKind(const int &resourceType)
-{
-    if (resourceType < 0 || resourceType > 4)
-        return -1;
-    return kCostSplit[resourceType].pricingItemType;
 }
 
 int VYNBillItemDelegate::pricingTypeOfRateColumn(const QString &fieldName)

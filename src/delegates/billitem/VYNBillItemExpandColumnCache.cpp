@@ -4,7 +4,6 @@
 #include "IVYNTable.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
-
 #include "vynnames.h"
 
 using vynnames::isSameName;

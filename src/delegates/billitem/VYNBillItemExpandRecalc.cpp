@@ -6,7 +6,6 @@
 #include "VYNExpandColDetailData.h"
 #include "VYNParseArithmetic.h"
 #include "billitem.h"
-
 #include "vynappswitch.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"

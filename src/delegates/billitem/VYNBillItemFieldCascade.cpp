@@ -3,10 +3,9 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
-#include "vynbillitemfields.h"
-
 #include "kvdcommon.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 
 using vynbillitemfields::resetField;
@@ -22,8 +21,11 @@ VYNBillItemFieldCascade::VYNBillItemFieldCascade(VYNBillItemDelegate &q, VYNBill
     };
     handlers = {
         {QStringLiteral("itemtype"), on(&VYNBillItemFieldCascade::afterItemTypeChanged)},
-        {QStringLiteral("qty"), [this](const IVYNFieldPtr &, const IVYNRecordPtr &record) { this->q.afterQtyChanged(record); }},
-        {QStringLiteral("unit"), [this](const IVYNFieldPtr &, const IVYNRecordPtr &record) { this->q.afterUnitChanged(record); }},
+        // Quantity and unit reactions are the delegate's virtual ones.
+        {QStringLiteral("qty"),
+         [this](const IVYNFieldPtr &, const IVYNRecordPtr &record) { this->q.afterQtyChanged(record); }},
+        {QStringLiteral("unit"),
+         [this](const IVYNFieldPtr &, const IVYNRecordPtr &record) { this->q.afterUnitChanged(record); }},
         {QStringLiteral("rate"), on(&VYNBillItemFieldCascade::afterRateChanged)},
         {QStringLiteral("adjratio"),
          [this](const IVYNFieldPtr &, const IVYNRecordPtr &record) { afterAdjRatioChanged(record, true); }},
@@ -102,14 +104,13 @@ void VYNBillItemFieldCascade::afterRateChanged(const IVYNRecordPtr &record)
     data.record = record;
     data.fieldName = QStringLiteral("NetAmount");
     data.field = record->findField(data.fieldName);
-    IVYNBillItemDelegate *self = &q;
-    if (self->isFieldApplicable(data) && !self->canEditField(data)) {
+    if (q.isFieldApplicable(data) && !q.canEditField(data)) {
         resetField(record, QStringLiteral("NetAmount"));
         resetField(record, QStringLiteral("NetAmountExpr"));
     }
     data.fieldName = QStringLiteral("AdjRate");
     data.field = record->findField(data.fieldName);
-    if (self->isFieldApplicable(data)) {
+    if (q.isFieldApplicable(data)) {
         const IVYNFieldPtr ratio = record->findField(QStringLiteral("AdjRatio"));
         if (ratio && ratio->isNull() && !ratio->dataIsNull()) {
             // A ratio worked out from a typed adjusted rate is kept as it stands.
@@ -131,7 +132,7 @@ void VYNBillItemFieldCascade::afterAdjRatioChanged(const IVYNRecordPtr &record, 
             resetField(record, QStringLiteral("NetAmount"));
         } else {
             resetField(record, QStringLiteral("AdjAmount"));
-            q.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
+            d.textEntry.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
         }
         return;
     }
@@ -168,7 +169,7 @@ void VYNBillItemFieldCascade::afterMarkupRatioChanged(const IVYNRecordPtr &recor
             resetField(record, QStringLiteral("AdjAmount"));
             resetField(record, QStringLiteral("NetAmount"));
         } else {
-            q.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
+            d.textEntry.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
         }
         return;
     }
@@ -184,7 +185,7 @@ void VYNBillItemFieldCascade::afterMarkupRateChanged(const IVYNRecordPtr &record
         resetField(record, QStringLiteral("MarkupRatioExpr"));
         record->asVariant(QStringLiteral("MarkupRatio"));
     }
-    q.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
+    d.textEntry.setAmountFromText(record->findField(QStringLiteral("Amount")), QString());
 }
 
 void VYNBillItemFieldCascade::afterAmountChanged(const IVYNRecordPtr &record)
@@ -252,8 +253,7 @@ void VYNBillItemFieldCascade::afterReferenceStatusChanged(const IVYNRecordPtr &r
     bool restored = false;
     const QString backup = record->asString(QStringLiteral("BackupAmountExpr"));
     if (lumpSum && !backup.isEmpty()) {
-        IVYNBillItemDelegate *self = &q;
-        self->setFieldValue(record->findField(QStringLiteral("NetAmount")), backup);
+        q.setFieldValue(record->findField(QStringLiteral("NetAmount")), backup);
         restored = true;
     }
     resetField(record, QStringLiteral("BackupAmountExpr"));

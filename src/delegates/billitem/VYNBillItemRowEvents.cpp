@@ -1,13 +1,11 @@
 #include "VYNBillItemRowEvents.h"
 
-#include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
-#include "vynbillitemfields.h"
-
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 
 #include <QStringList>
 
@@ -114,9 +112,9 @@ void VYNBillItemRowEvents::afterBillItemInserted(const IVYNRecordPtr &item)
     case 3:
     case 4:
     case 6:
-        q.setAmountFromText(parent->findField(QStringLiteral("Amount")), QString());
+        d.textEntry.setAmountFromText(parent->findField(QStringLiteral("Amount")), QString());
         resetField(parent, QStringLiteral("AdjAmount"));
-        q.setNetAmountFromText(parent->findField(QStringLiteral("NetAmount")), QString());
+        d.textEntry.setNetAmountFromText(parent->findField(QStringLiteral("NetAmount")), QString());
         if (type == 4)
             item->setAsVariant(QStringLiteral("ElementCodeID"), parent->asVariant(QStringLiteral("ElementCodeID")));
         break;

@@ -1,8 +1,10 @@
 #include "vynbillitemfields.h"
 
 #include "VYNParseArithmetic.h"
+#include "vynnames.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 namespace vynbillitemfields {
 
@@ -44,6 +46,62 @@ QString detailTableOfKind(int kind)
     if (kind >= 0 && kind <= 9)
         return QStringLiteral("BEExpandColumnDetail");
     return QString();
+}
+
+bool isQtyField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"Qty", "QtyExpr", "QtyDecimal", "QtyFormulaMode"});
+}
+
+bool isAdjustmentField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"AdjRate", "AdjRatio", "AdjRatioExpr", "AdjAmount"});
+}
+
+bool isMarkupField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"MarkupRate", "MarkupRatio", "MarkupRatioExpr", "Amount"});
+}
+
+bool isAmountField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"NetAmount", "NetAmountExpr", "AdjAmount", "Amount"});
+}
+
+bool isTotalField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"Amount", "AdjAmount", "NetAmount"});
+}
+
+bool isDecimalField(const QString &name)
+{
+    return vynnames::isOneOf(name, {"RateDecimal", "QtyDecimal", "NetAmountDecimal", "MarkupRateDecimal", "AmountDecimal"});
+}
+
+const QStringList &qtySourceWords()
+{
+    static const QStringList words{QStringLiteral("JOVQTY"), QStringLiteral("MXDQTY"), QStringLiteral("KTLQTY"),
+                                   QStringLiteral("ManualQTY"), QStringLiteral("ExcelQTY")};
+    return words;
+}
+
+namespace {
+
+QRegularExpression wordPattern(const QString &word)
+{
+    return QRegularExpression(QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+bool namesWord(const QString &text, const QString &word)
+{
+    return wordPattern(word).match(text).hasMatch();
+}
+
+QString replaceWord(QString text, const QString &word, const QString &by)
+{
+    return text.replace(wordPattern(word), by);
 }
 
 } // namespace vynbillitemfields

@@ -22,4 +22,18 @@ bool evaluate(const QString &text, double &value);
 // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
 QString detailTableOfKind(int kind);
 
+// Groups of field names, in any letter case.
+bool isQtyField(const QString &name);
+bool isAdjustmentField(const QString &name);
+bool isMarkupField(const QString &name);
+bool isAmountField(const QString &name);
+bool isTotalField(const QString &name);
+bool isDecimalField(const QString &name);
+
+// The quantity-source words of typed quantities in the order in which they are checked and released.
+const QStringList &qtySourceWords();
+// Whether the text holds the word as a word of its own, in any letter case.
+bool namesWord(const QString &text, const QString &word);
+QString replaceWord(QString text, const QString &word, const QString &by);
+
 } // namespace vynbillitemfields
