@@ -1,6 +1,7 @@
 #include "VYNBillItemAmountExpandColCopyer.h"
 
 #include "VYNLog.h"
+#include "billitem.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool VYNBillItemAmountExpandColCopyer::copyAmountExpandCol(const IVYNRecordPtr &
         }
         return true;
     }
-    if (from->rateType(source) == 2 && to->rateType(target) == 2)
+    if (from->rateType(source) == billitem::rtAmountOnly && to->rateType(target) == billitem::rtAmountOnly)
         return copyAmountOnlyItemAmountExpandColumn(source, target);
     bool complete = true;
     for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 1)) {

@@ -7,6 +7,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
 #include "kvdcommon.h"
+#include "projectinfo.h"
 #include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
@@ -94,7 +95,7 @@ QVariant VYNBillItemCalculatedFields::calcRate(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr item = field->record();
     const int type = q.itemType(item, false);
-    if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8) {
+    if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem) {
         const int childKind = q.childItemKind(item);
         if (childKind == 2)
             return rateSubItemsTotal(item);
@@ -110,7 +111,7 @@ QVariant VYNBillItemCalculatedFields::calcRate(const IVYNFieldPtr &field)
         if (childKind == 0 && q.sharesSplitApplyUnit(item)) {
             const int rate = q.rateType(item);
             // A fixed price keeps its stored rate; the rate has none while it is being worked out here.
-            if (q.projectType() == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+            if (q.projectType() == projectinfo::ptTenderSubmission && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
                 return QVariant();
             const IVYNRecordList splits = q.splitItemsIn(q.childItems(q.parentItem(item)));
             if (!splits.isEmpty()) {
@@ -247,7 +248,7 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
 
 QVariant VYNBillItemCalculatedFields::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
 {
-    if (!d.amountCalculator || !record || q.itemType(record, false) != 10)
+    if (!d.amountCalculator || !record || q.itemType(record, false) != billitem::biSubtotal)
         return QVariant();
     return d.amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
 }

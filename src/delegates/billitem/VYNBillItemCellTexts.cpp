@@ -6,8 +6,10 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNParseArithmetic.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
+#include "projectinfo.h"
 #include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
@@ -90,7 +92,8 @@ QVariant VYNBillItemCellTexts::cellValue(const FieldData &data, int valueType)
     if (isSameName(name, "ElementCodeID") && data.field)
         return elementCodeText(data.record);
     if (isSameName(name, "TradeCodeID"))
-        return d.projectKind == 5 ? data.record->asVariant(QStringLiteral("Trade")) : QVariant(tradeCodeText(data.record));
+        return d.projectKind == projectinfo::pkBQLibrary ? data.record->asVariant(QStringLiteral("Trade"))
+                                                         : QVariant(tradeCodeText(data.record));
     if (isSameName(name, "TradeFactor") && data.field)
         return tradeFactorText(data);
     if (isSameName(name, "TradeQty"))
@@ -154,9 +157,9 @@ QString VYNBillItemCellTexts::remarkCellText(const IVYNFieldPtr &field)
     const int rate = q.rateType(record);
     const QString other = q.isFlagged(record) ? QStringLiteral("(%1)").arg(tr("其他")) : QString();
     const QString remark = field->asVariant().toString();
-    if (rate == 0)
+    if (rate == billitem::rtNormal)
         return other.isEmpty() ? remark : QStringLiteral("%1%2").arg(remark, other);
-    if (rate >= 1 && rate <= 6)
+    if (rate >= billitem::rtRateOnly && rate <= billitem::rtProvisionalPrice)
         return QStringLiteral("%1%2(%3)").arg(remark, other, tr(labels[rate]));
     return QString();
 }
@@ -200,7 +203,7 @@ QVariant VYNBillItemCellTexts::expandCellDisplayValue(const FieldData &data, int
     // Amount columns (kinds 1 and 9) are worked out by the amount calculator, also for items without a value row.
     if (d.amountCalculator && data.expandColumn && isSameName(data.fieldName, "Value")) {
         const int kind = q.expandColumnKindById(data.expandColumn->id());
-        if (kind == 1 || kind == 9)
+        if (kind == beexpandcolumn::ecTotal || kind == beexpandcolumn::ecContractorTotal)
             return d.amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
     }
     const IVYNRecordPtr detail = data.expandColumnDetail;
@@ -396,7 +399,7 @@ QString VYNBillItemCellTexts::tradeCodeText(const IVYNRecordPtr &item)
 {
     if (!item)
         return QString();
-    if (d.projectKind == 5)
+    if (d.projectKind == projectinfo::pkBQLibrary)
         return item->asString(QStringLiteral("Trade"));
     if (const IVYNRecordPtr code = item->masterRecord(QStringLiteral("TradeCodeID")))
         return code->asString(QStringLiteral("Code"));

@@ -9,6 +9,7 @@
 #include "VYNDBEventHandler.h"
 #include "VYNDBEventHandlerFactory.h"
 #include "billitem.h"
+#include "projectinfo.h"
 #include "vynappswitch.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
@@ -157,7 +158,7 @@ VYNExpandColDetailData *VYNBillItemDelegate::expandColDetailData()
 void VYNBillItemDelegate::doAfterUpdateFieldEvent(const std::shared_ptr<IVYNRecord> &record,
                                                   const QString &fieldName)
 {
-    if (d->projectKind == 5 || d->projectKind == 3 || !record)
+    if (d->projectKind == projectinfo::pkBQLibrary || d->projectKind == projectinfo::pkResourceLibrary || !record)
         return;
     const QString table = tableNameOf(record);
     if (isSameName(table, QStringLiteral("BillItemQtyDetail"))) {

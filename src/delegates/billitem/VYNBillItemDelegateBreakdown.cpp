@@ -27,7 +27,9 @@ const QString kPercentageExpr = QStringLiteral("PercentageExpr");
 const QString kRate = QStringLiteral("Rate");
 const QString kRateExpr = QStringLiteral("RateExpr");
 const QString kNoReference = QStringLiteral("!Ref");
-const int kSplitItem = 9;
+// The header and the total line of a breakdown.
+constexpr itemBreakdown::VYNItemType kHeaderLine = itemBreakdown::ibType0;
+constexpr itemBreakdown::VYNItemType kTotalLine = itemBreakdown::ibType2;
 
 bool isField(const IVYNFieldPtr &field, const QString &name)
 {
@@ -69,7 +71,7 @@ QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int bil
     IVYNTable *lines = findTable(kItemBreakdown);
     const IVYNRecordPtr header =
         lines ? lines->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), billItemId)
-                                       & VYNSqlCondition(QStringLiteral("ItemType"), 0))
+                                       & VYNSqlCondition(QStringLiteral("ItemType"), kHeaderLine))
               : IVYNRecordPtr();
     if (!header)
         return widths;
@@ -105,14 +107,14 @@ QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *ra
         return formatFloatValue(floatformating::VYNItemType(1), value, parent, group, true);
     };
     if (isField(field, kPercentage)) {
-        if (kind == 0)
+        if (kind == kHeaderLine)
             return line->asString(kPercentageExpr);
         if (field->dataIsNull())
             return QString();
         return formatted(field->asDouble() * 100);
     }
     if (isField(field, kRate)) {
-        if (kind == 0)
+        if (kind == kHeaderLine)
             return line->asString(kRateExpr);
         if (!field->dataIsNull())
             return plain ? floatToStr(field->asDouble()) : formatted(field->asDouble());
@@ -137,7 +139,7 @@ QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *ra
             return plain ? QString() : kNoReference;
         return plain ? floatToStr(value) : formatted(value);
     }
-    if (isField(field, QStringLiteral("Description")) && kind == 2)
+    if (isField(field, QStringLiteral("Description")) && kind == kTotalLine)
         return breakdownDescriptionText(line);
     return field->asString();
 }
@@ -153,7 +155,7 @@ QVariant VYNBillItemDelegate::breakdownEditText(IVYNFieldPtr field, const QMap<Q
     if (!isField(field, kRate))
         return field->asString();
     QString text = line->asString(kRateExpr);
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0)
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine)
         return text;
     QStringList references;
     VYNParseArithmetic::getExpressionVars(text, references);
@@ -197,7 +199,7 @@ int VYNBillItemDelegate::setBreakdownPercentageText(const IVYNFieldPtr &field, c
         line->setIsNull(kPercentageExpr);
         return 0;
     }
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0) {
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine) {
         line->setAsString(kPercentageExpr, text);
         return 0;
     }
@@ -213,7 +215,7 @@ int VYNBillItemDelegate::setBreakdownRateText(const IVYNFieldPtr &field, const Q
                                               const QMap<QString, QString> &letterToName, const QMap<int, int> &rowToId)
 {
     const IVYNRecordPtr line = field->record();
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0) {
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine) {
         line->setAsString(kRateExpr, text);
         return 0;
     }
@@ -327,7 +329,7 @@ QString VYNBillItemDelegate::breakdownPlainText(int billItemId)
         info ? info->asString(QStringLiteral("ProjectGuid")) : QString());
     QStringList texts;
     for (const IVYNRecordPtr &line : breakdownLines(billItemId, false)) {
-        const bool header = line->asInteger(QStringLiteral("ItemType"), true) == 0;
+        const bool header = line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine;
         if (header && isBreakdownHeaderBlank(billItemId, line))
             continue;
         QString text;
@@ -354,7 +356,7 @@ void VYNBillItemDelegate::syncBreakdownToDescription(int billItemId)
 
 void VYNBillItemDelegate::onSplitItemMoved(const IVYNRecordPtr &item, const int &oldParentType)
 {
-    if (itemType(item, false) != kSplitItem)
+    if (itemType(item, false) != billitem::biSplitItem)
         return;
     const IVYNRecordPtr total = itemBreakdownOfType2(item->id());
     if (!total)
@@ -383,7 +385,7 @@ bool VYNBillItemDelegate::appendSplitBreakdownRows(const IVYNRecordList &rows, c
     for (const IVYNRecordPtr &row : rows) {
         QStringList names = {QStringLiteral("ItemType"), QStringLiteral("Item"), QStringLiteral("Description"),
                              QStringLiteral("Unit"), QStringLiteral("HideColumns"), QStringLiteral("ApplyUnit")};
-        if (allValues || row->asInteger(QStringLiteral("ItemType"), true) == 0)
+        if (allValues || row->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine)
             names << kPercentage << kPercentageExpr << kRate << kRateExpr;
         if (withRateType)
             names << QStringLiteral("RateType");

@@ -7,7 +7,10 @@
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
+#include "etenderpageentifyschema.h"
+#include "projectinfo.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
@@ -36,20 +39,20 @@ void VYNBillItemDelegate::afterQtyChanged(const IVYNRecordPtr &record)
         for (const IVYNRecordPtr &detail :
              record->getDetailRecords(QStringLiteral("BillItemID"), QStringLiteral("BEExpandColumnDetail"), true, false)) {
             const int kind = expandColumnKindById(detail->asInteger(QStringLiteral("ExpandColumnID"), true));
-            if (kind == 5 || kind == 7)
+            if (kind == beexpandcolumn::ecSubConTotal || kind == beexpandcolumn::ecNetAmount)
                 resetField(detail, QStringLiteral("Value"));
         }
     } else if (const IVYNRecordPtr item = record->masterRecord(QStringLiteral("BillItemID"))) {
         setQtyByExpr(item->findField(QStringLiteral("Qty")), QString(), QString());
     }
-    refreshETenderPageCells(record, 3);
+    refreshETenderPageCells(record, etenderpageentifyschema::etQuantity);
 }
 
 void VYNBillItemDelegate::afterUnitChanged(const IVYNRecordPtr &record)
 {
     if (rateType(record) == billitem::rtProvisionalPrice)
         d->cascade.afterRateChanged(record);
-    refreshETenderPageCells(record, 2);
+    refreshETenderPageCells(record, etenderpageentifyschema::etUnit);
 }
 
 void VYNBillItemDelegate::clearDetailValuesOfKind(const IVYNRecordPtr &item, int kind)
@@ -172,7 +175,8 @@ void VYNBillItemDelegate::clearVirtualColumnRates(const IVYNRecordPtr &record, b
                              "VirtualColumnOtherRate", "VirtualColumnAllInRate"})
         resetField(record, QLatin1String(name));
     const int rate = rateType(record);
-    const bool keep = projectState() == 1 && record->asBool(QStringLiteral("PrintToReport")) && projectType() != 3
+    const bool keep = projectState() == projectinfo::psPublished && record->asBool(QStringLiteral("PrintToReport"))
+                      && projectType() != projectinfo::ptTenderSubmission
                       && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount);
     if (!alsoRate || keep)
         return;

@@ -5,6 +5,9 @@
 
 #include "IVYNBillElementDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "billelement.h"
+#include "billitem.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 
 #include <QCoreApplication>
@@ -64,29 +67,30 @@ void VYNBillItemDelegate::restoreClearedValue(const VYNBillItemFieldData &data)
 
 QString VYNBillItemDelegate::itemTypeName(const IVYNRecordPtr &record, const int &itemType)
 {
+    const bool library = d->projectKind == projectinfo::pkBQLibrary;
     switch (itemType) {
-    case 0:
+    case billitem::biHeading:
         if (!record)
             return tr("标题");
         return tr("标题 %1").arg(QString::number(headingLevel(record) + 1));
-    case 1:
-    case 4:
+    case billitem::biBillItem:
+    case billitem::biBillSubItem:
         return tr("清单");
-    case 2:
+    case billitem::biUnitRateSubItem:
         return tr("单价子项");
-    case 3:
+    case billitem::biNote:
         return tr("说明项");
-    case 5:
-        return d->projectKind == 5 ? tr("类别") : tr("章");
-    case 6:
-        return d->projectKind == 5 ? tr("子类别") : tr("节");
-    case 7:
+    case billitem::biBillHead:
+        return library ? tr("类别") : tr("章");
+    case billitem::biElementHead:
+        return library ? tr("子类别") : tr("节");
+    case billitem::biPageHead:
         return tr("页");
-    case 8:
+    case billitem::biCompositeItem:
         return tr("组价项");
-    case 9:
+    case billitem::biSplitItem:
         return tr("拆分项");
-    case 10:
+    case billitem::biSubtotal:
         return tr("Subtotal");
     default:
         return QString();
@@ -97,22 +101,22 @@ int VYNBillItemDelegate::itemTypeFromName(const QString &text)
 {
     const auto equals = [&text](const char *source) { return text.compare(tr(source), Qt::CaseInsensitive) == 0; };
     if (equals("章") || equals("类别"))
-        return 5;
+        return billitem::biBillHead;
     if (equals("节") || equals("子类别"))
-        return 6;
+        return billitem::biElementHead;
     if (equals("页"))
-        return 7;
+        return billitem::biPageHead;
     if (text.contains(tr("标题")))
-        return 0;
+        return billitem::biHeading;
     if (equals("说明项"))
-        return 3;
+        return billitem::biNote;
     if (equals("单价子项"))
-        return 2;
+        return billitem::biUnitRateSubItem;
     if (equals("清单"))
-        return 1;
+        return billitem::biBillItem;
     if (equals("拆分项"))
-        return 9;
-    return -1;
+        return billitem::biSplitItem;
+    return billitem::biNone;
 }
 
 int VYNBillItemDelegate::styleType(const IVYNRecordPtr &record, int itemType)
@@ -121,7 +125,7 @@ int VYNBillItemDelegate::styleType(const IVYNRecordPtr &record, int itemType)
         return -1;
     const int type = itemType == -1 ? this->itemType(record, false) : itemType;
     switch (type) {
-    case 0:
+    case billitem::biHeading:
         switch (headingLevel(record)) {
         case 0:
             return -1;
@@ -134,30 +138,30 @@ int VYNBillItemDelegate::styleType(const IVYNRecordPtr &record, int itemType)
         default:
             return 6;
         }
-    case 1:
-        if (record->asInteger(QStringLiteral("ItemType"), true) != 1)
+    case billitem::biBillItem:
+        if (record->asInteger(QStringLiteral("ItemType"), true) != billitem::biBillItem)
             return -1;
         return isUnderBillItem(record, true) ? 8 : 7;
-    case 2:
+    case billitem::biUnitRateSubItem:
         return 9;
-    case 3:
+    case billitem::biNote:
         return 10;
-    case 4:
+    case billitem::biBillSubItem:
         return 8;
-    case 5: {
+    case billitem::biBillHead: {
         IVYNBillElementDelegate *elements = d->billElements();
         const IVYNRecordPtr element =
             findRecordById(QStringLiteral("BillElement"), record->asInteger(QStringLiteral("BillElementID"), true));
-        return elements && element && elements->getItemKind(element) == 2 ? 13 : 0;
+        return elements && element && elements->getItemKind(element) == billelement::bkPreliminaries ? 13 : 0;
     }
-    case 6:
+    case billitem::biElementHead:
         return 1;
-    case 7:
+    case billitem::biPageHead:
         return 2;
-    case 8:
-    case 9:
+    case billitem::biCompositeItem:
+    case billitem::biSplitItem:
         return 7;
-    case 10:
+    case billitem::biSubtotal:
         return 3;
     default:
         return -1;

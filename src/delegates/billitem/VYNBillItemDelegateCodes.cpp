@@ -4,8 +4,10 @@
 
 #include "IVYNPricingItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "basepricingitem.h"
 #include "billitem.h"
 #include "pricingitem.h"
+#include "projectinfo.h"
 #include "vynstringutils.h"
 
 QStringList VYNBillItemDelegate::sorCodesOfText(const QString &text)
@@ -44,7 +46,7 @@ bool VYNBillItemDelegate::addPricingItemByCode(const IVYNRecordPtr &item, const 
     const IVYNRecordPtr found = findResourceByCode(trimmedCode, true);
     int type = pricing->itemTypeOf(found);
     // A group stands for its members: the line is made for the first of them.
-    if (found && type == 13) {
+    if (found && type == basepricingitem::bpGroup) {
         const IVYNRecordList members = found->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
         if (!members.isEmpty()) {
             resource = members.first();
@@ -111,7 +113,7 @@ QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
         if (!referenced || pricing->itemFromOf(referenced) != 2)
             continue;
         const int type = pricing->itemTypeOf(referenced);
-        if (type == 1 || pricingitem::isComposite(static_cast<pricingitem::VYNItemType>(type)))
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(static_cast<pricingitem::VYNItemType>(type)))
             return referenced->asString(QStringLiteral("Unit"));
         if (const IVYNRecordPtr base = pricing->basePricingItemOf(referenced))
             return base->asString(QStringLiteral("Unit"));
@@ -121,9 +123,9 @@ QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::canFillItemTexts(const IVYNRecordPtr &item)
 {
-    if (projectType() == 3)
+    if (projectType() == projectinfo::ptTenderSubmission)
         return isFlagged(item);
-    return projectState() != 1;
+    return projectState() != projectinfo::psPublished;
 }
 
 void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool force)

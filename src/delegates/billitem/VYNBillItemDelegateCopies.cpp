@@ -25,6 +25,11 @@ const QString kRate = QStringLiteral("Rate");
 const QString kValue = QStringLiteral("Value");
 const QString kValueExpr = QStringLiteral("ValueExpr");
 
+bool isBillItemType(int type)
+{
+    return type == billitem::biBillItem || type == billitem::biBillSubItem;
+}
+
 void removeUnkeptRows(VYNBillItemDelegate &items, const QString &tableName)
 {
     IVYNTable *table = items.findTable(tableName);
@@ -71,7 +76,8 @@ bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
         return true;
     const int targetType = itemType(target, false);
     const int targetRate = rateType(target);
-    if ((targetType != 1 && targetType != 2 && targetType != 4 && targetType != 8)
+    if ((!isBillItemType(targetType) && targetType != billitem::biUnitRateSubItem
+         && targetType != billitem::biCompositeItem)
         || targetRate == billitem::rtAmountOnly || targetRate == billitem::rtNotPriced)
         return true;
     if (!isBillItemRecord(source))
@@ -265,7 +271,7 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
 bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
     return isRateTypeExprDetail(expandColumnDetail(item, expandColumnId));
 }
@@ -273,7 +279,7 @@ bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int ex
 bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
     IVYNRecordList details = billExpandColumnDetails(item, 0, false);
     if (!quantityColumnsOnly)
@@ -288,7 +294,7 @@ bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantity
 void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &item)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return;
     IVYNBillItemDelegate *self = this;
     for (int kind : {0, 1}) {
@@ -301,7 +307,7 @@ bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &item, int expan
                                             const QString &expression)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr column = elements ? elements->getExpandColumn(expandColumnId) : IVYNRecordPtr();

@@ -15,6 +15,8 @@
 #include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
 #include "VYNRecordListItem.h"
+#include "billitem.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 
 #include <exception>
@@ -157,13 +159,16 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
             continue;
         if (isOneOf(name, {"Rate"})) {
             // A bill item priced by its split group takes its rate from the group.
-            const bool copies = type == 2 || type == 4 || type == 8 || (type == 1 && !sharesSplitApplyUnit(source));
+            const bool copies = type == billitem::biUnitRateSubItem || type == billitem::biBillSubItem
+                                || type == billitem::biCompositeItem
+                                || (type == billitem::biBillItem && !sharesSplitApplyUnit(source));
             if (copies && !copyRateOfItem(source, copy, request.options.rateMode))
                 return QStringLiteral("its rate could not be copied");
             continue;
         }
         if (isOneOf(name, {"Qty"})) {
-            if ((type == 1 || type == 4) && !copyQuantity(source, copy, request.options.quantityMode))
+            if ((type == billitem::biBillItem || type == billitem::biBillSubItem)
+                && !copyQuantity(source, copy, request.options.quantityMode))
                 return QStringLiteral("its quantity could not be copied");
             continue;
         }
@@ -179,7 +184,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
             copy->setAsVariant(name, field->asVariant());
     }
 
-    if (d->projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         copy->setAsString(QStringLiteral("Code"), itemCodeText(copy));
 
     const int expandMode = request.options.expandColumnMode;

@@ -10,6 +10,7 @@
 #include "VYNParseArithmetic.h"
 #include "billitem.h"
 #include "kvdcommon.h"
+#include "projectinfo.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
 
@@ -164,7 +165,7 @@ bool VYNBillItemDelegate::canEditHeadingField(const VYNBillItemFieldData &data)
         return d->fieldRules.cellKind(data) != 1;
     if (isSameName(data.fieldName, "Amount"))
         return false;
-    return !(isSameName(data.fieldName, "Remark") && d->projectKind == 5);
+    return !(isSameName(data.fieldName, "Remark") && d->projectKind == projectinfo::pkBQLibrary);
 }
 
 bool VYNBillItemDelegate::canEditRateSubItemField(const VYNBillItemFieldData &data)
@@ -475,7 +476,7 @@ bool VYNBillItemDelegate::setFieldValue(IVYNFieldPtr field, QString text)
     if (isSameName(name, "SORCode"))
         return d->textEntry.setSORCodeFromText(field, text);
     if (isSameName(name, "TradeCodeID")) {
-        if (d->projectKind == 5) {
+        if (d->projectKind == projectinfo::pkBQLibrary) {
             record->setAsString(QStringLiteral("Trade"), text);
             return true;
         }

@@ -12,7 +12,10 @@
 #include "VYNParseArithmetic.h"
 #include "VYNQtyCodeUnit.h"
 #include "billitem.h"
+#include "itemBreakdown.h"
 #include "kvdcommon.h"
+#include "pricingitem.h"
+#include "projectinfo.h"
 #include "vynmathutils.h"
 
 #include <QRegularExpression>
@@ -167,9 +170,9 @@ QVariant VYNBillItemDelegate::expandColumnFormulaValue(const IVYNFieldPtr &field
         return QVariant();
     const int rate = rateType(item);
     const int type = projectType();
-    if (formula.isEmpty() || (type == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+    if (formula.isEmpty() || (type == projectinfo::ptTenderSubmission && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
         || childItemKind(item) == 1 || rate == billitem::rtAmountOnly
-        || (type == 5 && rate == billitem::rtProvisionalPrice))
+        || (type == projectinfo::ptContract && rate == billitem::rtProvisionalPrice))
         return QVariant();
     IVYNBillItemDelegate *self = this;
     return self->calcFormula(formula, item);
@@ -248,7 +251,8 @@ QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
 
 bool VYNBillItemDelegate::isExprOnlyBreakdownRate(const IVYNRecordPtr &line)
 {
-    if (!line || line->asInteger(QStringLiteral("ItemType"), true) == 0 || line->asString(QStringLiteral("RateExpr")).isEmpty())
+    if (!line || line->asInteger(QStringLiteral("ItemType"), true) == itemBreakdown::ibType0
+        || line->asString(QStringLiteral("RateExpr")).isEmpty())
         return false;
     const IVYNFieldPtr rate = line->findField(QStringLiteral("Rate"));
     return rate && rate->dataIsNull();
@@ -307,7 +311,8 @@ bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &record)
     if (!top)
         return false;
     const IVYNRecordList lines = pricing->ownChildItems(top, true, true);
-    return lines.size() == 1 && pricing->itemTypeOf(lines.first()) == 1 && pricing->itemFromOf(lines.first()) == 0;
+    return lines.size() == 1 && pricing->itemTypeOf(lines.first()) == pricingitem::piUnitRate
+           && pricing->itemFromOf(lines.first()) == 0;
 }
 
 double VYNBillItemDelegate::amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item)
@@ -337,7 +342,7 @@ QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
     IVYNRecordList allInLines;
     for (const IVYNRecordPtr &line : all) {
         const IVYNRecordPtr resource = pricing->referencedItem(line);
-        if (resource && pricing->itemTypeOf(resource) == 1)
+        if (resource && pricing->itemTypeOf(resource) == pricingitem::piUnitRate)
             allInLines.append(line);
     }
     if (allInLines.size() == 1 && all.size() == 1) {

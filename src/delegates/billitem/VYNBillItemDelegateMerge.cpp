@@ -7,6 +7,7 @@
 #include "IVYNTable.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "billitem.h"
 #include "vynnames.h"
 
 #include <QRegularExpression>
@@ -103,7 +104,9 @@ void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selecti
     IVYNTable *items = d->billItemTable();
     if (!kept || !items)
         return;
-    const int newParent = keptType == 1 || keptType == 2 ? nearestParentIdOutside(kept, selection) : kept->id();
+    const int newParent = keptType == billitem::biBillItem || keptType == billitem::biUnitRateSubItem
+                              ? nearestParentIdOutside(kept, selection)
+                              : kept->id();
     IVYNBillItemDelegate *self = this;
     for (int i = 0; i < selection.size(); ++i) {
         const IVYNRecordPtr &item = selection.at(i);
@@ -113,7 +116,8 @@ void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selecti
         for (const IVYNRecordPtr &child : items->createRecordList(QStringLiteral("ItemPID"), item->id(), true)) {
             if (contains(selection, child))
                 continue;
-            const int parentId = child->asInteger(QStringLiteral("ItemType"), true) == 9 ? kept->id() : newParent;
+            const int parentId =
+                child->asInteger(QStringLiteral("ItemType"), true) == billitem::biSplitItem ? kept->id() : newParent;
             if (parentId < 0)
                 child->setIsNull(QStringLiteral("ItemPID"));
             else

@@ -7,6 +7,9 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 #include "billitem.h"
+#include "billitemsummary.h"
+#include "etenderpage.h"
+#include "etenderpageentifyschema.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynstringutils.h"
@@ -15,17 +18,15 @@ namespace {
 
 bool isNumberKind(int kind)
 {
-    return kind == 3 || kind == 4 || kind == 5 || kind == 25;
-}
-
-bool isSummaryPageType(int pageType)
-{
-    return pageType == 2 || pageType == 7 || pageType == 8;
+    using namespace etenderpageentifyschema;
+    return kind == etQuantity || kind == etRate || kind == etAmount || kind == etSubAmount;
 }
 
 bool takesPart(int itemType)
 {
-    return itemType == 1 || itemType == 2 || itemType == 4 || itemType == 9 || itemType == 104;
+    return itemType == billitem::biBillItem || itemType == billitem::biUnitRateSubItem
+           || itemType == billitem::biBillSubItem || itemType == billitem::biSplitItem
+           || itemType == billitemsummary::bsLine;
 }
 
 } // namespace
@@ -52,14 +53,14 @@ void VYNBillItemDelegate::updatePageModifyStatus(const IVYNRecordPtr &item, cons
 int VYNBillItemDelegate::modifyStatusBit(int kind)
 {
     switch (kind) {
-    case 2:
+    case etenderpageentifyschema::etUnit:
         return 1;
-    case 3:
+    case etenderpageentifyschema::etQuantity:
         return 2;
-    case 4:
+    case etenderpageentifyschema::etRate:
         return 4;
-    case 5:
-    case 25:
+    case etenderpageentifyschema::etAmount:
+    case etenderpageentifyschema::etSubAmount:
         return 8;
     default:
         return 0;
@@ -86,17 +87,17 @@ void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const
     IVYNETenderDelegate *tenders = d->eTenders();
     const int pageType = tenders ? tenders->pageType(page) : page->asInteger(QStringLiteral("PageType"), true);
     IVYNTable *rowsTable = nullptr;
-    if (pageType == 1)
+    if (pageType == etenderpage::ptBill)
         rowsTable = d->billItemTable();
-    else if (isSummaryPageType(pageType))
+    else if (etenderpage::isSummaryPageType(etenderpage::VYNPageType(pageType)))
         rowsTable = findTable(QStringLiteral("BillItemSummary"));
     IVYNTable *pageRows = findTable(QStringLiteral("ETenderPageRow"));
     int bits = 0;
     if (rowsTable && pageRows) {
-        const QString rowKey = pageType == 1 ? QStringLiteral("BillItemID") : QStringLiteral("BillItemSummaryID");
+        const QString rowKey = pageType == etenderpage::ptBill ? QStringLiteral("BillItemID") : QStringLiteral("BillItemSummaryID");
         for (const IVYNRecordPtr &row :
              rowsTable->createRecordList(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId), true)) {
-            const int type = pageType == 1 ? itemType(row, false) : row->asInteger(QStringLiteral("ItemType"), true);
+            const int type = pageType == etenderpage::ptBill ? itemType(row, false) : row->asInteger(QStringLiteral("ItemType"), true);
             if (!takesPart(type))
                 continue;
             const IVYNRecordPtr pageRow = pageRows->findByCondition(VYNSqlCondition(rowKey, row->id()));
@@ -117,11 +118,11 @@ void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const
 
 QMap<int, QString> VYNBillItemDelegate::pageRowTexts(const IVYNRecordPtr &row, int pageType, const QList<int> &kinds)
 {
-    if (pageType == 1)
+    if (pageType == etenderpage::ptBill)
         return billPageRowTexts(row, kinds);
     QMap<int, QString> texts;
-    if (isSummaryPageType(pageType) && row)
-        texts.insert(5, row->asString(QStringLiteral("Amount")));
+    if (etenderpage::isSummaryPageType(etenderpage::VYNPageType(pageType)) && row)
+        texts.insert(etenderpageentifyschema::etAmount, row->asString(QStringLiteral("Amount")));
     return texts;
 }
 
@@ -133,15 +134,15 @@ QMap<int, QString> VYNBillItemDelegate::billPageRowTexts(const IVYNRecordPtr &it
     const int rate = rateType(item);
     for (int kind : kinds) {
         const char *field = nullptr;
-        if (kind == 2)
+        if (kind == etenderpageentifyschema::etUnit)
             field = "Unit";
         else if (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount)
             field = nullptr;
-        else if (kind == 3 && rate != billitem::rtRateOnly && rate != billitem::rtAmountOnly)
+        else if (kind == etenderpageentifyschema::etQuantity && rate != billitem::rtRateOnly && rate != billitem::rtAmountOnly)
             field = "Qty";
-        else if (kind == 4 && rate != billitem::rtAmountOnly)
+        else if (kind == etenderpageentifyschema::etRate && rate != billitem::rtAmountOnly)
             field = "Rate";
-        else if (kind == 5 && rate != billitem::rtRateOnly)
+        else if (kind == etenderpageentifyschema::etAmount && rate != billitem::rtRateOnly)
             field = "NetAmount";
         if (field)
             texts.insert(kind, plainFieldValue(item, QLatin1String(field)).toString());
@@ -195,7 +196,7 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
     }
     if (cells.isEmpty())
         return QVariant();
-    if (kind == 2) {
+    if (kind == etenderpageentifyschema::etUnit) {
         QStringList texts;
         for (const IVYNRecordPtr &line : tenders->cellLines(cells.first()))
             texts.append(line->asString(QStringLiteral("Value")));

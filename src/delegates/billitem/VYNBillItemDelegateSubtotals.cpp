@@ -18,7 +18,7 @@ bool VYNBillItemDelegate::isHeadingUnderElement(const IVYNRecordPtr &record)
 IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
 {
     for (const IVYNRecordPtr &child : childItems(record)) {
-        if (child->asInteger(QStringLiteral("ItemType"), true) == 10)
+        if (child->asInteger(QStringLiteral("ItemType"), true) == billitem::biSubtotal)
             return child;
     }
     return IVYNRecordPtr();

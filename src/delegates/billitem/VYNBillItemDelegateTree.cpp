@@ -12,7 +12,10 @@
 #include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "billelement.h"
 #include "billitem.h"
+#include "billitemsummary.h"
+#include "projectinfo.h"
 #include "vynappswitch.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
@@ -70,13 +73,13 @@ int defaultParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemTy
 
 int defaultSummaryParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemType)
 {
-    if (itemType == 105)
+    if (itemType == billitemsummary::bsBillHead)
         return -1;
     IVYNBillElementDelegate *elements = d.billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
-    if (itemType == 106 || itemType == 107) {
+    if (itemType == billitemsummary::bsElementHead || itemType == billitemsummary::bsPageHead) {
         elementId = elements->getParentElementId(billElementId);
         if (elementId < 0)
             return -1;
@@ -102,7 +105,7 @@ void detachPricingFromParentBillItem(VYNBillItemDelegatePrivate &d, const IVYNRe
             d.q.adjustFieldsToItemType(row);
             return;
         }
-        if (type == 4 || d.q.isElementItemType(type))
+        if (type == billitem::biBillSubItem || d.q.isElementItemType(type))
             return;
         if (row->asInteger(kItemPID, true) == row->id())
             return;
@@ -142,7 +145,7 @@ IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentI
     const IVYNRecordPtr row = insertRecordItem(position, values);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (d->projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -178,7 +181,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     const IVYNRecordPtr row = insertRecordItem(position, item);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (d->projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -452,7 +455,7 @@ bool VYNBillItemDelegate::hasElementRowChild(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::isItemType105To107(const IVYNRecordPtr &record)
 {
     const int type = storedItemType(record);
-    return type >= 105 && type <= 107;
+    return type >= billitemsummary::bsBillHead && type <= billitemsummary::bsPageHead;
 }
 
 bool VYNBillItemDelegate::isFlagged(const IVYNRecordPtr &record)
@@ -521,10 +524,10 @@ bool VYNBillItemDelegate::isChapterNoteWithSections(const IVYNRecordPtr &record)
         return false;
     const IVYNRecordPtr element = record->masterRecord(QStringLiteral("BillElementID"));
     IVYNBillElementDelegate *elements = d->billElements();
-    if (!element || !elements || elements->getItemType(element) != 1)
+    if (!element || !elements || elements->getItemType(element) != billelement::beBill)
         return false;
     for (const IVYNRecordPtr &child : elements->getChildElements(element)) {
-        if (elements->getItemType(child) == 2)
+        if (elements->getItemType(child) == billelement::beElement)
             return true;
     }
     return false;
@@ -600,7 +603,7 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
         if (own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
             && hasBillItemBelow(child, false))
             return 1;
-        if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8)
+        if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
             return 1;
         if (type == billitem::biUnitRateSubItem)
             result = 2;
@@ -660,7 +663,7 @@ void VYNBillItemDelegate::moveBillItemSummariesToElement(int fromBillElementId, 
     }
     const IVYNRecordList rows = table->createRecordList(QStringLiteral("BillElementID"), fromBillElementId, true);
     for (const IVYNRecordPtr &row : rows) {
-        if (!row || storedTypeOf(row) == 105)
+        if (!row || storedTypeOf(row) == billitemsummary::bsBillHead)
             continue;
         row->setAsInteger(QStringLiteral("BillElementID"), toBillElementId);
         if (row->asInteger(kItemPID, true) == sourceRoot->id())
@@ -683,21 +686,21 @@ IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItem(const IVYNRecordPtr &it
 {
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 1) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::beBill) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelTwoElementOfItem(const IVYNRecordPtr &item)
 {
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 2) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::beElement) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelThreeElementOfItem(const IVYNRecordPtr &item)
 {
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 3) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::bePage) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItemId(int itemId)
@@ -840,7 +843,7 @@ void VYNBillItemDelegate::collectItemsUnder(const IVYNRecordPtr &record, IVYNRec
         if (itemType(row, false) == billitem::biPageHead) {
             IVYNBillElementDelegate *elements = d->billElements();
             const IVYNRecordPtr element = row->masterRecord(QStringLiteral("BillElementID"));
-            if (elements && element && elements->getItemType(element) == 4)
+            if (elements && element && elements->getItemType(element) == billelement::beSubPage)
                 return;
         }
         for (const IVYNRecordPtr &child : childItems(row)) {
@@ -857,7 +860,7 @@ QString VYNBillItemDelegate::itemCodeText(const IVYNRecordPtr &record)
     const int type = itemType(record, false);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem)
         return QStringLiteral("BQ%1").arg(record->id());
-    if (type == 8)
+    if (type == billitem::biCompositeItem)
         return QStringLiteral("UR%1").arg(record->id());
     return QString();
 }
@@ -888,7 +891,7 @@ void VYNBillItemDelegate::copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr
 IVYNRecordList VYNBillItemDelegate::summaryChildrenOfElement(const IVYNRecordPtr &element)
 {
     IVYNBillElementDelegate *elements = d->billElements();
-    if (!element || !elements || elements->getItemType(element) != 3)
+    if (!element || !elements || elements->getItemType(element) != billelement::bePage)
         return IVYNRecordList();
     const IVYNRecordPtr summary = elements->summaryItemOf(element);
     if (!summary)

@@ -434,7 +434,8 @@ bool VYNBillItemDelegate::canEditVirtualColumns(const IVYNRecordPtr &item)
     const int childKind = childItemKind(item);
     if (childKind == 0 && (hasOnlySplitChild(item) || sharesSplitApplyUnit(item)))
         return false;
-    if ((type == 1 || type == 4 || type == 8) && childKind == 0) {
+    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
+        && childKind == 0) {
         const int rate = rateType(item);
         return rate != billitem::rtAmountOnly && rate != billitem::rtNotPriced && rate != billitem::rtProvisionalPrice;
     }
@@ -476,7 +477,7 @@ QVariant VYNBillItemDelegate::resourceRateValue(const IVYNRecordPtr &item, const
 QVariant VYNBillItemDelegate::virtualAmountValue(const IVYNRecordPtr &item, const int &resourceType)
 {
     const int type = itemType(item, false);
-    if ((type != 1 && type != 4) || !canEditVirtualColumns(item))
+    if ((type != billitem::biBillItem && type != billitem::biBillSubItem) || !canEditVirtualColumns(item))
         return QVariant();
     const auto read = [this, &item](const QString &fieldName, int floatType) {
         VYNBillItemFieldData data;

@@ -3,6 +3,7 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
+#include "etenderpageentifyschema.h"
 #include "kvdcommon.h"
 #include "vynappswitch.h"
 #include "vynbillitemfields.h"
@@ -96,7 +97,7 @@ void VYNBillItemFieldCascade::afterRateChanged(const IVYNRecordPtr &record)
     if (q.itemType(record, false) == billitem::biUnitRateSubItem) {
         if (const IVYNRecordPtr parent = record->masterRecord(QStringLiteral("ItemPID")))
             q.setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
-        q.refreshETenderPageCells(record, 4);
+        q.refreshETenderPageCells(record, etenderpageentifyschema::etRate);
         return;
     }
     clearVirtualRateAmounts(record);
@@ -120,7 +121,7 @@ void VYNBillItemFieldCascade::afterRateChanged(const IVYNRecordPtr &record)
             resetField(record, QStringLiteral("AdjRate"));
         }
     }
-    q.refreshETenderPageCells(record, 4);
+    q.refreshETenderPageCells(record, etenderpageentifyschema::etRate);
 }
 
 void VYNBillItemFieldCascade::afterAdjRatioChanged(const IVYNRecordPtr &record, bool onlyWhenSet)
@@ -227,7 +228,7 @@ void VYNBillItemFieldCascade::afterNetAmountChanged(const IVYNRecordPtr &record)
         if (parent && !(q.rateType(parent) == billitem::rtAmountOnly && !parent->isNull(QStringLiteral("NetAmount"))))
             d.rollUp.rollUp(record, QStringLiteral("NetAmount"));
     }
-    q.refreshETenderPageCells(record, 5);
+    q.refreshETenderPageCells(record, etenderpageentifyschema::etAmount);
 }
 
 void VYNBillItemFieldCascade::afterReferenceStatusChanged(const IVYNRecordPtr &record)

@@ -51,24 +51,24 @@ const VYNBillItemFieldRules::ItemTypeRules *VYNBillItemFieldRules::rulesOfItemTy
     static const ItemTypeRules subtotal{[](R &r, const FieldData &f) { return r.isSubtotalFieldApplicable(f); },
                                         [](R &r, const FieldData &f) { return r.canEditSubtotalField(f); }};
     switch (type) {
-    case 0:
+    case billitem::biHeading:
         return &heading;
-    case 1:
-    case 4:
+    case billitem::biBillItem:
+    case billitem::biBillSubItem:
         return &billItem;
-    case 2:
+    case billitem::biUnitRateSubItem:
         return &rateSubItem;
-    case 3:
+    case billitem::biNote:
         return &note;
-    case 5:
-    case 6:
-    case 7:
+    case billitem::biBillHead:
+    case billitem::biElementHead:
+    case billitem::biPageHead:
         return &structureRow;
-    case 8:
+    case billitem::biCompositeItem:
         return &composite;
-    case 9:
+    case billitem::biSplitItem:
         return &split;
-    case 10:
+    case billitem::biSubtotal:
         return &subtotal;
     default:
         return nullptr;

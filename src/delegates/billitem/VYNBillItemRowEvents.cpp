@@ -4,6 +4,8 @@
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "billitem.h"
+#include "itemBreakdown.h"
+#include "projectinfo.h"
 #include "vynappswitch.h"
 #include "vynbillitemfields.h"
 
@@ -24,7 +26,8 @@ void VYNBillItemRowEvents::onItemBreakdownInserted(const IVYNRecordPtr &line)
     const IVYNRecordPtr owner = line ? line->masterRecord(QStringLiteral("BillItemID")) : IVYNRecordPtr();
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     // A new total line of a split item under a heading re-prices the siblings that use its unit.
-    if (parent && q.itemType(parent, false) == billitem::biHeading && line->asInteger(QStringLiteral("ItemType"), true) == 2)
+    if (parent && q.itemType(parent, false) == billitem::biHeading
+        && line->asInteger(QStringLiteral("ItemType"), true) == itemBreakdown::ibType2)
         recalcChildrenWithApplyUnit(parent);
 }
 
@@ -38,7 +41,7 @@ void VYNBillItemRowEvents::recalcChildrenWithApplyUnit(const IVYNRecordPtr &pare
 
 void VYNBillItemRowEvents::applySplitItemUnit(const IVYNRecordPtr &item)
 {
-    if (!item || item->asInteger(QStringLiteral("ItemType"), true) != 9)
+    if (!item || item->asInteger(QStringLiteral("ItemType"), true) != billitem::biSplitItem)
         return;
     const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
     if (!parent || q.itemType(parent, false) != billitem::biHeading)
@@ -54,7 +57,7 @@ void VYNBillItemRowEvents::applySplitItemUnit(const IVYNRecordPtr &item)
 
 void VYNBillItemRowEvents::onQtyDetailChanged(const IVYNRecordPtr &detail)
 {
-    if (d.projectKind == 5 || d.projectKind == 3 || !detail || q.isReplaying())
+    if (d.projectKind == projectinfo::pkBQLibrary || d.projectKind == projectinfo::pkResourceLibrary || !detail || q.isReplaying())
         return;
     static const QStringList takeoffWords{QStringLiteral("JOVQTY"), QStringLiteral("MXDQTY"),
                                           QStringLiteral("KTLQTY")};
@@ -86,12 +89,12 @@ void VYNBillItemRowEvents::onItemBreakdownChanged(const IVYNRecordPtr &line)
     if (!line)
         return;
     const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 2)
+    if (line->asInteger(QStringLiteral("ItemType"), true) == itemBreakdown::ibType2)
         applyUnit = line->asString(QStringLiteral("ApplyUnit"));
     const IVYNRecordPtr owner = line->masterRecord(QStringLiteral("BillItemID"));
     const IVYNRecordPtr parent = owner ? owner->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     const int type = parent ? q.itemType(parent, false) : -1;
-    if (type != 1 && type != 4)
+    if (type != billitem::biBillItem && type != billitem::biBillSubItem)
         return;
     q.setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), true);
     if (!q.isReplaying())
@@ -100,26 +103,26 @@ void VYNBillItemRowEvents::onItemBreakdownChanged(const IVYNRecordPtr &line)
 
 void VYNBillItemRowEvents::afterBillItemInserted(const IVYNRecordPtr &item)
 {
-    if (d.projectKind == 3 || d.projectKind == 5 || q.isReplaying() || !item)
+    if (d.projectKind == projectinfo::pkResourceLibrary || d.projectKind == projectinfo::pkBQLibrary || q.isReplaying() || !item)
         return;
     const IVYNRecordPtr parent = item->masterRecord(QStringLiteral("ItemPID"));
     if (!parent)
         return;
     const int type = q.itemType(item, false);
     switch (type) {
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-    case 6:
+    case billitem::biHeading:
+    case billitem::biBillItem:
+    case billitem::biNote:
+    case billitem::biBillSubItem:
+    case billitem::biElementHead:
         d.textEntry.setAmountFromText(parent->findField(QStringLiteral("Amount")), QString());
         resetField(parent, QStringLiteral("AdjAmount"));
         d.textEntry.setNetAmountFromText(parent->findField(QStringLiteral("NetAmount")), QString());
-        if (type == 4)
+        if (type == billitem::biBillSubItem)
             item->setAsVariant(QStringLiteral("ElementCodeID"), parent->asVariant(QStringLiteral("ElementCodeID")));
         break;
-    case 2:
-    case 9: {
+    case billitem::biUnitRateSubItem:
+    case billitem::biSplitItem: {
         const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, false);
         q.setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
@@ -131,7 +134,7 @@ void VYNBillItemRowEvents::afterBillItemInserted(const IVYNRecordPtr &item)
 
 void VYNBillItemRowEvents::afterBillItemDeleted(const IVYNRecordPtr &item)
 {
-    if (d.projectKind == 3 || d.projectKind == 5 || q.isReplaying() || !item)
+    if (d.projectKind == projectinfo::pkResourceLibrary || d.projectKind == projectinfo::pkBQLibrary || q.isReplaying() || !item)
         return;
     if (item->asInteger(QStringLiteral("RateType"), true) == billitem::rtFixedAmount)
         q.clearDependentNetAmounts(item, false);
@@ -142,34 +145,37 @@ void VYNBillItemRowEvents::afterBillItemDeleted(const IVYNRecordPtr &item)
     const IVYNRecordPtr parent = q.findBillItemById(item->asInteger(QStringLiteral("ItemPID"), true));
     if (!parent)
         return;
-    const int type = item->asInteger(QStringLiteral("ItemType"), true) == 4 ? 1 : item->asInteger(QStringLiteral("ItemType"), true);
+    const int stored = item->asInteger(QStringLiteral("ItemType"), true);
+    const int type = stored == billitem::biBillSubItem ? billitem::biBillItem : stored;
     const int parentType = q.itemType(parent, false);
-    const int deletedType = (type == 1 && (parentType == 1 || parentType == 4)) ? 4 : type;
+    const bool underBillItem = parentType == billitem::biBillItem || parentType == billitem::biBillSubItem;
+    const int deletedType = type == billitem::biBillItem && underBillItem ? billitem::biBillSubItem : type;
     switch (deletedType) {
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
+    case billitem::biHeading:
+    case billitem::biBillItem:
+    case billitem::biNote:
+    case billitem::biBillSubItem:
+    case billitem::biElementHead:
+    case billitem::biPageHead:
         resetField(parent, QStringLiteral("Amount"));
         resetField(parent, QStringLiteral("AdjAmount"));
         resetField(parent, QStringLiteral("NetAmount"));
         if (const IVYNRecordPtr special = q.rootKind7ValueRow(parent))
             resetField(special, QStringLiteral("Value"));
         break;
-    case 2:
+    case billitem::biUnitRateSubItem:
         q.setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
-    case 9:
-        if (parentType == 0)
+    case billitem::biSplitItem:
+        if (parentType == billitem::biHeading)
             q.recalcItemRate(parent);
-        else if (parentType == 1 || parentType == 4)
+        else if (underBillItem)
             q.setRateExpr(parent->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     default:
         break;
     }
-    if ((deletedType == 1 || deletedType == 4) && (parentType == 1 || parentType == 4) && q.childItemKind(parent) != 1)
+    if ((deletedType == billitem::biBillItem || deletedType == billitem::biBillSubItem) && underBillItem
+        && q.childItemKind(parent) != 1)
         q.adjustFieldsToItemType(parent);
 }

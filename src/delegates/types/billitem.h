@@ -3,7 +3,7 @@
 // Bill item rows ("BillItem").
 namespace billitem {
 
-// 8 and 9 are stored and compared as numbers only.
+// 4 is stored as 1 and reported for a bill item under a bill item.
 enum VYNItemType : int {
     biNone = -1,
     biHeading = 0,
@@ -14,6 +14,11 @@ enum VYNItemType : int {
     biBillHead = 5,
     biElementHead = 6,
     biPageHead = 7,
+    // A bill item priced by a composite unit rate.
+    biCompositeItem = 8,
+    // A split item: its breakdown prices its parent or the siblings of its unit.
+    biSplitItem = 9,
+    biSubtotal = 10,
 };
 
 enum VYNRateType : int {
