@@ -1,6 +1,7 @@
 #include "VYNBillItemAmountExpandColCopyer.h"
 
 #include "VYNLog.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 
 namespace {
@@ -78,7 +79,7 @@ bool VYNBillItemAmountExpandColCopyer::copyAmountExpandCol(const IVYNRecordPtr &
     if (from->rateType(source) == billitem::rtAmountOnly && to->rateType(target) == billitem::rtAmountOnly)
         return copyAmountOnlyItemAmountExpandColumn(source, target);
     bool complete = true;
-    for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 1)) {
+    for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecTotal)) {
         const IVYNRecordPtr given = from->expandColumnDetailOf(source, pair.first);
         if (isTextOnly(given)) {
             const IVYNRecordPtr detail = obtainTargetDetail(target, pair.second);
@@ -125,7 +126,7 @@ bool VYNBillItemAmountExpandColCopyer::copyAmountOnlyItemAmountExpandColumn(cons
         complete = false;
     };
     if (!sourceColumns.isEmpty() && !targetColumns.isEmpty()) {
-        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 1)) {
+        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecTotal)) {
             const IVYNRecordPtr given = from->expandColumnDetailOf(source, pair.first);
             if (!given)
                 continue;

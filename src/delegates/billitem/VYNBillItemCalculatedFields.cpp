@@ -5,6 +5,7 @@
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "projectinfo.h"
@@ -120,7 +121,8 @@ QVariant VYNBillItemCalculatedFields::calcRate(const IVYNFieldPtr &field)
             }
         }
         const QVariant base = costSplitRateTotal(item);
-        const QVariant extra = q.hasExpandColumns(item, 2) ? q.rateFromExpandDetails(item) : QVariant();
+        const QVariant extra =
+            q.hasExpandColumns(item, beexpandcolumn::ecRate) ? q.rateFromExpandDetails(item) : QVariant();
         if (q.hasRateBuildUp(item) || (extra.isValid() && !extra.isNull()))
             return base.toDouble() + extra.toDouble();
         return QVariant();
@@ -150,7 +152,7 @@ QVariant VYNBillItemCalculatedFields::calcNetAmount(const IVYNFieldPtr &field)
     if (rate == billitem::rtAmountOnly) {
         if (q.isSubconReferenced(item))
             return subcontractAmount(item);
-        if (q.hasExpandColumns(item, 1))
+        if (q.hasExpandColumns(item, beexpandcolumn::ecTotal))
             return q.amountExpandTotalBeforeAdjustment(item);
     } else if (rate == billitem::rtProvisionalPrice) {
         const IVYNRecordPtr base = q.precedingFixedAmountItem(item);
@@ -195,7 +197,7 @@ QVariant VYNBillItemCalculatedFields::calcAdjAmount(const IVYNFieldPtr &field)
     if (q.isElementItemType(type))
         return childTotal(item, QStringLiteral("AdjAmount"));
     if (rate == billitem::rtAmountOnly) {
-        if (q.hasExpandColumns(item, 1) && !q.isSubconReferenced(item))
+        if (q.hasExpandColumns(item, beexpandcolumn::ecTotal) && !q.isSubconReferenced(item))
             return q.amountExpandTotalBeforeMarkup(item);
         return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
     }
@@ -233,7 +235,7 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
             return childTotal(item, QStringLiteral("Amount"));
         const int rate = q.rateType(item);
         if (rate == billitem::rtAmountOnly) {
-            if (!q.hasExpandColumns(item, 1) || q.isSubconReferenced(item))
+            if (!q.hasExpandColumns(item, beexpandcolumn::ecTotal) || q.isSubconReferenced(item))
                 return rounded(item, QStringLiteral("AdjAmount"), 3) * rounded(item, QStringLiteral("MarkupRatio"), 5);
             return amountExpandTotal(item);
         }
@@ -265,7 +267,7 @@ QVariant VYNBillItemCalculatedFields::childTotal(const IVYNRecordPtr &item, cons
 double VYNBillItemCalculatedFields::amountExpandTotal(const IVYNRecordPtr &item)
 {
     double total = 0;
-    for (const IVYNRecordPtr &detail : q.expandColumnDetails(item, 1))
+    for (const IVYNRecordPtr &detail : q.expandColumnDetails(item, beexpandcolumn::ecTotal))
         total += rounded(detail, QStringLiteral("Value"), 4);
     return total;
 }
@@ -309,9 +311,9 @@ QVariant VYNBillItemCalculatedFields::calcExpandValue(const IVYNFieldPtr &field)
     if (!column)
         return QVariant();
     switch (q.expandColumnKindById(column->id())) {
-    case 0:
+    case beexpandcolumn::ecQuantity:
         return q.referenceQtyValue(field);
-    case 1:
+    case beexpandcolumn::ecTotal:
         return q.expandColumnFormulaValue(field);
     default:
         // Subcontract and special-column values are worked out with the subcontract data.

@@ -95,8 +95,8 @@ void VYNBillItemDelegate::clearQuantity(const IVYNRecordPtr &record, int expandC
         return;
     }
     if (expandColumnId == -1) {
-        if (hasExpandColumns(record, 0)) {
-            const IVYNRecordList details = expandColumnDetails(record, 0);
+        if (hasExpandColumns(record, beexpandcolumn::ecQuantity)) {
+            const IVYNRecordList details = expandColumnDetails(record, beexpandcolumn::ecQuantity);
             for (const IVYNRecordPtr &detail : details) {
                 detail->setIsNull(QStringLiteral("Value"));
                 detail->setIsNull(QStringLiteral("ValueExpr"));
@@ -122,8 +122,8 @@ void VYNBillItemDelegate::clearRate(const IVYNRecordPtr &record, int expandColum
         return;
     }
     if (expandColumnId == -1) {
-        if (hasExpandColumns(record, 2)) {
-            const IVYNRecordList details = expandColumnDetails(record, 2);
+        if (hasExpandColumns(record, beexpandcolumn::ecRate)) {
+            const IVYNRecordList details = expandColumnDetails(record, beexpandcolumn::ecRate);
             for (int i = 0; i < details.size(); ++i)
                 setRateExpr(details.at(i)->findField(QStringLiteral("Rate")), QString(), QString(), i == details.size() - 1);
             return;

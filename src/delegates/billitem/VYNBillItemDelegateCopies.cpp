@@ -12,6 +12,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "pricintElement.h"
@@ -98,17 +99,17 @@ bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
     if (subcons && !subcons->copySubconRateDetails(source, target, true))
         return false;
     IVYNBillElementDelegate *elements = d->billElements();
-    const bool sourceColumns = hasExpandColumns(source, 2);
+    const bool sourceColumns = hasExpandColumns(source, beexpandcolumn::ecRate);
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
     const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
     const bool sameBill = sourceBill && targetBill && sourceBill->id() == targetBill->id();
-    const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, 2);
+    const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, beexpandcolumn::ecRate);
     if (itemType(source, false) == billitem::biUnitRateSubItem)
         return true;
     if (targetColumns && sourceColumns && elements) {
         bool complete = true;
-        const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, 2);
-        for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 2)) {
+        const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, beexpandcolumn::ecRate);
+        for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, beexpandcolumn::ecRate)) {
             IVYNRecordPtr match;
             for (const IVYNRecordPtr &candidate : sourceList) {
                 if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
@@ -229,7 +230,7 @@ void VYNBillItemDelegate::clearCustomExpandDescriptions(const IVYNRecordPtr &rec
         return;
     }
     if (columnId == -1) {
-        for (const IVYNRecordPtr &detail : expandColumnDetails(record, 3))
+        for (const IVYNRecordPtr &detail : expandColumnDetails(record, beexpandcolumn::ecCustom))
             detail->setIsNull(QStringLiteral("Description"));
     } else if (const IVYNRecordPtr detail = expandColumnDetail(record, columnId)) {
         detail->setIsNull(QStringLiteral("Description"));
@@ -249,12 +250,13 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
     }
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
-    const IVYNRecordList sourceColumns = elements && sourceBill ? elements->getExpandColumns(sourceBill, 3) : IVYNRecordList();
+    const IVYNRecordList sourceColumns =
+        elements && sourceBill ? elements->getExpandColumns(sourceBill, beexpandcolumn::ecCustom) : IVYNRecordList();
     if (sourceColumns.isEmpty())
         return;
     IVYNBillItemDelegate *self = this;
     const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
-    for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 3)) {
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, beexpandcolumn::ecCustom)) {
         IVYNRecordPtr match;
         for (const IVYNRecordPtr &candidate : sourceColumns) {
             if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
@@ -281,9 +283,9 @@ bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantity
     const int type = itemType(item, true);
     if (!isBillItemType(type))
         return false;
-    IVYNRecordList details = billExpandColumnDetails(item, 0, false);
+    IVYNRecordList details = billExpandColumnDetails(item, beexpandcolumn::ecQuantity, false);
     if (!quantityColumnsOnly)
-        details += billExpandColumnDetails(item, 1, false);
+        details += billExpandColumnDetails(item, beexpandcolumn::ecTotal, false);
     for (const IVYNRecordPtr &detail : qAsConst(details)) {
         if (isRateTypeExprDetail(detail))
             return true;
@@ -297,7 +299,7 @@ void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &item)
     if (!isBillItemType(type))
         return;
     IVYNBillItemDelegate *self = this;
-    for (int kind : {0, 1}) {
+    for (int kind : {beexpandcolumn::ecQuantity, beexpandcolumn::ecTotal}) {
         for (const IVYNRecordPtr &detail : billExpandColumnDetails(item, kind, false))
             self->setValueRowRateType(detail, 0, QString());
     }
@@ -373,8 +375,8 @@ void VYNBillItemDelegate::unlinkQuantitySources(const IVYNRecordPtr &item)
         if (manual)
             manual->removeSheet(item->id(), columnId);
     };
-    if (hasExpandColumns(item, 0)) {
-        for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0))
+    if (hasExpandColumns(item, beexpandcolumn::ecQuantity)) {
+        for (const IVYNRecordPtr &detail : expandColumnDetails(item, beexpandcolumn::ecQuantity))
             unlink(detail, detail->asInteger(QStringLiteral("ExpandColumnID"), true));
         return;
     }

@@ -15,6 +15,7 @@
 #include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
 #include "VYNRecordListItem.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "projectinfo.h"
 #include "vynnames.h"
@@ -192,7 +193,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
         copyTextExpandColumnValues(source, copy, true);
         if (!copyAmountExpandColumnValues(source, copy, expandMode))
             return QStringLiteral("its amount expand-column values could not be copied");
-        for (int kind : {8, 9}) {
+        for (int kind : {beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal}) {
             if (!copyExpandColumnValues(this, d->billElements(), source, copy, expandMode, kind))
                 return QStringLiteral("its contractor expand-column values could not be copied");
         }

@@ -15,6 +15,7 @@
 #include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
@@ -49,9 +50,9 @@ bool VYNBillItemDelegate::billHasExpandColumnOfKind(const IVYNRecordPtr &item, i
 
 QString VYNBillItemDelegate::expandValueFieldName(int kind)
 {
-    if (kind == 2)
+    if (kind == beexpandcolumn::ecRate)
         return QStringLiteral("Rate");
-    if (kind == 3)
+    if (kind == beexpandcolumn::ecCustom)
         return QStringLiteral("Description");
     return QStringLiteral("Value");
 }
@@ -143,12 +144,12 @@ bool VYNBillItemDelegate::isRateTypeExprDetail(const IVYNRecordPtr &detail)
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind6()
 {
-    return d->expandColumns.specialColumn(6);
+    return d->expandColumns.specialColumn(beexpandcolumn::ecNetRate);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind7()
 {
-    return d->expandColumns.specialColumn(7);
+    return d->expandColumns.specialColumn(beexpandcolumn::ecNetAmount);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind6ValueRow(const IVYNRecordPtr &item)
@@ -193,7 +194,7 @@ void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
 {
     if (!item)
         return;
-    if (hasExpandColumns(item, 2)) {
+    if (hasExpandColumns(item, beexpandcolumn::ecRate)) {
         if (IVYNTable *rates = findTable(QStringLiteral("BERateExpandColumnDetail")))
             rates->resetCalculatorFieldData(QStringLiteral("Rate"));
     }

@@ -12,6 +12,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
 #include "VYNRecordListItem.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "vynbillitemfields.h"
@@ -25,9 +26,9 @@ using vynrecordtable::tableNameOf;
 
 QString VYNBillItemDelegate::expandExprFieldName(int kind)
 {
-    if (kind == 0 || kind == 1)
+    if (kind == beexpandcolumn::ecQuantity || kind == beexpandcolumn::ecTotal)
         return QStringLiteral("ValueExpr");
-    if (kind == 2)
+    if (kind == beexpandcolumn::ecRate)
         return QStringLiteral("RateExpr");
     return QString();
 }
@@ -59,7 +60,7 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
     const QString exprField = expandExprFieldName(kind);
     if (!params.value.isEmpty()) {
         // A custom text column keeps its value as text.
-        if (kind == 3)
+        if (kind == beexpandcolumn::ecCustom)
             values.setAsString(valueField, params.value);
         else
             values.setAsFloat(valueField, strToFloat(params.value));
@@ -72,9 +73,9 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
 
 void VYNBillItemDelegate::clearRateExpandRates(const IVYNRecordPtr &item)
 {
-    if (!item || !hasExpandColumns(item, 2))
+    if (!item || !hasExpandColumns(item, beexpandcolumn::ecRate))
         return;
-    const IVYNRecordList details = expandColumnDetails(item, 2);
+    const IVYNRecordList details = expandColumnDetails(item, beexpandcolumn::ecRate);
     for (int i = 0; i < details.size(); ++i)
         setRateExpr(details.at(i)->findField(QStringLiteral("Rate")), QString(), QString(), i == details.size() - 1);
 }
@@ -103,7 +104,7 @@ bool VYNBillItemDelegate::isProjectLevelExpandColumn(const IVYNRecordPtr &column
     if (!column)
         return false;
     const int kind = expandColumnKindById(column->id());
-    return kind == 7 || kind == 6;
+    return kind == beexpandcolumn::ecNetAmount || kind == beexpandcolumn::ecNetRate;
 }
 
 double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int kind)
@@ -121,9 +122,9 @@ double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int ki
             total += self->calcFormula(formula, item);
         } else if (detail) {
             const int detailKind = expandColumnKindById(column->id());
-            if (detailKind == 2)
+            if (detailKind == beexpandcolumn::ecRate)
                 total += roundValue(7, item, detail->asDouble(QStringLiteral("Rate")));
-            else if (detailKind == 0)
+            else if (detailKind == beexpandcolumn::ecQuantity)
                 total += roundValue(6, item, detail->asDouble(QStringLiteral("Value")));
         }
     }
@@ -140,10 +141,10 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
     request.expandColumn = column;
     const int kind = expandColumnKindById(column->id());
     switch (kind) {
-    case 2: {
+    case beexpandcolumn::ecRate: {
         IVYNRecordPtr detail = expandColumnDetailOf(item, column);
         if (!detail) {
-            detail = createExpandDetailOfKind(2, item->id(), column->id());
+            detail = createExpandDetailOfKind(beexpandcolumn::ecRate, item->id(), column->id());
             if (detail && reset)
                 clearIfSet(detail, {QStringLiteral("Rate"), QStringLiteral("RateExpr")});
         }
@@ -152,14 +153,14 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
             setRateExpr(item->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }
-    case 0:
+    case beexpandcolumn::ecQuantity:
         moveQtyIntoQtyColumn(request, reset);
         break;
-    case 1:
+    case beexpandcolumn::ecTotal:
         moveAmountIntoAmountColumn(request, reset);
         break;
-    case 8:
-    case 9:
+    case beexpandcolumn::ecContractorQuantity:
+    case beexpandcolumn::ecContractorTotal:
         if (const IVYNRecordPtr detail = createExpandDetailOfKind(kind, item->id(), column->id())) {
             if (reset)
                 clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
@@ -244,7 +245,8 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         return;
     }
     const IVYNRecordPtr detail =
-        createExpandDetailOfKind(1, item->id(), request.expandColumn ? request.expandColumn->id() : -1);
+        createExpandDetailOfKind(beexpandcolumn::ecTotal, item->id(),
+                                 request.expandColumn ? request.expandColumn->id() : -1);
     if (detail && reset)
         clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
 }
@@ -304,12 +306,12 @@ void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
 
 void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 {
-    d->expandRecalc.recalcSpecialValue(field, 6);
+    d->expandRecalc.recalcSpecialValue(field, beexpandcolumn::ecNetRate);
 }
 
 void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 {
-    d->expandRecalc.recalcSpecialValue(field, 7);
+    d->expandRecalc.recalcSpecialValue(field, beexpandcolumn::ecNetAmount);
 }
 
 void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)

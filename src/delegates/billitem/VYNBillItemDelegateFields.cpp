@@ -8,6 +8,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
 #include "VYNParseArithmetic.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "projectinfo.h"
@@ -69,7 +70,7 @@ bool VYNBillItemDelegate::isHeadingFieldApplicable(const VYNBillItemFieldData &d
     if (d->fieldRules.isCommonItemField(data))
         return true;
     if (data.isExpandColumn)
-        return d->fieldRules.cellKind(data) == 1;
+        return d->fieldRules.cellKind(data) == beexpandcolumn::ecTotal;
     return isOneOf(data.fieldName, {"Amount", "Code", "VirtualColumnSC"});
 }
 
@@ -78,7 +79,7 @@ bool VYNBillItemDelegate::isRateSubItemFieldApplicable(const VYNBillItemFieldDat
     if (d->fieldRules.isCommonItemField(data) || d->fieldRules.isDecimalSettingField(data.fieldName))
         return true;
     if (data.isExpandColumn)
-        return d->fieldRules.cellKind(data) == 4;
+        return d->fieldRules.cellKind(data) == beexpandcolumn::ecSubConRate;
     if (d->fieldRules.isLockedByReference(data))
         return false;
     if (isOneOf(data.fieldName, {"Code", "Unit", "VirtualColumnSC", "SORCode"}))
@@ -91,7 +92,7 @@ bool VYNBillItemDelegate::isStructureRowFieldApplicable(const VYNBillItemFieldDa
     if (isIdentityField(data))
         return true;
     if (data.isExpandColumn)
-        return d->fieldRules.cellKindById(data) == 7;
+        return d->fieldRules.cellKindById(data) == beexpandcolumn::ecNetAmount;
     return isOneOf(data.fieldName, {"Description", "ItemType"}) || isTotalField(data.fieldName);
 }
 
@@ -110,7 +111,7 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     if (d->isParentBillItem(data.record, childKind)) {
         if (rate == billitem::rtRateOnly)
             return false;
-        return data.isExpandColumn ? kind == 1 : isSameName(name, "Amount");
+        return data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isSameName(name, "Amount");
     }
     if (!data.isExpandColumn && isOneOf(name, {"TradeCodeID", "TradeCodeCustom", "Code"}))
         return true;
@@ -121,30 +122,32 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
             return false;
         if (data.isExpandColumn && isSameName(name, "Value")) {
             const int byId = d->fieldRules.cellKindById(data);
-            if (byId == 6 || byId == 7)
+            if (byId == beexpandcolumn::ecNetRate || byId == beexpandcolumn::ecNetAmount)
                 return true;
         }
     }
     const bool rateField = !data.isExpandColumn
                            && (isOneOf(name, {"Rate", "RateExpr", "RateDecimal"}) || isVirtualRateColumn(name));
-    const bool qtyOrValue = data.isExpandColumn ? (isOneOf(name, {"Value", "ValueExpr"}) && (kind == 0 || kind == 8))
-                                                : isQtyField(name);
+    const bool quantityKind = kind == beexpandcolumn::ecQuantity || kind == beexpandcolumn::ecContractorQuantity;
+    const bool qtyOrValue =
+        data.isExpandColumn ? (isOneOf(name, {"Value", "ValueExpr"}) && quantityKind) : isQtyField(name);
+    const bool specialRateKind = kind == beexpandcolumn::ecNetRate || kind == beexpandcolumn::ecSubConRate;
     bool applies = true;
     switch (rate) {
     case billitem::rtRateOnly:
         applies = (rateField || (!data.isExpandColumn && (isAdjustmentField(name) || isMarkupField(name)))
-                   || kind == 6 || kind == 4 || (!data.isExpandColumn && isSameName(name, "SORCode")))
+                   || specialRateKind || (!data.isExpandColumn && isSameName(name, "SORCode")))
                   && !isAmountField(name);
         break;
     case billitem::rtAmountOnly:
         applies = !(qtyOrValue || rateField || (!data.isExpandColumn && isOneOf(name, {"AdjRate", "MarkupRate", "SORCode"}))
-                    || kind == 6 || kind == 4 || isLumpSumExcludedField(name));
+                    || specialRateKind || isLumpSumExcludedField(name));
         break;
     case billitem::rtNotPriced:
-        applies = data.isExpandColumn ? kind == 1 : isOneOf(name, {"Amount", "NetAmountExpr"});
+        applies = data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isOneOf(name, {"Amount", "NetAmountExpr"});
         break;
     case billitem::rtProvisionalPrice:
-        applies = !(qtyOrValue || kind == 2);
+        applies = !(qtyOrValue || kind == beexpandcolumn::ecRate);
         break;
     default:
         break;
@@ -162,7 +165,7 @@ bool VYNBillItemDelegate::canEditHeadingField(const VYNBillItemFieldData &data)
     if (!isHeadingFieldApplicable(data) || !d->fieldRules.passesInUseRule(data))
         return false;
     if (data.isExpandColumn)
-        return d->fieldRules.cellKind(data) != 1;
+        return d->fieldRules.cellKind(data) != beexpandcolumn::ecTotal;
     if (isSameName(data.fieldName, "Amount"))
         return false;
     return !(isSameName(data.fieldName, "Remark") && d->projectKind == projectinfo::pkBQLibrary);
@@ -174,7 +177,7 @@ bool VYNBillItemDelegate::canEditRateSubItemField(const VYNBillItemFieldData &da
         return false;
     if (!data.isExpandColumn && isOneOf(data.fieldName, {"Rate", "RateExpr"}) && isSubconReferenced(data.record))
         return false;
-    return d->fieldRules.cellKind(data) != 4;
+    return d->fieldRules.cellKind(data) != beexpandcolumn::ecSubConRate;
 }
 
 bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
@@ -189,37 +192,39 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
     if (!data.isExpandColumn && isSameName(name, "TradeQty"))
         return false;
     const int kind = d->fieldRules.cellKind(data);
-    if ((kind == 0 || kind == 1) && isRateTypeExprDetail(data.expandColumnDetail))
+    if ((kind == beexpandcolumn::ecQuantity || kind == beexpandcolumn::ecTotal)
+        && isRateTypeExprDetail(data.expandColumnDetail))
         return false;
     const int rate = rateType(data.record);
     const int childKind = childItemKind(data.record);
     if (d->isParentBillItem(data.record, childKind))
-        return !(data.isExpandColumn ? kind == 1 : isOneOf(name, {"Amount", "TradeUnit"}));
+        return !(data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isOneOf(name, {"Amount", "TradeUnit"}));
     const bool splitChild = hasOnlySplitChild(data.record);
     const bool inSplit = sharesSplitApplyUnit(data.record);
     if (data.isExpandColumn) {
-        if (kind == 1 || kind == 2) {
-            if (rate == billitem::rtNotPriced && kind == 1)
+        if (kind == beexpandcolumn::ecTotal || kind == beexpandcolumn::ecRate) {
+            if (rate == billitem::rtNotPriced && kind == beexpandcolumn::ecTotal)
                 return false;
             if (splitChild || (inSplit && rate != billitem::rtAmountOnly) || rate == billitem::rtProvisionalPrice)
                 return false;
-            if (kind == 2 && !data.record->isNull(QStringLiteral("Rate")))
+            if (kind == beexpandcolumn::ecRate && !data.record->isNull(QStringLiteral("Rate")))
                 return false;
             return rate == billitem::rtAmountOnly || data.expandColumn->asString(QStringLiteral("Formula")).isEmpty();
         }
-        if (name == QLatin1String("Formula") && (kind == 6 || kind == 7))
+        if (name == QLatin1String("Formula")
+            && (kind == beexpandcolumn::ecNetRate || kind == beexpandcolumn::ecNetAmount))
             return true;
-        if (kind >= 4 && kind <= 7)
+        if (kind >= beexpandcolumn::ecSubConRate && kind <= beexpandcolumn::ecNetAmount)
             return false;
     } else if (isOneOf(name, {"Qty", "QtyExpr"})) {
-        if (hasExpandColumns(data.record, 0))
+        if (hasExpandColumns(data.record, beexpandcolumn::ecQuantity))
             return false;
     } else if (isOneOf(name, {"Rate", "RateExpr"})) {
         if (childKind == 2 || splitChild || inSplit || isSubconReferenced(data.record))
             return false;
-        if (!hasExpandColumns(data.record, 2))
+        if (!hasExpandColumns(data.record, beexpandcolumn::ecRate))
             return true;
-        return !hasExpandColumnInput(data.record, 2);
+        return !hasExpandColumnInput(data.record, beexpandcolumn::ecRate);
     } else if (isSameName(name, "TradeFactor")) {
         return !data.record->asString(QStringLiteral("TradeUnit")).isEmpty();
     }
@@ -229,7 +234,7 @@ bool VYNBillItemDelegate::canEditBillItemField(const VYNBillItemFieldData &data)
         return false;
     if (rate == billitem::rtAmountOnly) {
         if (isOneOf(name, {"NetAmount", "NetAmountExpr"}) && !isSubconReferenced(data.record)
-            && !hasExpandColumns(data.record, 1))
+            && !hasExpandColumns(data.record, beexpandcolumn::ecTotal))
             return true;
         if (isSameName(name, "TradeUnit"))
             return false;
@@ -295,11 +300,12 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
             clearVirtualColumnRates(data.record, false, true);
             continue;
         }
-        if (data.isExpandColumn && isSameName(name, "Rate") && d->fieldRules.cellKind(data) == 2) {
+        if (data.isExpandColumn && isSameName(name, "Rate") && d->fieldRules.cellKind(data) == beexpandcolumn::ecRate) {
             setRateExpr(field, QString(), QString(), true);
             continue;
         }
-        if (isSameName(name, "Qty") || (data.isExpandColumn && d->fieldRules.cellKind(data) == 0)) {
+        if (isSameName(name, "Qty")
+            || (data.isExpandColumn && d->fieldRules.cellKind(data) == beexpandcolumn::ecQuantity)) {
             const IVYNRecordPtr detail = data.isExpandColumn ? record : IVYNRecordPtr();
             for (int kind : {1, 2, 3})
                 clearLinkedQty(data.record, detail, kind);
@@ -320,7 +326,8 @@ void VYNBillItemDelegate::adjustFieldsToItemType(IVYNRecordPtr record)
     if (record->asInteger(QStringLiteral("ReferenceStatus"), true) == 1)
         record->setAsInteger(QStringLiteral("ReferenceStatus"), 0);
     IVYNRecordList details;
-    for (int kind : {2, 3, 0, 1, 8, 9})
+    for (int kind : {beexpandcolumn::ecRate, beexpandcolumn::ecCustom, beexpandcolumn::ecQuantity,
+                     beexpandcolumn::ecTotal, beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal})
         details += expandColumnDetails(record, kind);
     if (const IVYNRecordPtr root = rootKind6ValueRow(record))
         details.append(root);

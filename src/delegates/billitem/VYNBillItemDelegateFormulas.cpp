@@ -11,6 +11,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNParseArithmetic.h"
 #include "VYNQtyCodeUnit.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "itemBreakdown.h"
 #include "kvdcommon.h"
@@ -74,7 +75,7 @@ QVariant VYNBillItemDelegate::qtyExpandTotal(const IVYNRecordPtr &item, bool raw
     const IVYNRecordPtr row = floatFormatingRecord(static_cast<floatformating::VYNItemType>(6));
     double total = 0;
     bool any = false;
-    for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0)) {
+    for (const IVYNRecordPtr &detail : expandColumnDetails(item, beexpandcolumn::ecQuantity)) {
         const IVYNFieldPtr value = detail->findField(QStringLiteral("Value"));
         if (!value)
             continue;
@@ -135,7 +136,8 @@ QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
     IVYNRecordList withoutDetail;
     IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    const IVYNRecordList columns = elements && element ? elements->getExpandColumns(element, 2) : IVYNRecordList();
+    const IVYNRecordList columns =
+        elements && element ? elements->getExpandColumns(element, beexpandcolumn::ecRate) : IVYNRecordList();
     for (const IVYNRecordPtr &column : columns) {
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
         if (!detail) {

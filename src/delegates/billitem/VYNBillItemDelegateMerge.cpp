@@ -7,6 +7,7 @@
 #include "IVYNTable.h"
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "vynnames.h"
 
@@ -237,7 +238,7 @@ void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, con
                 detail->setAsVariant(valueField, other->asVariant(valueField));
                 if (!secondField.isEmpty())
                     detail->setAsVariant(secondField, other->asVariant(secondField));
-                if (kind == 0 && hasQtyDetails(other))
+                if (kind == beexpandcolumn::ecQuantity && hasQtyDetails(other))
                     self->moveTakeoffQtyDetails(item, other, kept, detail);
                 break;
             }

@@ -12,6 +12,7 @@
 #include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
 #include "billelement.h"
 #include "billitem.h"
 #include "billitemsummary.h"
@@ -332,7 +333,7 @@ bool VYNBillItemDelegate::dissolveMasterGroup(const IVYNRecordPtr &record)
     for (const IVYNRecordPtr &member : members) {
         if (!member || member->id() == master->id())
             continue;
-        for (const IVYNRecordPtr &detail : billExpandColumnDetails(member, 1, false)) {
+        for (const IVYNRecordPtr &detail : billExpandColumnDetails(member, beexpandcolumn::ecTotal, false)) {
             if (!detail)
                 continue;
             detail->setIsNull(QStringLiteral("Value"));

@@ -7,6 +7,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
 #include "VYNValueOption.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "vynbillitemfields.h"
@@ -119,15 +120,15 @@ int VYNBillItemDelegate::floatTypeOfField(const VYNBillItemFieldData &data)
         if (!isSameName(name, "Value") || !data.expandColumn)
             return -1;
         switch (expandColumnKindById(data.expandColumn->id())) {
-        case 0:
+        case beexpandcolumn::ecQuantity:
             return 6;
-        case 1:
+        case beexpandcolumn::ecTotal:
             return 4;
-        case 4:
-        case 6:
+        case beexpandcolumn::ecSubConRate:
+        case beexpandcolumn::ecNetRate:
             return 1;
-        case 5:
-        case 7:
+        case beexpandcolumn::ecSubConTotal:
+        case beexpandcolumn::ecNetAmount:
             return 3;
         default:
             return -1;
@@ -296,7 +297,7 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
 
 bool VYNBillItemDelegate::qtyFromExpandColumns(const IVYNRecordPtr &item)
 {
-    return isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0);
+    return isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, beexpandcolumn::ecQuantity);
 }
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)

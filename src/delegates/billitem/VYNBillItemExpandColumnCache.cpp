@@ -4,6 +4,7 @@
 #include "IVYNTable.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "beexpandcolumn.h"
 #include "vynnames.h"
 
 using vynnames::isSameName;
@@ -20,7 +21,7 @@ void VYNBillItemExpandColumnCache::loadSpecialColumns(const QString &projectGuid
     const IVYNRecordPtr root = elements ? elements->getProjectRootElement(projectGuid) : IVYNRecordPtr();
     if (!root)
         return;
-    for (int kind : {6, 7}) {
+    for (int kind : {beexpandcolumn::ecNetRate, beexpandcolumn::ecNetAmount}) {
         const IVYNRecordList columns = elements->getExpandColumns(root, kind);
         if (!columns.isEmpty() && columns.first())
             projectExpandColumns.insert(kind, columns.first());
@@ -38,8 +39,8 @@ void VYNBillItemExpandColumnCache::beginElement(const IVYNRecordPtr &element)
     elementAmountColumns.clear();
     elementRateColumns.clear();
     if (IVYNBillElementDelegate *elements = d.billElements()) {
-        elementAmountColumns = elements->getExpandColumns(element, 1);
-        elementRateColumns = elements->getExpandColumns(element, 2);
+        elementAmountColumns = elements->getExpandColumns(element, beexpandcolumn::ecTotal);
+        elementRateColumns = elements->getExpandColumns(element, beexpandcolumn::ecRate);
     }
 }
 
@@ -53,7 +54,7 @@ void VYNBillItemExpandColumnCache::endElement()
 IVYNRecordList VYNBillItemExpandColumnCache::columnsForRecalc(const IVYNRecordPtr &item, int kind)
 {
     if (elementCacheActive)
-        return kind == 1 ? elementAmountColumns : elementRateColumns;
+        return kind == beexpandcolumn::ecTotal ? elementAmountColumns : elementRateColumns;
     // Asked after every field change: a project without expand columns answers at once.
     if (expandColumnTable && expandColumnTable->recordsCount() == 0)
         return IVYNRecordList();
@@ -82,11 +83,11 @@ IVYNRecordList VYNBillItemExpandColumnCache::rateColumnsOfElement(int billElemen
     if (billElementId < 0 || !elements)
         return IVYNRecordList();
     if (!pasteCacheActive)
-        return elements->getExpandColumns(billElementId, 2);
+        return elements->getExpandColumns(billElementId, beexpandcolumn::ecRate);
     const auto cached = pasteRateColumns.constFind(billElementId);
     if (cached != pasteRateColumns.constEnd())
         return cached.value();
-    const IVYNRecordList columns = elements->getExpandColumns(billElementId, 2);
+    const IVYNRecordList columns = elements->getExpandColumns(billElementId, beexpandcolumn::ecRate);
     pasteRateColumns.insert(billElementId, columns);
     return columns;
 }

@@ -5,6 +5,7 @@
 #include "VYNBillItemDelegatePrivate.h"
 #include "VYNExpandColDetailData.h"
 #include "VYNParseArithmetic.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "vynappswitch.h"
 #include "vynnames.h"
@@ -74,7 +75,7 @@ void VYNBillItemExpandRecalc::recalcAmountColumnValues(const IVYNFieldPtr &field
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
     if (!item)
         return;
-    const IVYNRecordList columns = d.expandColumns.columnsForRecalc(item, 1);
+    const IVYNRecordList columns = d.expandColumns.columnsForRecalc(item, beexpandcolumn::ecTotal);
     if (columns.isEmpty() || q.rateType(item) == billitem::rtAmountOnly)
         return;
     for (const IVYNRecordPtr &column : columns) {
@@ -118,12 +119,14 @@ void VYNBillItemExpandRecalc::recalcDependentColumnValues(const IVYNRecordPtr &i
 
 void VYNBillItemExpandRecalc::recalcSpecialValue(const IVYNFieldPtr &field, int kind)
 {
-    const IVYNRecordPtr column = kind == 6 ? q.specialColumnOfKind6() : q.specialColumnOfKind7();
+    const bool rateKind = kind == beexpandcolumn::ecNetRate;
+    const IVYNRecordPtr column = rateKind ? q.specialColumnOfKind6() : q.specialColumnOfKind7();
     if (!column || d.newDatabaseLayout)
         return;
     QString variable;
     const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = !item ? IVYNRecordPtr() : kind == 6 ? q.rootKind6ValueRow(item) : q.rootKind7ValueRow(item);
+    const IVYNRecordPtr detail =
+        !item ? IVYNRecordPtr() : rateKind ? q.rootKind6ValueRow(item) : q.rootKind7ValueRow(item);
     if (!detail)
         return;
     // The row's own formula, else its column's.
@@ -141,7 +144,7 @@ void VYNBillItemExpandRecalc::recalcRateColumnValues(const IVYNFieldPtr &field)
     if (!item)
         return;
     bool rateReset = false;
-    for (const IVYNRecordPtr &column : d.expandColumns.columnsForRecalc(item, 2)) {
+    for (const IVYNRecordPtr &column : d.expandColumns.columnsForRecalc(item, beexpandcolumn::ecRate)) {
         if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
             continue;
         const IVYNRecordPtr detail = q.expandColumnDetailOf(item, column);

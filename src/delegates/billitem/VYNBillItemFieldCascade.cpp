@@ -2,6 +2,7 @@
 
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "etenderpageentifyschema.h"
 #include "kvdcommon.h"
@@ -129,7 +130,7 @@ void VYNBillItemFieldCascade::afterAdjRatioChanged(const IVYNRecordPtr &record, 
     if (!onlyWhenSet || !record || record->isNull(QStringLiteral("AdjRatio")))
         return;
     if (q.rateType(record) == billitem::rtAmountOnly) {
-        if (q.hasExpandColumns(record, 1) && !q.isSubconReferenced(record)) {
+        if (q.hasExpandColumns(record, beexpandcolumn::ecTotal) && !q.isSubconReferenced(record)) {
             resetField(record, QStringLiteral("NetAmount"));
         } else {
             resetField(record, QStringLiteral("AdjAmount"));
@@ -166,7 +167,7 @@ void VYNBillItemFieldCascade::afterMarkupRatioChanged(const IVYNRecordPtr &recor
     if (!record || record->isNull(QStringLiteral("MarkupRatio")))
         return;
     if (q.rateType(record) == billitem::rtAmountOnly) {
-        if (q.hasExpandColumns(record, 1) && !q.isSubconReferenced(record)) {
+        if (q.hasExpandColumns(record, beexpandcolumn::ecTotal) && !q.isSubconReferenced(record)) {
             resetField(record, QStringLiteral("AdjAmount"));
             resetField(record, QStringLiteral("NetAmount"));
         } else {
@@ -204,7 +205,8 @@ void VYNBillItemFieldCascade::afterAdjAmountChanged(const IVYNRecordPtr &record)
     if (!q.isBillItemRecord(record))
         return;
     const int rate = q.rateType(record);
-    if ((rate == billitem::rtAmountOnly && !(q.hasExpandColumns(record, 1) && !q.isSubconReferenced(record)))
+    if ((rate == billitem::rtAmountOnly
+         && !(q.hasExpandColumns(record, beexpandcolumn::ecTotal) && !q.isSubconReferenced(record)))
         || rate == billitem::rtProvisionalPrice)
         resetField(record, QStringLiteral("Amount"));
     if (d.rollUp.isEnabled() && !q.applicationFlag(vynappswitch::blockUpLevelCalculate))
@@ -262,7 +264,7 @@ void VYNBillItemFieldCascade::afterReferenceStatusChanged(const IVYNRecordPtr &r
     if (restored)
         return;
     if (lumpSum) {
-        if (q.hasExpandColumns(record, 1)) {
+        if (q.hasExpandColumns(record, beexpandcolumn::ecTotal)) {
             resetField(record, QStringLiteral("Amount"));
             resetField(record, QStringLiteral("AdjAmount"));
         }
@@ -281,29 +283,29 @@ void VYNBillItemFieldCascade::afterExpandValueChanged(const IVYNRecordPtr &detai
     if (!item)
         return;
     switch (kind) {
-    case 1:
-        if (q.hasExpandColumns(item, 1) && q.rateType(item) == billitem::rtAmountOnly) {
+    case beexpandcolumn::ecTotal:
+        if (q.hasExpandColumns(item, beexpandcolumn::ecTotal) && q.rateType(item) == billitem::rtAmountOnly) {
             resetField(item, QStringLiteral("Amount"));
             resetField(item, QStringLiteral("AdjAmount"));
             resetField(item, QStringLiteral("NetAmount"));
         }
         break;
-    case 0:
+    case beexpandcolumn::ecQuantity:
         resetField(item, QStringLiteral("Qty"));
         break;
-    case 4:
-        q.clearDetailValuesOfKind(item, 5);
-        q.clearDetailValuesOfKind(item, 6);
+    case beexpandcolumn::ecSubConRate:
+        q.clearDetailValuesOfKind(item, beexpandcolumn::ecSubConTotal);
+        q.clearDetailValuesOfKind(item, beexpandcolumn::ecNetRate);
         break;
-    case 5:
+    case beexpandcolumn::ecSubConTotal:
         if (q.rateType(item) == billitem::rtAmountOnly)
-            q.clearDetailValuesOfKind(item, 7);
+            q.clearDetailValuesOfKind(item, beexpandcolumn::ecNetAmount);
         break;
-    case 6:
+    case beexpandcolumn::ecNetRate:
         if (const IVYNRecordPtr special = q.rootKind7ValueRow(item))
             resetField(special, QStringLiteral("Value"));
         break;
-    case 7:
+    case beexpandcolumn::ecNetAmount:
         if (!q.applicationFlag(vynappswitch::blockUpLevelCalculate)) {
             if (const IVYNRecordPtr special = q.rootKind7ValueRow(item->masterRecord(QStringLiteral("ItemPID"))))
                 resetField(special, QStringLiteral("Value"));

@@ -2,6 +2,7 @@
 
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
 #include "vynbillitemfields.h"
 #include "vynnames.h"
@@ -106,9 +107,9 @@ bool VYNBillItemFieldRules::isLockedByReference(const FieldData &data)
     const int kind = cellKind(data);
     if (!data.isExpandColumn && q.isVirtualColumn(data.fieldName))
         return true;
-    if (kind == 1 && q.rateType(data.record) == billitem::rtAmountOnly)
+    if (kind == beexpandcolumn::ecTotal && q.rateType(data.record) == billitem::rtAmountOnly)
         return true;
-    return kind == 2 || (!data.isExpandColumn && isSameName(data.fieldName, "SORCode"));
+    return kind == beexpandcolumn::ecRate || (!data.isExpandColumn && isSameName(data.fieldName, "SORCode"));
 }
 
 bool VYNBillItemFieldRules::passesInUseRule(const FieldData &data)
@@ -123,7 +124,7 @@ bool VYNBillItemFieldRules::isNoteFieldApplicable(const FieldData &data)
     if (isCommonItemField(data))
         return true;
     if (data.isExpandColumn)
-        return cellKind(data) == 1;
+        return cellKind(data) == beexpandcolumn::ecTotal;
     return isOneOf(data.fieldName, {"Amount", "VirtualColumnSC"});
 }
 
@@ -134,7 +135,7 @@ bool VYNBillItemFieldRules::isSplitItemFieldApplicable(const FieldData &data)
     if (!data.isExpandColumn && isOneOf(data.fieldName, {"Code", "VirtualColumnSC", "RateDecimal"}))
         return true;
     const int kind = cellKind(data);
-    return data.isExpandColumn && (kind == 3 || kind == 4);
+    return data.isExpandColumn && (kind == beexpandcolumn::ecCustom || kind == beexpandcolumn::ecSubConRate);
 }
 
 bool VYNBillItemFieldRules::isSubtotalFieldApplicable(const FieldData &data)
@@ -144,7 +145,7 @@ bool VYNBillItemFieldRules::isSubtotalFieldApplicable(const FieldData &data)
     if (!data.isExpandColumn)
         return isOneOf(data.fieldName, {"Amount", "NetAmount", "Code", "VirtualColumnSC"});
     const int kind = cellKind(data);
-    return kind == 1 || kind == 9;
+    return kind == beexpandcolumn::ecTotal || kind == beexpandcolumn::ecContractorTotal;
 }
 
 bool VYNBillItemFieldRules::isCompositeItemFieldApplicable(const FieldData &data)
@@ -157,7 +158,7 @@ bool VYNBillItemFieldRules::canEditNoteField(const FieldData &data)
     if (!isNoteFieldApplicable(data) || !passesInUseRule(data))
         return false;
     if (data.isExpandColumn)
-        return cellKind(data) != 1;
+        return cellKind(data) != beexpandcolumn::ecTotal;
     return !isSameName(data.fieldName, "Amount");
 }
 
@@ -172,7 +173,7 @@ bool VYNBillItemFieldRules::canEditStructureRowField(const FieldData &data)
         return false;
     if (!data.isExpandColumn && isTotalField(data.fieldName))
         return false;
-    return cellKindById(data) != 7;
+    return cellKindById(data) != beexpandcolumn::ecNetAmount;
 }
 
 bool VYNBillItemFieldRules::canEditSubtotalField(const FieldData &data)

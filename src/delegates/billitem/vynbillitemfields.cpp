@@ -1,6 +1,7 @@
 #include "vynbillitemfields.h"
 
 #include "VYNParseArithmetic.h"
+#include "beexpandcolumn.h"
 #include "vynnames.h"
 
 #include <QMap>
@@ -39,11 +40,11 @@ bool evaluate(const QString &text, double &value)
 
 QString detailTableOfKind(int kind)
 {
-    if (kind == 2)
+    if (kind == beexpandcolumn::ecRate)
         return QStringLiteral("BERateExpandColumnDetail");
-    if (kind == 3)
+    if (kind == beexpandcolumn::ecCustom)
         return QStringLiteral("BECustomExpandColumnDetail");
-    if (kind >= 0 && kind <= 9)
+    if (kind >= beexpandcolumn::ecQuantity && kind <= beexpandcolumn::ecContractorTotal)
         return QStringLiteral("BEExpandColumnDetail");
     return QString();
 }
