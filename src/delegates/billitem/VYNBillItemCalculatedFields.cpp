@@ -11,12 +11,8 @@
 #include "projectinfo.h"
 #include "vynbillitemfields.h"
 #include "vynmathutils.h"
-#include "vynnames.h"
-#include "vynrecordtable.h"
 
 using vynbillitemfields::numberOf;
-using vynnames::isSameName;
-using vynrecordtable::tableNameOf;
 
 VYNBillItemCalculatedFields::VYNBillItemCalculatedFields(VYNBillItemDelegate &q, VYNBillItemDelegatePrivate &d)
     : q(q)

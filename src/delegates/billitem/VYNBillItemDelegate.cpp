@@ -11,14 +11,12 @@
 #include "billitem.h"
 #include "projectinfo.h"
 #include "vynappswitch.h"
-#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-using vynbillitemfields::resetField;
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 

@@ -543,7 +543,7 @@ protected:
     VYNBillItemAmountCalculator *amounts() const;
 
 private:
-    friend class VYNBillItemDelegatePrivate;
+    // The parts that ask the protected virtual rules and reactions, so that a derived delegate's own count.
     friend class VYNBillItemCellTexts;
     friend class VYNBillItemExpandRecalc;
     friend class VYNBillItemFieldCascade;

@@ -12,11 +12,9 @@
 #include "etenderpageentifyschema.h"
 #include "projectinfo.h"
 #include "vynbillitemfields.h"
-#include "vynnames.h"
 #include "vynrecordtable.h"
 
 using vynbillitemfields::resetField;
-using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 
 void VYNBillItemDelegate::onFieldUpdated(IVYNFieldPtr field)

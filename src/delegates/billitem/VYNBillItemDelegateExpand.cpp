@@ -16,13 +16,9 @@
 #include "billitem.h"
 #include "kvdcommon.h"
 #include "vynbillitemfields.h"
-#include "vynnames.h"
-#include "vynrecordtable.h"
 
 using vynbillitemfields::clearIfSet;
 using vynbillitemfields::resetField;
-using vynnames::isSameName;
-using vynrecordtable::tableNameOf;
 
 QString VYNBillItemDelegate::expandExprFieldName(int kind)
 {

@@ -28,8 +28,11 @@ class VYNDBEventHandler;
 class VYNExpandColDetailData;
 class VYNPDFPageData;
 
-// The state and rules of the bill item delegate, one part per concern. The
-// parts reach the delegate through q and each other through this.
+// The state and rules of the bill item delegate, one part per concern: the
+// expand-column caches, the field rules, the typed texts, the amount roll-up,
+// the field-update cascade, the reactions to inserted and deleted rows, the
+// resets through column formulas, the calculated fields and the cell texts.
+// The parts reach the delegate through q and each other through this.
 class VYNBillItemDelegatePrivate
 {
 public:

@@ -13,13 +13,11 @@
 #include "kvdcommon.h"
 #include "vynbillitemfields.h"
 #include "vynmathutils.h"
-#include "vynnames.h"
 #include "vynstringutils.h"
 
 using vynbillitemfields::evaluate;
 using vynbillitemfields::qtySourceWords;
 using vynbillitemfields::replaceWord;
-using vynnames::isSameName;
 
 VYNBillItemTextEntry::VYNBillItemTextEntry(VYNBillItemDelegate &q, VYNBillItemDelegatePrivate &d)
     : q(q)
