@@ -3,6 +3,7 @@
 #include "VYNBillItemDelegate.h"
 
 #include "VYNLog.h"
+#include "beexpandcolumn.h"
 #include "kvdcommon.h"
 
 bool IVYNBillItemQtyCopyExcuter::execute(const IVYNRecordPtr &source, const IVYNRecordPtr &target,
@@ -57,13 +58,13 @@ bool IVYNBillItemQtyCopyExcuter::copyQtyValues(const IVYNRecordPtr &source, cons
         return false;
     IVYNBillItemDelegate *from = billItemDelegate(true);
     IVYNBillItemDelegate *to = billItemDelegate(false);
-    const bool sourceHas = from->hasExpandColumns(source, 0);
-    const bool targetHas = to->hasExpandColumns(target, 0);
+    const bool sourceHas = from->hasExpandColumns(source, beexpandcolumn::ecQuantity);
+    const bool targetHas = to->hasExpandColumns(target, beexpandcolumn::ecQuantity);
     if (!targetHas)
         return copyQtyValue(source, target);
     if (sourceHas) {
         bool complete = true;
-        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 0)) {
+        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecQuantity)) {
             const IVYNRecordPtr sourceDetail = from->expandColumnDetailOf(source, pair.first);
             if (!sourceDetail)
                 continue;

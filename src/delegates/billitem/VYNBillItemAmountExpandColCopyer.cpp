@@ -1,6 +1,8 @@
 #include "VYNBillItemAmountExpandColCopyer.h"
 
 #include "VYNLog.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
 
 namespace {
 
@@ -74,10 +76,10 @@ bool VYNBillItemAmountExpandColCopyer::copyAmountExpandCol(const IVYNRecordPtr &
         }
         return true;
     }
-    if (from->rateType(source) == 2 && to->rateType(target) == 2)
+    if (from->rateType(source) == billitem::rtAmountOnly && to->rateType(target) == billitem::rtAmountOnly)
         return copyAmountOnlyItemAmountExpandColumn(source, target);
     bool complete = true;
-    for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 1)) {
+    for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecTotal)) {
         const IVYNRecordPtr given = from->expandColumnDetailOf(source, pair.first);
         if (isTextOnly(given)) {
             const IVYNRecordPtr detail = obtainTargetDetail(target, pair.second);
@@ -124,7 +126,7 @@ bool VYNBillItemAmountExpandColCopyer::copyAmountOnlyItemAmountExpandColumn(cons
         complete = false;
     };
     if (!sourceColumns.isEmpty() && !targetColumns.isEmpty()) {
-        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 1)) {
+        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecTotal)) {
             const IVYNRecordPtr given = from->expandColumnDetailOf(source, pair.first);
             if (!given)
                 continue;

@@ -5,14 +5,9 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNTableObserver.h"
 #include "VYNExpandColDetailParams.h"
-#include "VYNGetFieldValueType.h"
 #include "VYNProjectDelegate.h"
-#include "VYNRecordListItem.h"
-#include "billitem.h"
 
-#include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -21,13 +16,7 @@
 class IVYNTable;
 class VYNAmountExpandColDetailData;
 class VYNBillItemAmountCalculator;
-class VYNBillItemData;
-class VYNDBEventHandler;
-class VYNGraph;
-class IVYNBillElementDelegate;
-class IVYNETenderDelegate;
-class IVYNSubConDelegate;
-class IVYNPricingItemDelegate;
+class VYNBillItemDelegatePrivate;
 
 // The bill item delegate of a project (id 2): the one door through which grids,
 // frames and other delegates read and change bill items. It observes the bill
@@ -368,10 +357,10 @@ public:
     QStringList customElementCodes(bool withoutRepeats, bool sorted) override;
 
     // The settings read once at construction.
-    bool isNewDatabaseLayout() const { return newDatabaseLayout; }
-    bool isConsultantMode() const { return consultantMode; }
-    bool isIgnoringNotUsed() const { return ignoreNotUsed; }
-    int amountBatchDepth() const { return batchDepth; }
+    bool isNewDatabaseLayout() const;
+    bool isConsultantMode() const;
+    bool isIgnoringNotUsed() const;
+    int amountBatchDepth() const;
 
     // Value and expression writers of the internals; true when written.
     bool setQtyFromText(const IVYNFieldPtr &field, const QString &text);
@@ -411,7 +400,7 @@ public:
                                                  const IVYNRecordList &candidates);
     void removeElementAmountExpandColCache(const IVYNRecordPtr &element);
     void updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds);
-    VYNAmountExpandColDetailData *amountExpandColDetailData() const { return amountExpandColumnData; }
+    VYNAmountExpandColDetailData *amountExpandColDetailData() const;
 
     // E-tender page modify status: the columns (2 unit, 3 quantity, 4 rate, 5 and 25 amount) in which the
     // element's page no longer shows what its items hold.
@@ -551,213 +540,14 @@ protected:
     // Takes the calculator over (a previous one is deleted) and gives it the amount expand-column cache.
     void setAmountCalculator(VYNBillItemAmountCalculator *calculator);
     // Null until the registry has called createAmountCalculator.
-    VYNBillItemAmountCalculator *amounts() const { return amountCalculator; }
+    VYNBillItemAmountCalculator *amounts() const;
 
 private:
-    struct ExprSources;
+    // The parts that ask the protected virtual rules and reactions, so that a derived delegate's own count.
+    friend class VYNBillItemCellTexts;
+    friend class VYNBillItemExpandRecalc;
+    friend class VYNBillItemFieldCascade;
+    friend class VYNBillItemFieldRules;
 
-    IVYNBillElementDelegate *billElements();
-    IVYNPricingItemDelegate *pricingItems();
-    IVYNTable *billItemTable();
-    // The table that holds the value rows of an expand-column kind; empty for an unknown kind.
-    static QString detailTableOfKind(int kind);
-    // Construction steps.
-    void loadProjectSettings();
-    void readDatabaseVersionFlag();
-    void createCalcCaches();
-    void destroyCalcCaches();
-
-    // Creation.
-    VYNRecordListItem newBillItemValues(int itemType);
-    int defaultParentId(int billElementId, int itemType);
-    int defaultSummaryParentId(int billElementId, int itemType);
-    void detachPricingFromParentBillItem(const IVYNRecordPtr &item);
-    // False when the pricing could not take the rate.
-    bool setAllInRateText(const IVYNRecordPtr &item, const QString &text);
-
-    // The applicability and edit rule of an item type; null for an unknown type.
-    using FieldRule = bool (VYNBillItemDelegate::*)(const VYNBillItemFieldData &);
-    struct ItemTypeRules
-    {
-        FieldRule isApplicable;
-        FieldRule canEdit;
-    };
-    static const ItemTypeRules *rulesOfItemType(int type);
-    // Rules shared by the applicability and edit checks.
-    bool isCommonItemField(const VYNBillItemFieldData &data);
-    static bool isDecimalSettingField(const QString &name);
-    bool isLockedByReference(const VYNBillItemFieldData &data);
-    bool passesInUseRule(const VYNBillItemFieldData &data);
-    int cellKind(const VYNBillItemFieldData &data);
-    int cellKindById(const VYNBillItemFieldData &data);
-    bool isNoteFieldApplicable(const VYNBillItemFieldData &data);
-    bool isSplitItemFieldApplicable(const VYNBillItemFieldData &data);
-    bool isSubtotalFieldApplicable(const VYNBillItemFieldData &data);
-    bool isCompositeItemFieldApplicable(const VYNBillItemFieldData &data);
-    bool canEditNoteField(const VYNBillItemFieldData &data);
-    bool canEditStructureRowField(const VYNBillItemFieldData &data);
-    bool canEditSplitItemField(const VYNBillItemFieldData &data);
-    bool canEditSubtotalField(const VYNBillItemFieldData &data);
-    bool canEditCompositeItemField(const VYNBillItemFieldData &data);
-    bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
-    bool canInputExpandValue(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandColumn,
-                             const IVYNRecordPtr &detail);
-    void inheritParentFlag(const IVYNRecordPtr &item);
-    void inheritElementCode(const IVYNRecordPtr &item);
-    void onRatioFieldUpdated(const VYNBillItemFieldData &data);
-
-    // Text writers per field.
-    // The number of a typed text into the field and the text into its expression field, or both null.
-    static void writeNumberAndExpr(const IVYNFieldPtr &field, const QString &exprField, const QString &expr,
-                                   const QString &valueText);
-    bool evaluate(const QString &text, double &value) const;
-    QString substituteQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &text);
-    void releaseDroppedQtySources(const IVYNRecordPtr &item, const IVYNRecordPtr &detail, const QString &oldExpr,
-                                  const QString &newText);
-    bool setRateFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setNetAmountFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setRatioFromText(const IVYNFieldPtr &field, const QString &text, bool markup);
-    bool setAdjustedRateFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setAmountFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setDescriptionFromText(const IVYNFieldPtr &field, const QString &text);
-    bool setCodeIdFromText(const IVYNFieldPtr &field, const QString &text, const QString &codeTable,
-                           const QString &idField, const QString &customField);
-    bool setSORCodeFromText(const IVYNFieldPtr &field, const QString &text);
-
-    // Calculated fields.
-    IVYNRecordPtr billItemRecordOfField(const IVYNFieldPtr &field);
-    QVariant calcRate(const IVYNFieldPtr &field);
-    QVariant calcQty(const IVYNFieldPtr &field);
-    QVariant calcNetAmount(const IVYNFieldPtr &field);
-    QVariant calcAdjRatio(const IVYNFieldPtr &field);
-    QVariant calcAdjRate(const IVYNFieldPtr &field);
-    QVariant calcAdjAmount(const IVYNFieldPtr &field);
-    QVariant calcMarkupRatio(const IVYNFieldPtr &field);
-    QVariant calcMarkupRate(const IVYNFieldPtr &field);
-    QVariant calcAmount(const IVYNFieldPtr &field);
-    QVariant calcExpandValue(const IVYNFieldPtr &field);
-    QVariant calcTradeQty(const VYNBillItemFieldData &data);
-    QVariant sorCodeText(const VYNBillItemFieldData &data);
-    double rateSubItemsTotal(const IVYNRecordPtr &item);
-    QVariant costSplitRateTotal(const IVYNRecordPtr &item);
-    double amountExpandTotal(const IVYNRecordPtr &item);
-    double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
-    // The roll-up of the children's "Amount", "NetAmount" or "AdjAmount"; no value without a calculator.
-    QVariant childTotal(const IVYNRecordPtr &item, const QString &fieldName);
-    // A subtotal row's (item type 10) total of the field over its siblings; no value for other rows.
-    QVariant subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType);
-    bool elementHasExpandColumns(const IVYNRecordPtr &item, int kind);
-
-    // Cell values.
-    QVariant fieldValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant numericCellValue(const VYNBillItemFieldData &data, int valueType, const QVariant &nullCalcResult);
-    // Writes a number in its display form; the stored value (type 0) and non-numbers stay as they are.
-    void generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result, bool virtualRate);
-    QVariant qtyCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant rateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant adjRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant netAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant adjAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant markupRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant ratioCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant virtualRateCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType);
-    QVariant expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType);
-    QString itemTypeCellText(const IVYNRecordPtr &record);
-    QVariant tradeFactorText(const VYNBillItemFieldData &data);
-    QVariant tradeQtyText(const VYNBillItemFieldData &data);
-    QString amountCellText(IVYNFieldPtr field, int valueType, const bool &useThousandsSeparator);
-    QString remarkCellText(IVYNFieldPtr field);
-    QString elementCodeText(const IVYNRecordPtr &item);
-    QString tradeCodeText(const IVYNRecordPtr &item);
-    bool isUnroundedCalcMode(int type);
-
-    // Reactions to changed fields.
-    void afterRateChanged(const IVYNRecordPtr &record);
-    void afterAdjRatioChanged(const IVYNRecordPtr &record, bool onlyWhenSet);
-    void afterAdjRateChanged(const IVYNRecordPtr &record, bool hasValue);
-    void afterMarkupRatioChanged(const IVYNRecordPtr &record);
-    void afterMarkupRateChanged(const IVYNRecordPtr &record, bool hasValue);
-    void afterAmountChanged(const IVYNRecordPtr &record);
-    void afterAdjAmountChanged(const IVYNRecordPtr &record);
-    void afterNetAmountChanged(const IVYNRecordPtr &record);
-    void afterItemTypeChanged(const IVYNRecordPtr &record);
-    void afterReferenceStatusChanged(const IVYNRecordPtr &record);
-    void afterExpandValueChanged(const IVYNRecordPtr &detail);
-    void afterNotUsedChanged(const IVYNRecordPtr &record);
-    void rollUp(const IVYNRecordPtr &record, const QString &fieldName, IVYNRecordList &pending);
-    void resetDeferredAmounts(const IVYNRecordList &records, const QString &fieldName);
-    void clearVirtualRateAmounts(const IVYNRecordPtr &record);
-    void recalcExpandColumnValues(const IVYNFieldPtr &field);
-    // The special rate (kind 6) or amount (kind 7) value of the changed item, reset when its formula names the change.
-    void recalcSpecialValue(const IVYNFieldPtr &field, int kind);
-    void recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
-                                     const IVYNRecordList &columns, QSet<int> &visited);
-    // The item, or for a detail row the bill item it belongs to, and the name a changed field goes by.
-    IVYNRecordPtr expandChangeTarget(const IVYNFieldPtr &field, QString &variable);
-    IVYNRecordList expandColumnsForRecalc(const IVYNRecordPtr &item, int kind);
-    void onQtyDetailChanged(const IVYNRecordPtr &detail);
-    void onItemBreakdownChanged(const IVYNRecordPtr &line);
-    void onItemBreakdownInserted(const IVYNRecordPtr &line);
-    void recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent);
-    void applySplitItemUnit(const IVYNRecordPtr &item);
-    void afterBillItemInserted(const IVYNRecordPtr &item);
-    void afterBillItemDeleted(const IVYNRecordPtr &item);
-    static void resetField(const IVYNRecordPtr &record, const QString &fieldName);
-
-    // Sources of quantities.
-    QVariant excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail);
-    QString virtualRateColumnName(const int &resourceType);
-    int pricingItemTypeOfCostKind(const int &resourceType);
-    bool hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited);
-    // Resets a field unless the same reset is already under way further up: formulas that name each other end.
-    bool resetOnce(const IVYNRecordPtr &record, const QString &fieldName);
-    IVYNETenderDelegate *eTenders();
-    IVYNSubConDelegate *subcontracts();
-    void removeUnkeptRows(const QString &tableName);
-    static void clearIfSet(const IVYNRecordPtr &record, const QStringList &fields);
-    double subcontractRate(const IVYNRecordPtr &item);
-    double subcontractAmount(const IVYNRecordPtr &item);
-
-    IVYNRecordList elementExpandColumnsA;
-    IVYNRecordList elementExpandColumnsB;
-    bool expandColumnCacheActive = false;
-    QMap<int, IVYNRecordPtr> projectExpandColumns;
-    VYNDBEventHandler *billItemEventHandler = nullptr;
-    VYNDBEventHandler *pricingItemEventHandler = nullptr;
-    VYNBillItemData *billItemData = nullptr;
-    VYNBillItemEmptyPriceData *m_emptyPriceData = nullptr;
-    VYNPDFPageData *m_pdfPageData = nullptr;
-    VYNAmountExpandColDetailData *amountExpandColumnData = nullptr;
-    VYNExpandColDetailData *expandColumnData = nullptr;
-    VYNGraph *amountGraph = nullptr;
-    QHash<int, IVYNRecordPtr> pendingReferenceUpdates;
-    IVYNRecordList pendingNetAmountParents;
-    IVYNRecordList pendingAdjAmountParents;
-    IVYNRecordList pendingAmountParents;
-    VYNBillItemAmountCalculator *amountCalculator = nullptr;
-    bool newDatabaseLayout = false;
-    bool consultantMode = false;
-    int batchDepth = 0;
-    bool rollUpEnabled = true;
-    int m_projectKind = 0;
-    bool pasteCacheActive = false;
-    // While a paste of cell details is open: the rate expand columns per bill element, and per
-    // bill element the columns by Description.
-    QHash<int, IVYNRecordList> pasteLookupCacheA;
-    QHash<int, QHash<QString, IVYNRecordPtr>> pasteLookupCacheB;
-    QString applyUnit;
-    bool ignoreNotUsed = false;
-    // The text of the last number worked out from a typed expression.
-    QString lastValueText;
-    IVYNTable *eTenderPageTable = nullptr;
-    IVYNTable *expandColumnTable = nullptr;
-    QSet<QString> resetsInProgress;
-    // The change that the expand-column recalculation is working on.
-    struct ExpandChange {
-        IVYNFieldPtr field;
-        IVYNRecordPtr item;
-        QString variable;
-    };
-    ExpandChange currentExpandChange;
+    std::unique_ptr<VYNBillItemDelegatePrivate> d;
 };

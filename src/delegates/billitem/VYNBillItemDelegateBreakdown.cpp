@@ -3,17 +3,21 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNParseArithmetic.h"
 #include "VYNPermissionControl.h"
 #include "VYNSqlCondition.h"
+#include "billitem.h"
 #include "itemBreakdown.h"
-
-#include "VYNLog.h"
 #include "kvdcommon.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 
 #include <QRegularExpression>
+
+using vynbillitemfields::evaluate;
 
 namespace {
 
@@ -23,7 +27,9 @@ const QString kPercentageExpr = QStringLiteral("PercentageExpr");
 const QString kRate = QStringLiteral("Rate");
 const QString kRateExpr = QStringLiteral("RateExpr");
 const QString kNoReference = QStringLiteral("!Ref");
-const int kSplitItem = 9;
+// The header and the total line of a breakdown.
+constexpr itemBreakdown::VYNItemType kHeaderLine = itemBreakdown::ibType0;
+constexpr itemBreakdown::VYNItemType kTotalLine = itemBreakdown::ibType2;
 
 bool isField(const IVYNFieldPtr &field, const QString &name)
 {
@@ -50,15 +56,7 @@ bool splitReference(const QString &variable, QString &head, int &number)
     return true;
 }
 
-bool evaluateText(const QString &text, double &value)
-{
-    value = 0;
-    return VYNParseArithmetic::calc(text, value, QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
-}
-
 } // namespace
-
-// Lines and columns -------------------------------------------------------------------------------------
 
 IVYNRecordList VYNBillItemDelegate::breakdownLines(int billItemId, bool)
 {
@@ -73,7 +71,7 @@ QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int bil
     IVYNTable *lines = findTable(kItemBreakdown);
     const IVYNRecordPtr header =
         lines ? lines->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), billItemId)
-                                       & VYNSqlCondition(QStringLiteral("ItemType"), 0))
+                                       & VYNSqlCondition(QStringLiteral("ItemType"), kHeaderLine))
               : IVYNRecordPtr();
     if (!header)
         return widths;
@@ -96,8 +94,6 @@ QList<QPair<QString, double>> VYNBillItemDelegate::breakdownColumnWidths(int bil
     return widths;
 }
 
-// Cell values -------------------------------------------------------------------------------------------
-
 QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *raw, bool group)
 {
     if (!field || !field->record())
@@ -111,14 +107,14 @@ QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *ra
         return formatFloatValue(floatformating::VYNItemType(1), value, parent, group, true);
     };
     if (isField(field, kPercentage)) {
-        if (kind == 0)
+        if (kind == kHeaderLine)
             return line->asString(kPercentageExpr);
         if (field->dataIsNull())
             return QString();
         return formatted(field->asDouble() * 100);
     }
     if (isField(field, kRate)) {
-        if (kind == 0)
+        if (kind == kHeaderLine)
             return line->asString(kRateExpr);
         if (!field->dataIsNull())
             return plain ? floatToStr(field->asDouble()) : formatted(field->asDouble());
@@ -139,11 +135,11 @@ QVariant VYNBillItemDelegate::breakdownDisplayValue(IVYNFieldPtr field, bool *ra
             text = replaceWhole(text, reference, known ? floatToStr(used->asDouble(name)) : kNoReference);
         }
         double value = 0;
-        if (!evaluateText(text, value))
+        if (!evaluate(text, value))
             return plain ? QString() : kNoReference;
         return plain ? floatToStr(value) : formatted(value);
     }
-    if (isField(field, QStringLiteral("Description")) && kind == 2)
+    if (isField(field, QStringLiteral("Description")) && kind == kTotalLine)
         return breakdownDescriptionText(line);
     return field->asString();
 }
@@ -159,7 +155,7 @@ QVariant VYNBillItemDelegate::breakdownEditText(IVYNFieldPtr field, const QMap<Q
     if (!isField(field, kRate))
         return field->asString();
     QString text = line->asString(kRateExpr);
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0)
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine)
         return text;
     QStringList references;
     VYNParseArithmetic::getExpressionVars(text, references);
@@ -203,12 +199,12 @@ int VYNBillItemDelegate::setBreakdownPercentageText(const IVYNFieldPtr &field, c
         line->setIsNull(kPercentageExpr);
         return 0;
     }
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0) {
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine) {
         line->setAsString(kPercentageExpr, text);
         return 0;
     }
     double value = 0;
-    if (!evaluateText(text, value))
+    if (!evaluate(text, value))
         return 3;
     line->setAsDouble(kPercentage, value / 100);
     line->setAsString(kPercentageExpr, text);
@@ -219,7 +215,7 @@ int VYNBillItemDelegate::setBreakdownRateText(const IVYNFieldPtr &field, const Q
                                               const QMap<QString, QString> &letterToName, const QMap<int, int> &rowToId)
 {
     const IVYNRecordPtr line = field->record();
-    if (line->asInteger(QStringLiteral("ItemType"), true) == 0) {
+    if (line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine) {
         line->setAsString(kRateExpr, text);
         return 0;
     }
@@ -238,7 +234,7 @@ int VYNBillItemDelegate::setBreakdownRateText(const IVYNFieldPtr &field, const Q
     if (text.size() > 100)
         return 5;
     double value = 0;
-    if (evaluateText(text, value)) {
+    if (evaluate(text, value)) {
         dropPercentageOfReference();
         line->setAsDouble(kRate, value);
         line->setAsString(kRateExpr, text);
@@ -311,8 +307,6 @@ void VYNBillItemDelegate::copyBreakdownRates(const IVYNRecordList &sourceLines, 
     }
 }
 
-// Texts -------------------------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isBreakdownHeaderBlank(int billItemId, const IVYNRecordPtr &header)
 {
     if (!header)
@@ -335,7 +329,7 @@ QString VYNBillItemDelegate::breakdownPlainText(int billItemId)
         info ? info->asString(QStringLiteral("ProjectGuid")) : QString());
     QStringList texts;
     for (const IVYNRecordPtr &line : breakdownLines(billItemId, false)) {
-        const bool header = line->asInteger(QStringLiteral("ItemType"), true) == 0;
+        const bool header = line->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine;
         if (header && isBreakdownHeaderBlank(billItemId, line))
             continue;
         QString text;
@@ -360,11 +354,9 @@ void VYNBillItemDelegate::syncBreakdownToDescription(int billItemId)
         item->setAsString(QStringLiteral("Description"), breakdownPlainText(billItemId));
 }
 
-// Split items -------------------------------------------------------------------------------------------
-
 void VYNBillItemDelegate::onSplitItemMoved(const IVYNRecordPtr &item, const int &oldParentType)
 {
-    if (itemType(item, false) != kSplitItem)
+    if (itemType(item, false) != billitem::biSplitItem)
         return;
     const IVYNRecordPtr total = itemBreakdownOfType2(item->id());
     if (!total)
@@ -393,7 +385,7 @@ bool VYNBillItemDelegate::appendSplitBreakdownRows(const IVYNRecordList &rows, c
     for (const IVYNRecordPtr &row : rows) {
         QStringList names = {QStringLiteral("ItemType"), QStringLiteral("Item"), QStringLiteral("Description"),
                              QStringLiteral("Unit"), QStringLiteral("HideColumns"), QStringLiteral("ApplyUnit")};
-        if (allValues || row->asInteger(QStringLiteral("ItemType"), true) == 0)
+        if (allValues || row->asInteger(QStringLiteral("ItemType"), true) == kHeaderLine)
             names << kPercentage << kPercentageExpr << kRate << kRateExpr;
         if (withRateType)
             names << QStringLiteral("RateType");
@@ -436,4 +428,48 @@ bool VYNBillItemDelegate::copySplitBreakdown(const IVYNRecordPtr &source, const 
     onSplitItemMoved(target, parentType);
     setApplicationFlag(vynappswitch::BatchExpandColumn, batch);
     return true;
+}
+
+QPair<int, int> VYNBillItemDelegate::applyBreakdownFormulas(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    d->notBuiltYet("applyBreakdownFormulas");
+    return QPair<int, int>();
+}
+
+void VYNBillItemDelegate::createPCSupplyRateBreakdown(int, const QString &)
+{
+    d->notBuiltYet("createPCSupplyRateBreakdown");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::addBreakdownLine(int, int, const QString &, const QString &, const QString &, int)
+{
+    d->notBuiltYet("addBreakdownLine");
+    return IVYNRecordPtr();
+}
+
+void VYNBillItemDelegate::removeBreakdownLines(const IVYNRecordList &)
+{
+    d->notBuiltYet("removeBreakdownLines");
+}
+
+void VYNBillItemDelegate::hideBreakdownColumn(int, const QString &)
+{
+    d->notBuiltYet("hideBreakdownColumn");
+}
+
+void VYNBillItemDelegate::unhideBreakdownColumns(int)
+{
+    d->notBuiltYet("unhideBreakdownColumns");
+}
+
+QString VYNBillItemDelegate::breakdownTotalText(int)
+{
+    d->notBuiltYet("breakdownTotalText");
+    return QString();
+}
+
+QString VYNBillItemDelegate::breakdownToolTipHtml(int, QFont *, bool)
+{
+    d->notBuiltYet("breakdownToolTipHtml");
+    return QString();
 }

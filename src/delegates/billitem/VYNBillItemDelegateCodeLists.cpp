@@ -1,9 +1,10 @@
 // Element codes and trade codes: the code lists of the grid's code cells, look-ups of typed codes,
-// and the code rows (with the rows above them) that a bill item points to.
+// the code rows (with the rows above them) that a bill item points to, and the texts of trade codes.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
 
 namespace {
@@ -178,4 +179,40 @@ IVYNRecordPtr VYNBillItemDelegate::tradeCodeGroupOfItem(const IVYNRecordPtr &ite
         return code;
     IVYNTable *codes = findTable(QStringLiteral("TradeCode"));
     return codes ? codes->findByID(code->asInteger(kItemPID, true)) : IVYNRecordPtr();
+}
+
+QString VYNBillItemDelegate::tradeDescriptionOf(int)
+{
+    d->notBuiltYet("tradeDescriptionOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeCodeOf(int)
+{
+    d->notBuiltYet("tradeCodeOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeSortKeyOf(int)
+{
+    d->notBuiltYet("tradeSortKeyOf");
+    return QString();
+}
+
+QString VYNBillItemDelegate::tradeUnitOf(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("tradeUnitOf");
+    return QString();
+}
+
+QStringList VYNBillItemDelegate::customTradeCodes(bool, bool)
+{
+    d->notBuiltYet("customTradeCodes");
+    return QStringList();
+}
+
+QStringList VYNBillItemDelegate::customElementCodes(bool, bool)
+{
+    d->notBuiltYet("customElementCodes");
+    return QStringList();
 }

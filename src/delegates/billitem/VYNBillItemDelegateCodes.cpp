@@ -3,11 +3,11 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
-#include "VYNOwnTransaction.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "basepricingitem.h"
+#include "billitem.h"
 #include "pricingitem.h"
-
-#include "VYNLog.h"
+#include "projectinfo.h"
 #include "vynstringutils.h"
 
 QStringList VYNBillItemDelegate::sorCodesOfText(const QString &text)
@@ -25,7 +25,7 @@ QString VYNBillItemDelegate::joinPricingCodes(const QStringList &codes)
 bool VYNBillItemDelegate::isValidPricingCodeText(const QString &text)
 {
     const QString code = text.trimmed();
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (code.isEmpty() || !pricing)
         return true;
     IVYNBillItemDelegate *self = this;
@@ -39,14 +39,14 @@ bool VYNBillItemDelegate::isValidPricingCodeText(const QString &text)
 
 bool VYNBillItemDelegate::addPricingItemByCode(const IVYNRecordPtr &item, const QString &code, IVYNRecordPtr resource)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return false;
     const QString trimmedCode = code.trimmed();
     const IVYNRecordPtr found = findResourceByCode(trimmedCode, true);
     int type = pricing->itemTypeOf(found);
     // A group stands for its members: the line is made for the first of them.
-    if (found && type == 13) {
+    if (found && type == basepricingitem::bpGroup) {
         const IVYNRecordList members = found->getDetailRecords(QStringLiteral("GroupID"), QString(), true, true);
         if (!members.isEmpty()) {
             resource = members.first();
@@ -74,47 +74,19 @@ bool VYNBillItemDelegate::addPricingItemsByCodes(const IVYNRecordPtr &item, cons
 
 bool VYNBillItemDelegate::keepOnlyCodeReference(const IVYNRecordPtr &item, const QString &code)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return pricing && pricing->keepOnlyResourceCode(item, code);
 }
 
 bool VYNBillItemDelegate::removeCodeReferences(const IVYNRecordPtr &item, const QStringList &codes)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return pricing && pricing->removeResourceLinesByCode(item, codes);
-}
-
-bool VYNBillItemDelegate::setSORCodeFromText(const IVYNFieldPtr &field, const QString &text)
-{
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    IVYNPricingItemDelegate *pricing = pricingItems();
-    if (!record || !pricing)
-        return false;
-    IVYNBillItemDelegate *self = this;
-    const QStringList codes = self->sorCodesOfText(text);
-    const QStringList current = pricing->resourceCodesOfBillItem(record);
-    // Lines added for the first codes must not stay behind when a later step fails.
-    VYNOwnTransaction transaction(model());
-    bool done = false;
-    if (codes.size() == 1) {
-        const QString code = codes.first().trimmed();
-        done = (code.isEmpty() || current.contains(code) || addPricingItemByCode(record, code, IVYNRecordPtr()))
-               && keepOnlyCodeReference(record, code);
-    } else {
-        const QStringList added = notInclude(codes, current, true);
-        const QStringList removed = notInclude(current, codes, true);
-        done = addPricingItemsByCodes(record, added) && removeCodeReferences(record, removed);
-    }
-    if (!done) {
-        VYN_LOG_ERROR(QStringLiteral("The codes %1 of bill item %2 were not stored").arg(text).arg(record->id()));
-        return false;
-    }
-    return transaction.commit();
 }
 
 QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return QString();
     QStringList codes = pricing->resourceCodesOfBillItem(item);
@@ -129,7 +101,7 @@ QString VYNBillItemDelegate::pricingCodesDescription(const IVYNRecordPtr &item)
 
 QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const IVYNRecordPtr relation = item ? pricingItemRelation(item->id()) : IVYNRecordPtr();
     const IVYNRecordPtr top =
         pricing && relation ? pricing->findItemById(relation->asInteger(QStringLiteral("PricingItemID"), true))
@@ -141,7 +113,7 @@ QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
         if (!referenced || pricing->itemFromOf(referenced) != 2)
             continue;
         const int type = pricing->itemTypeOf(referenced);
-        if (type == 1 || pricingitem::isComposite(static_cast<pricingitem::VYNItemType>(type)))
+        if (type == pricingitem::piUnitRate || pricingitem::isComposite(static_cast<pricingitem::VYNItemType>(type)))
             return referenced->asString(QStringLiteral("Unit"));
         if (const IVYNRecordPtr base = pricing->basePricingItemOf(referenced))
             return base->asString(QStringLiteral("Unit"));
@@ -151,9 +123,9 @@ QString VYNBillItemDelegate::pricingCodesUnit(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::canFillItemTexts(const IVYNRecordPtr &item)
 {
-    if (projectType() == 3)
+    if (projectType() == projectinfo::ptTenderSubmission)
         return isFlagged(item);
-    return projectState() != 1;
+    return projectState() != projectinfo::psPublished;
 }
 
 void VYNBillItemDelegate::fillTextsFromPricingCodes(const IVYNRecordPtr &source, const IVYNRecordPtr &target, bool force)

@@ -9,11 +9,13 @@
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNSqlCondition.h"
-#include "pricintElement.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
 #include "kvdcommon.h"
+#include "pricintElement.h"
 #include "vynnames.h"
 
 using vynnames::isSameName;
@@ -24,9 +26,26 @@ const QString kRate = QStringLiteral("Rate");
 const QString kValue = QStringLiteral("Value");
 const QString kValueExpr = QStringLiteral("ValueExpr");
 
-} // namespace
+bool isBillItemType(int type)
+{
+    return type == billitem::biBillItem || type == billitem::biBillSubItem;
+}
 
-// Rates ------------------------------------------------------------------------------------------------
+void removeUnkeptRows(VYNBillItemDelegate &items, const QString &tableName)
+{
+    IVYNTable *table = items.findTable(tableName);
+    if (!table)
+        return;
+    // Types 9, 10 and 11 stay.
+    const VYNSqlCondition condition = (!VYNSqlCondition(QStringLiteral("ItemType"), 11))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 10))
+                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 9));
+    const IVYNRecordList rows = table->createRecordList(condition, false);
+    if (!rows.isEmpty())
+        table->removeRecords(rows);
+}
+
+} // namespace
 
 bool VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNRecordPtr &target, int mode,
                                         bool overwrite)
@@ -46,7 +65,7 @@ bool VYNBillItemDelegate::copyRateValue(const IVYNRecordPtr &source, const IVYNR
         text = expr;
     if (!overwrite && !target->isNull(kRate))
         return true;
-    if (setRateFromText(target->findField(kRate), text))
+    if (d->textEntry.setRateFromText(target->findField(kRate), text))
         return true;
     VYN_LOG_ERROR(QStringLiteral("The rate %1 could not be written into row %2").arg(text).arg(target->id()));
     return false;
@@ -58,7 +77,8 @@ bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
         return true;
     const int targetType = itemType(target, false);
     const int targetRate = rateType(target);
-    if ((targetType != 1 && targetType != 2 && targetType != 4 && targetType != 8)
+    if ((!isBillItemType(targetType) && targetType != billitem::biUnitRateSubItem
+         && targetType != billitem::biCompositeItem)
         || targetRate == billitem::rtAmountOnly || targetRate == billitem::rtNotPriced)
         return true;
     if (!isBillItemRecord(source))
@@ -69,27 +89,27 @@ bool VYNBillItemDelegate::copyRateOfItem(const IVYNRecordPtr &source, const IVYN
         return true;
     const bool buildUp = hasRateBuildUp(source);
     if (buildUp) {
-        IVYNPricingItemDelegate *pricing = pricingItems();
+        IVYNPricingItemDelegate *pricing = d->pricingItems();
         if (!pricing || !pricing->copyBillItemPricing(source, target)) {
             VYN_LOG_ERROR(QStringLiteral("The build-up of bill item %1 could not be copied").arg(source->id()));
             return false;
         }
     }
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     if (subcons && !subcons->copySubconRateDetails(source, target, true))
         return false;
-    IVYNBillElementDelegate *elements = billElements();
-    const bool sourceColumns = hasExpandColumns(source, 2);
+    IVYNBillElementDelegate *elements = d->billElements();
+    const bool sourceColumns = hasExpandColumns(source, beexpandcolumn::ecRate);
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
     const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
     const bool sameBill = sourceBill && targetBill && sourceBill->id() == targetBill->id();
-    const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, 2);
+    const bool targetColumns = sameBill ? sourceColumns : hasExpandColumns(target, beexpandcolumn::ecRate);
     if (itemType(source, false) == billitem::biUnitRateSubItem)
         return true;
     if (targetColumns && sourceColumns && elements) {
         bool complete = true;
-        const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, 2);
-        for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 2)) {
+        const IVYNRecordList sourceList = elements->getExpandColumns(sourceBill, beexpandcolumn::ecRate);
+        for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, beexpandcolumn::ecRate)) {
             IVYNRecordPtr match;
             for (const IVYNRecordPtr &candidate : sourceList) {
                 if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
@@ -120,7 +140,7 @@ bool VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, c
 {
     if (rateType(source) != billitem::rtAmountOnly)
         return true;
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     if (!subcons) {
         VYN_LOG_ERROR(QStringLiteral("No subcontract delegate: the subcontract rates of bill item %1 cannot be copied")
                           .arg(source->id()));
@@ -128,8 +148,6 @@ bool VYNBillItemDelegate::copySubconRateDetailsOf(const IVYNRecordPtr &source, c
     }
     return subcons->copySubconRateDetails(source, target, true);
 }
-
-// Quantities ---------------------------------------------------------------------------------------------
 
 void VYNBillItemDelegate::copyQuantity(const IVYNRecordPtr &source, const IVYNRecordPtr &target, VYNCopyMode mode,
                                        bool overwrite)
@@ -203,8 +221,6 @@ void VYNBillItemDelegate::copyQtyToExpandDetail(const IVYNRecordPtr &source, con
         target->setAsString(kValueExpr, text);
 }
 
-// Custom text columns -----------------------------------------------------------------------------------------
-
 void VYNBillItemDelegate::clearCustomExpandDescriptions(const IVYNRecordPtr &record, int columnId)
 {
     if (!record)
@@ -214,7 +230,7 @@ void VYNBillItemDelegate::clearCustomExpandDescriptions(const IVYNRecordPtr &rec
         return;
     }
     if (columnId == -1) {
-        for (const IVYNRecordPtr &detail : expandColumnDetails(record, 3))
+        for (const IVYNRecordPtr &detail : expandColumnDetails(record, beexpandcolumn::ecCustom))
             detail->setIsNull(QStringLiteral("Description"));
     } else if (const IVYNRecordPtr detail = expandColumnDetail(record, columnId)) {
         detail->setIsNull(QStringLiteral("Description"));
@@ -232,14 +248,15 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
         target->setAsVariant(QStringLiteral("Description"), source->asVariant(QStringLiteral("Description")));
         return;
     }
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr sourceBill = levelOneElementOfItem(source);
-    const IVYNRecordList sourceColumns = elements && sourceBill ? elements->getExpandColumns(sourceBill, 3) : IVYNRecordList();
+    const IVYNRecordList sourceColumns =
+        elements && sourceBill ? elements->getExpandColumns(sourceBill, beexpandcolumn::ecCustom) : IVYNRecordList();
     if (sourceColumns.isEmpty())
         return;
     IVYNBillItemDelegate *self = this;
     const IVYNRecordPtr targetBill = levelOneElementOfItem(target);
-    for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, 3)) {
+    for (const IVYNRecordPtr &column : elements->getExpandColumns(targetBill, beexpandcolumn::ecCustom)) {
         IVYNRecordPtr match;
         for (const IVYNRecordPtr &candidate : sourceColumns) {
             if (isSameName(candidate->asString(QStringLiteral("Description")), column->asString(QStringLiteral("Description"))))
@@ -253,12 +270,10 @@ void VYNBillItemDelegate::copyTextExpandColumnValues(const IVYNRecordPtr &source
     }
 }
 
-// Typed expressions of expand details ---------------------------------------------------------------
-
 bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int expandColumnId)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
     return isRateTypeExprDetail(expandColumnDetail(item, expandColumnId));
 }
@@ -266,11 +281,11 @@ bool VYNBillItemDelegate::isExprDetailOfColumn(const IVYNRecordPtr &item, int ex
 bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantityColumnsOnly)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
-    IVYNRecordList details = billExpandColumnDetails(item, 0, false);
+    IVYNRecordList details = billExpandColumnDetails(item, beexpandcolumn::ecQuantity, false);
     if (!quantityColumnsOnly)
-        details += billExpandColumnDetails(item, 1, false);
+        details += billExpandColumnDetails(item, beexpandcolumn::ecTotal, false);
     for (const IVYNRecordPtr &detail : qAsConst(details)) {
         if (isRateTypeExprDetail(detail))
             return true;
@@ -281,10 +296,10 @@ bool VYNBillItemDelegate::hasExprDetail(const IVYNRecordPtr &item, bool quantity
 void VYNBillItemDelegate::leaveBillItemType(const IVYNRecordPtr &item)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return;
     IVYNBillItemDelegate *self = this;
-    for (int kind : {0, 1}) {
+    for (int kind : {beexpandcolumn::ecQuantity, beexpandcolumn::ecTotal}) {
         for (const IVYNRecordPtr &detail : billExpandColumnDetails(item, kind, false))
             self->setValueRowRateType(detail, 0, QString());
     }
@@ -294,9 +309,9 @@ bool VYNBillItemDelegate::setColumnRateType(const IVYNRecordPtr &item, int expan
                                             const QString &expression)
 {
     const int type = itemType(item, true);
-    if (type != 1 && type != 4)
+    if (!isBillItemType(type))
         return false;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr column = elements ? elements->getExpandColumn(expandColumnId) : IVYNRecordPtr();
     IVYNBillItemDelegate *self = this;
     const IVYNRecordPtr detail =
@@ -322,30 +337,14 @@ bool VYNBillItemDelegate::setValueRowRateType(const IVYNRecordPtr &detail, int r
     return true;
 }
 
-// Clean-up of pricing and quantity sources -------------------------------------------------------------
-
 void VYNBillItemDelegate::removeUnkeptPricingItems()
 {
-    removeUnkeptRows(QStringLiteral("PricingItem"));
+    removeUnkeptRows(*this, QStringLiteral("PricingItem"));
 }
 
 void VYNBillItemDelegate::removeUnkeptBasePricingItems()
 {
-    removeUnkeptRows(QStringLiteral("BasePricingItem"));
-}
-
-void VYNBillItemDelegate::removeUnkeptRows(const QString &tableName)
-{
-    IVYNTable *table = findTable(tableName);
-    if (!table)
-        return;
-    // Types 9, 10 and 11 stay.
-    const VYNSqlCondition condition = (!VYNSqlCondition(QStringLiteral("ItemType"), 11))
-                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 10))
-                                      & (!VYNSqlCondition(QStringLiteral("ItemType"), 9));
-    const IVYNRecordList rows = table->createRecordList(condition, false);
-    if (!rows.isEmpty())
-        table->removeRecords(rows);
+    removeUnkeptRows(*this, QStringLiteral("BasePricingItem"));
 }
 
 void VYNBillItemDelegate::removeCustomPricingCategories()
@@ -376,10 +375,15 @@ void VYNBillItemDelegate::unlinkQuantitySources(const IVYNRecordPtr &item)
         if (manual)
             manual->removeSheet(item->id(), columnId);
     };
-    if (hasExpandColumns(item, 0)) {
-        for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0))
+    if (hasExpandColumns(item, beexpandcolumn::ecQuantity)) {
+        for (const IVYNRecordPtr &detail : expandColumnDetails(item, beexpandcolumn::ecQuantity))
             unlink(detail, detail->asInteger(QStringLiteral("ExpandColumnID"), true));
         return;
     }
     unlink(IVYNRecordPtr(), 0);
+}
+
+void VYNBillItemDelegate::copyRateBuildUp(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("copyRateBuildUp");
 }

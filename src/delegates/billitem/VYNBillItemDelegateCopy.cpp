@@ -1,21 +1,23 @@
 // Copying a bill item: the row with its values, then the quantity, rate,
-// expand-column and breakdown copiers, then the rules of its item type.
+// expand-column and breakdown copiers, then the rules of its item type; and
+// updating an item from another.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
+#include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
-#include "IVYNPricingItemDelegate.h"
-#include "VYNGraph.h"
+#include "VYNBillItemAmountExpandColCopyer.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNBillItemQtyCopyer.h"
+#include "VYNLog.h"
 #include "VYNModelException.h"
 #include "VYNOwnTransaction.h"
 #include "VYNPermissionControl.h"
-#include "VYNBillItemAmountExpandColCopyer.h"
-#include "VYNBillItemQtyCopyer.h"
 #include "VYNRecordListItem.h"
+#include "beexpandcolumn.h"
 #include "billitem.h"
-
-#include "VYNLog.h"
+#include "projectinfo.h"
 #include "vynnames.h"
 
 #include <exception>
@@ -94,7 +96,7 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
     if (request.parent) {
         parentId = request.parent->id();
     } else {
-        IVYNBillElementDelegate *elements = billElements();
+        IVYNBillElementDelegate *elements = d->billElements();
         const IVYNRecordPtr mirror = elements ? elements->getHeadBillItemById(request.billElementID) : IVYNRecordPtr();
         if (!mirror)
             return IVYNRecordPtr();
@@ -105,7 +107,7 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
     // The copy is one unit: a row with part of its source left out is no copy.
     VYNOwnTransaction transaction(model());
     const IVYNRecordPtr copy = insertRecordItem(request.position, values);
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     // A row the table refused is no copy.
     if (!copy || !table || table->findByID(copy->id()) != copy)
         return IVYNRecordPtr();
@@ -127,12 +129,12 @@ IVYNRecordPtr VYNBillItemDelegate::copyItem(const VYNCopyItemRequest &request)
             discardCopy(copy);
         return IVYNRecordPtr();
     }
-    if (batchDepth > 0) {
+    if (d->rollUp.depth() > 0) {
         if (!request.parent || isElementRow(request.parent))
             addAmountItem(copy);
         else
             addAmountDependency(request.parent, copy);
-        pendingReferenceUpdates.insert(copy->id(), source);
+        d->rollUp.noteCopySource(copy, source);
     }
     return copy;
 }
@@ -158,13 +160,16 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
             continue;
         if (isOneOf(name, {"Rate"})) {
             // A bill item priced by its split group takes its rate from the group.
-            const bool copies = type == 2 || type == 4 || type == 8 || (type == 1 && !sharesSplitApplyUnit(source));
+            const bool copies = type == billitem::biUnitRateSubItem || type == billitem::biBillSubItem
+                                || type == billitem::biCompositeItem
+                                || (type == billitem::biBillItem && !sharesSplitApplyUnit(source));
             if (copies && !copyRateOfItem(source, copy, request.options.rateMode))
                 return QStringLiteral("its rate could not be copied");
             continue;
         }
         if (isOneOf(name, {"Qty"})) {
-            if ((type == 1 || type == 4) && !copyQuantity(source, copy, request.options.quantityMode))
+            if ((type == billitem::biBillItem || type == billitem::biBillSubItem)
+                && !copyQuantity(source, copy, request.options.quantityMode))
                 return QStringLiteral("its quantity could not be copied");
             continue;
         }
@@ -180,7 +185,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
             copy->setAsVariant(name, field->asVariant());
     }
 
-    if (m_projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         copy->setAsString(QStringLiteral("Code"), itemCodeText(copy));
 
     const int expandMode = request.options.expandColumnMode;
@@ -188,8 +193,8 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
         copyTextExpandColumnValues(source, copy, true);
         if (!copyAmountExpandColumnValues(source, copy, expandMode))
             return QStringLiteral("its amount expand-column values could not be copied");
-        for (int kind : {8, 9}) {
-            if (!copyExpandColumnValues(this, billElements(), source, copy, expandMode, kind))
+        for (int kind : {beexpandcolumn::ecContractorQuantity, beexpandcolumn::ecContractorTotal}) {
+            if (!copyExpandColumnValues(this, d->billElements(), source, copy, expandMode, kind))
                 return QStringLiteral("its contractor expand-column values could not be copied");
         }
     }
@@ -198,7 +203,7 @@ QString VYNBillItemDelegate::copyItemContents(const VYNCopyItemRequest &request,
     if (!copySubconRateDetailsOf(source, copy))
         return QStringLiteral("its subcontract rates could not be copied");
 
-    if (batchDepth <= 0) {
+    if (d->rollUp.depth() <= 0) {
         adjustFieldsToItemType(copy);
         copyReferenceStatus(source, copy);
         if (request.parent && !isElementRow(request.parent))
@@ -212,9 +217,9 @@ void VYNBillItemDelegate::discardCopy(const IVYNRecordPtr &copy)
 {
     // Inside a caller's transaction the half-made row goes with what hangs on it; the caller's
     // rollback takes back the rest.
-    if (IVYNPricingItemDelegate *pricing = pricingItems())
+    if (IVYNPricingItemDelegate *pricing = d->pricingItems())
         pricing->deleteBillItemPricing(copy);
-    if (IVYNTable *table = billItemTable()) {
+    if (IVYNTable *table = d->billItemTable()) {
         if (table->findByID(copy->id()))
             table->removeRecord(copy);
     }
@@ -242,4 +247,9 @@ bool VYNBillItemDelegate::copyAmountExpandColumnValues(const IVYNRecordPtr &sour
     VYNBillItemAmountExpandColCopyer copyer(registry, registry);
     copyer.setProjectRealtion(VYNBillItemAmountExpandColCopyer::RelationSameProj);
     return copyer.copyAmountExpandCol(source, target, static_cast<VYNCopyMode>(mode));
+}
+
+void VYNBillItemDelegate::updateItemFrom(VYNItemUpdateRequest &)
+{
+    d->notBuiltYet("updateItemFrom");
 }

@@ -2,21 +2,22 @@
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
-#include "IVYNETenderDelegate.h"
+#include "IVYNManualDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
-#include "VYNJOVDelegate.h"
-#include "IVYNManualDelegate.h"
 #include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNExpandColDetailData.h"
+#include "VYNJOVDelegate.h"
 #include "VYNJovLinkKey.h"
+#include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
-#include "vyndelegateid.h"
-
-#include "VYNLog.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -25,22 +26,9 @@
 using vynnames::isSameName;
 using vynrecordtable::tableNameOf;
 
-QString VYNBillItemDelegate::detailTableOfKind(int kind)
-{
-    if (kind == 2)
-        return QStringLiteral("BERateExpandColumnDetail");
-    if (kind == 3)
-        return QStringLiteral("BECustomExpandColumnDetail");
-    if (kind >= 0 && kind <= 9)
-        return QStringLiteral("BEExpandColumnDetail");
-    return QString();
-}
-
-// Expand-column kinds and value rows --------------------------------------------------------------
-
 int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 {
-    if (IVYNBillElementDelegate *elements = billElements())
+    if (IVYNBillElementDelegate *elements = d->billElements())
         return elements->getExpandColumnType(expandColumnId);
     const IVYNRecordPtr column = findRecordById(QStringLiteral("BEExpandColumn"), expandColumnId);
     return column ? column->asInteger(QStringLiteral("ItemType"), true) : -1;
@@ -48,30 +36,30 @@ int VYNBillItemDelegate::expandColumnKindById(int expandColumnId)
 
 bool VYNBillItemDelegate::hasExpandColumns(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     return elements && element && elements->hasExpandColumns(element, kind);
 }
 
 bool VYNBillItemDelegate::billHasExpandColumnOfKind(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = levelOneElementOfItem(item);
     return elements && bill && elements->getExpandColumnCount(bill->id(), kind) > 0;
 }
 
 QString VYNBillItemDelegate::expandValueFieldName(int kind)
 {
-    if (kind == 2)
+    if (kind == beexpandcolumn::ecRate)
         return QStringLiteral("Rate");
-    if (kind == 3)
+    if (kind == beexpandcolumn::ecCustom)
         return QStringLiteral("Description");
     return QStringLiteral("Value");
 }
 
 IVYNRecordPtr VYNBillItemDelegate::createExpandDetailOfKind(int kind, int billItemId, int expandColumnId)
 {
-    const QString table = detailTableOfKind(kind);
+    const QString table = vynbillitemfields::detailTableOfKind(kind);
     if (table.isEmpty()) {
         VYN_LOG_ERROR(QStringLiteral("No value table for expand columns of kind %1").arg(kind));
         return IVYNRecordPtr();
@@ -88,10 +76,10 @@ IVYNRecordPtr VYNBillItemDelegate::expandColumnDetail(const IVYNRecordPtr &item,
 {
     if (!item)
         return IVYNRecordPtr();
-    if (expandColumnData)
-        return expandColumnData->getExpandColDetail(item->id(), expandColumnId);
+    if (d->expandColumnData)
+        return d->expandColumnData->getExpandColDetail(item->id(), expandColumnId);
     const int kind = expandColumnKindById(expandColumnId);
-    IVYNTable *table = findTable(detailTableOfKind(kind < 0 ? 0 : kind));
+    IVYNTable *table = findTable(vynbillitemfields::detailTableOfKind(kind < 0 ? 0 : kind));
     if (!table)
         return IVYNRecordPtr();
     return table->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), item->id())
@@ -123,7 +111,7 @@ IVYNRecordPtr VYNBillItemDelegate::obtainExpandColumnDetail(const IVYNRecordPtr 
 IVYNRecordList VYNBillItemDelegate::expandColumnDetails(const IVYNRecordPtr &item, int kind)
 {
     IVYNRecordList details;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     if (!elements || !element)
         return details;
@@ -138,7 +126,7 @@ IVYNRecordList VYNBillItemDelegate::billExpandColumnDetails(const IVYNRecordPtr 
 {
     Q_UNUSED(flag)
     IVYNRecordList details;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = levelOneElementOfItem(item);
     if (!elements || !bill)
         return details;
@@ -156,24 +144,24 @@ bool VYNBillItemDelegate::isRateTypeExprDetail(const IVYNRecordPtr &detail)
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind6()
 {
-    return projectExpandColumns.value(6);
+    return d->expandColumns.specialColumn(beexpandcolumn::ecNetRate);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::specialColumnOfKind7()
 {
-    return projectExpandColumns.value(7);
+    return d->expandColumns.specialColumn(beexpandcolumn::ecNetAmount);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind6ValueRow(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return IVYNRecordPtr();
     return expandColumnDetailOf(item, specialColumnOfKind6());
 }
 
 IVYNRecordPtr VYNBillItemDelegate::rootKind7ValueRow(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return IVYNRecordPtr();
     return expandColumnDetailOf(item, specialColumnOfKind7());
 }
@@ -189,7 +177,7 @@ bool VYNBillItemDelegate::hasExpandColumnInput(const IVYNRecordPtr &item, int ki
 
 bool VYNBillItemDelegate::elementHasPricedItems(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr head = element && elements ? elements->getHeadBillItem(element) : IVYNRecordPtr();
     if (!head)
         return false;
@@ -206,16 +194,16 @@ void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
 {
     if (!item)
         return;
-    if (hasExpandColumns(item, 2)) {
+    if (hasExpandColumns(item, beexpandcolumn::ecRate)) {
         if (IVYNTable *rates = findTable(QStringLiteral("BERateExpandColumnDetail")))
             rates->resetCalculatorFieldData(QStringLiteral("Rate"));
     }
-    if (IVYNTable *items = billItemTable())
+    if (IVYNTable *items = d->billItemTable())
         items->resetCalculatorFieldData(QStringLiteral("Rate"));
     if (IVYNTable *values = findTable(QStringLiteral("BEExpandColumnDetail")))
         values->resetCalculatorFieldData(QStringLiteral("Value"));
-    afterRateChanged(item);
-    recalcExpandColumnValues(item->findField(QStringLiteral("Rate")));
+    d->cascade.afterRateChanged(item);
+    d->expandRecalc.recalcExpandColumnValues(item->findField(QStringLiteral("Rate")));
 }
 
 bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
@@ -224,11 +212,9 @@ bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
            && item->asInteger(QStringLiteral("ReferenceStatus"), true) == 1;
 }
 
-// Pricing links ----------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::hasRateBuildUp(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return false;
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
@@ -240,7 +226,7 @@ void VYNBillItemDelegate::removePricingItemRelations(const IVYNRecordPtr &item)
     IVYNTable *relations = findTable(QStringLiteral("BillItemPricingItemRelation"));
     if (!item || !relations)
         return;
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     for (const IVYNRecordPtr &relation :
          relations->createRecordList(VYNSqlCondition(QStringLiteral("BillItemID"), item->id()), true)) {
         if (pricing)
@@ -248,8 +234,6 @@ void VYNBillItemDelegate::removePricingItemRelations(const IVYNRecordPtr &item)
         relations->removeRecord(relation);
     }
 }
-
-// Quantity sources ---------------------------------------------------------------------------------
 
 QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int kind)
 {
@@ -268,23 +252,6 @@ QVariant VYNBillItemDelegate::externalQtyOfKind(const IVYNRecordPtr &record, int
     for (const IVYNRecordPtr &row : details->createRecordList(condition, true)) {
         if (externalProjectItemType(row->asInteger(QStringLiteral("ProjectID"), true)) == kind)
             total += row->asDouble(QStringLiteral("Qty"));
-    }
-    return QVariant(total);
-}
-
-QVariant VYNBillItemDelegate::excelQty(const IVYNRecordPtr &billItem, const IVYNRecordPtr &expandDetail)
-{
-    IVYNTable *links = findTable(QStringLiteral("BillItemQtyXlsDetail"));
-    if (!links || !billItem)
-        return QVariant(0.0);
-    double total = 0;
-    const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillItemID"), billItem->id())
-                                      & VYNSqlCondition(QStringLiteral("BEExpandDetailID"),
-                                                        expandDetail ? expandDetail->id() : -1);
-    for (const IVYNRecordPtr &link : links->createRecordList(condition, true)) {
-        if (const IVYNRecordPtr cell =
-                findRecordById(QStringLiteral("XLSTenderCellDetail"), link->asInteger(QStringLiteral("XlsCellItemID"), true)))
-            total += cell->asDouble(QStringLiteral("Value"));
     }
     return QVariant(total);
 }
@@ -399,8 +366,6 @@ IVYNRecordList VYNBillItemDelegate::qtySourceRecords(const IVYNRecordPtr &record
     return IVYNRecordList();
 }
 
-// Default texts and trade codes -------------------------------------------------------------------------
-
 void VYNBillItemDelegate::fillDefaultDescriptionAndUnit(const IVYNRecordPtr &item, bool force)
 {
     IVYNBillItemDelegate *self = this;
@@ -421,13 +386,11 @@ void VYNBillItemDelegate::fillDefaultTradeCode(const IVYNRecordPtr &item)
     if (!item->hasField(QStringLiteral("TradeCodeCustom")) || !data.field || !item->isNull(QStringLiteral("TradeCodeCustom"))
         || !item->isNull(QStringLiteral("TradeCodeID")))
         return;
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const QString text = pricing ? pricing->unitRateTradeCode(item) : QString();
     if (!text.isEmpty())
         self->setFieldValue(data.field, text);
 }
-
-// Subcontract texts, subtotals, e-tender cells ------------------------------------------------------------
 
 QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
 {
@@ -454,7 +417,7 @@ QString VYNBillItemDelegate::subcontractProjectsText(const IVYNRecordPtr &item)
 
 void VYNBillItemDelegate::updateSubcontractRateColumn(const IVYNRecordPtr &item, const IVYNRecordPtr &topSCProject)
 {
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     IVYNTable *relations = findTable(QStringLiteral("SCProjectExpandColRelation"));
     if (!item || !topSCProject || !subcons || !relations)
         return;
@@ -502,20 +465,9 @@ void VYNBillItemDelegate::onSubcontractItemDeleted(const IVYNRecordPtr &scItem)
         }
         return;
     }
-    IVYNSubConDelegate *subcons = subcontracts();
+    IVYNSubConDelegate *subcons = d->subcontracts();
     const IVYNRecordPtr scProject = scItem->masterRecord(QStringLiteral("SCProjectID"));
     updateSubcontractRateColumn(item, subcons ? subcons->getSCGroup(scProject) : IVYNRecordPtr());
-}
-
-bool VYNBillItemDelegate::subtotalsEnabled()
-{
-    const IVYNRecordPtr info = projectInfoRecord();
-    return info && info->hasField(QStringLiteral("Flags")) && (info->asInteger(QStringLiteral("Flags"), true) & 1);
-}
-
-bool VYNBillItemDelegate::isHeadingUnderElement(const IVYNRecordPtr &record)
-{
-    return itemType(record, false) == billitem::biHeading && isElementItemType(itemType(parentItem(record), false));
 }
 
 IVYNRecordPtr VYNBillItemDelegate::firstChildOf(int itemId)
@@ -525,21 +477,30 @@ IVYNRecordPtr VYNBillItemDelegate::firstChildOf(int itemId)
     return children.isEmpty() ? IVYNRecordPtr() : children.first();
 }
 
-IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
+void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
 {
-    for (const IVYNRecordPtr &child : childItems(record)) {
-        if (child->asInteger(QStringLiteral("ItemType"), true) == 10)
-            return child;
-    }
+    if (!d->amountExpandColumnData)
+        return;
+    if (expandColumnId == -1)
+        d->amountExpandColumnData->clear();
+    else
+        d->amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
+}
+
+bool VYNBillItemDelegate::isQtyExpandDetail(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("isQtyExpandDetail");
+    return false;
+}
+
+IVYNRecordPtr VYNBillItemDelegate::findQtyDetail(int, int, int)
+{
+    d->notBuiltYet("findQtyDetail");
     return IVYNRecordPtr();
 }
 
-void VYNBillItemDelegate::removeAmountExpandColumnCache(int expandColumnId, int billItemId)
+IVYNRecordList VYNBillItemDelegate::qtyDetailsOfSourceKind(const VYNJovLinkKey &)
 {
-    if (!amountExpandColumnData)
-        return;
-    if (expandColumnId == -1)
-        amountExpandColumnData->clear();
-    else
-        amountExpandColumnData->removeAmountExpandColCache(expandColumnId, billItemId);
+    d->notBuiltYet("qtyDetailsOfSourceKind");
+    return IVYNRecordList();
 }

@@ -1,5 +1,6 @@
 // Expand-column details of bill items: finding and creating them, giving an item its place in a new
-// column, the look-up caches of a batch, and the values that follow a changed field through formulas.
+// column, the look-up caches of a batch, the values that follow a changed field through formulas, and
+// the columns' formulas and descriptions.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
@@ -8,27 +9,22 @@
 #include "IVYNTable.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemData.h"
-#include "VYNExpandColDetailData.h"
-#include "VYNParseArithmetic.h"
-#include "VYNRecordListItem.h"
-#include "VYNSqlCondition.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNRecordListItem.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
 #include "kvdcommon.h"
-#include "vynappswitch.h"
-#include "vynnames.h"
-#include "vynrecordtable.h"
+#include "vynbillitemfields.h"
 
-using vynnames::isSameName;
-using vynrecordtable::tableNameOf;
-
-// Details ---------------------------------------------------------------------------------------
+using vynbillitemfields::clearIfSet;
+using vynbillitemfields::resetField;
 
 QString VYNBillItemDelegate::expandExprFieldName(int kind)
 {
-    if (kind == 0 || kind == 1)
+    if (kind == beexpandcolumn::ecQuantity || kind == beexpandcolumn::ecTotal)
         return QStringLiteral("ValueExpr");
-    if (kind == 2)
+    if (kind == beexpandcolumn::ecRate)
         return QStringLiteral("RateExpr");
     return QString();
 }
@@ -45,7 +41,7 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
     if (params.detail)
         return params.detail;
     const int kind = params.expandColumn ? expandColumnKindById(params.expandColumn->id()) : -1;
-    const QString table = detailTableOfKind(kind);
+    const QString table = vynbillitemfields::detailTableOfKind(kind);
     // No row is written into a table that no column kind names.
     if (table.isEmpty()) {
         VYN_LOG_ERROR(QStringLiteral("No detail table for an expand column of kind %1").arg(kind));
@@ -60,7 +56,7 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
     const QString exprField = expandExprFieldName(kind);
     if (!params.value.isEmpty()) {
         // A custom text column keeps its value as text.
-        if (kind == 3)
+        if (kind == beexpandcolumn::ecCustom)
             values.setAsString(valueField, params.value);
         else
             values.setAsFloat(valueField, strToFloat(params.value));
@@ -73,16 +69,16 @@ IVYNRecordPtr VYNBillItemDelegate::ensureExpandDetail(VYNExpandColDetailParams &
 
 void VYNBillItemDelegate::clearRateExpandRates(const IVYNRecordPtr &item)
 {
-    if (!item || !hasExpandColumns(item, 2))
+    if (!item || !hasExpandColumns(item, beexpandcolumn::ecRate))
         return;
-    const IVYNRecordList details = expandColumnDetails(item, 2);
+    const IVYNRecordList details = expandColumnDetails(item, beexpandcolumn::ecRate);
     for (int i = 0; i < details.size(); ++i)
         setRateExpr(details.at(i)->findField(QStringLiteral("Rate")), QString(), QString(), i == details.size() - 1);
 }
 
 void VYNBillItemDelegate::ensureItemSpecialDetails(const IVYNRecordPtr &item)
 {
-    if (!item || newDatabaseLayout)
+    if (!item || d->newDatabaseLayout)
         return;
     for (const IVYNRecordPtr &column : {specialColumnOfKind6(), specialColumnOfKind7()}) {
         if (column)
@@ -92,7 +88,7 @@ void VYNBillItemDelegate::ensureItemSpecialDetails(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::appendBillExpandColumnsOfKind(IVYNRecordList &list, const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
     if (elements && bill)
         list += elements->getExpandColumns(bill, kind);
@@ -104,12 +100,12 @@ bool VYNBillItemDelegate::isProjectLevelExpandColumn(const IVYNRecordPtr &column
     if (!column)
         return false;
     const int kind = expandColumnKindById(column->id());
-    return kind == 7 || kind == 6;
+    return kind == beexpandcolumn::ecNetAmount || kind == beexpandcolumn::ecNetRate;
 }
 
 double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int kind)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr bill = item ? levelOneElementOfItem(item) : IVYNRecordPtr();
     if (!elements || !bill)
         return 0;
@@ -122,25 +118,14 @@ double VYNBillItemDelegate::expandColumnsTotal(const IVYNRecordPtr &item, int ki
             total += self->calcFormula(formula, item);
         } else if (detail) {
             const int detailKind = expandColumnKindById(column->id());
-            if (detailKind == 2)
+            if (detailKind == beexpandcolumn::ecRate)
                 total += roundValue(7, item, detail->asDouble(QStringLiteral("Rate")));
-            else if (detailKind == 0)
+            else if (detailKind == beexpandcolumn::ecQuantity)
                 total += roundValue(6, item, detail->asDouble(QStringLiteral("Value")));
         }
     }
     return total;
 }
-
-// A new row holds nothing yet: resetting it would only set off the reactions to a change.
-void VYNBillItemDelegate::clearIfSet(const IVYNRecordPtr &record, const QStringList &fields)
-{
-    for (const QString &field : fields) {
-        if (!record->isNull(field))
-            record->setIsNull(field);
-    }
-}
-
-// Giving an item its place in a new column ------------------------------------------------------------
 
 void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int expandColumnId, bool reset)
 {
@@ -152,10 +137,10 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
     request.expandColumn = column;
     const int kind = expandColumnKindById(column->id());
     switch (kind) {
-    case 2: {
+    case beexpandcolumn::ecRate: {
         IVYNRecordPtr detail = expandColumnDetailOf(item, column);
         if (!detail) {
-            detail = createExpandDetailOfKind(2, item->id(), column->id());
+            detail = createExpandDetailOfKind(beexpandcolumn::ecRate, item->id(), column->id());
             if (detail && reset)
                 clearIfSet(detail, {QStringLiteral("Rate"), QStringLiteral("RateExpr")});
         }
@@ -164,14 +149,14 @@ void VYNBillItemDelegate::moveValueIntoNewColumn(const IVYNRecordPtr &item, int 
             setRateExpr(item->findField(QStringLiteral("Rate")), QString(), QString(), false);
         break;
     }
-    case 0:
+    case beexpandcolumn::ecQuantity:
         moveQtyIntoQtyColumn(request, reset);
         break;
-    case 1:
+    case beexpandcolumn::ecTotal:
         moveAmountIntoAmountColumn(request, reset);
         break;
-    case 8:
-    case 9:
+    case beexpandcolumn::ecContractorQuantity:
+    case beexpandcolumn::ecContractorTotal:
         if (const IVYNRecordPtr detail = createExpandDetailOfKind(kind, item->id(), column->id())) {
             if (reset)
                 clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
@@ -196,8 +181,8 @@ void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request
     const bool ownQty = !item->isNull(QStringLiteral("Qty")) || !item->isNull(QStringLiteral("QtyExpr"));
     if (!ownQty)
         return;
-    if (!reset && billItemData)
-        billItemData->disableCalc(item, QStringLiteral("Qty"));
+    if (!reset && d->billItemData)
+        d->billItemData->disableCalc(item, QStringLiteral("Qty"));
     request.value = item->isNull(QStringLiteral("Qty")) ? QString() : floatToStr(item->asDouble(QStringLiteral("Qty")));
     request.text = item->asString(QStringLiteral("QtyExpr"));
     const IVYNRecordPtr detail = ensureExpandDetail(request);
@@ -222,8 +207,8 @@ void VYNBillItemDelegate::moveQtyIntoQtyColumn(VYNExpandColDetailParams &request
             }
         }
     }
-    if (!reset && billItemData)
-        billItemData->enableCalc(item, QStringLiteral("Qty"));
+    if (!reset && d->billItemData)
+        d->billItemData->enableCalc(item, QStringLiteral("Qty"));
 }
 
 void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &request, bool reset)
@@ -236,8 +221,11 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         QString amount;
         if (!item->isNull(QStringLiteral("NetAmount"))) {
             // The typed lump sum as it stood before the column: the column itself would give 0 now.
-            const double adjusted = rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-            amount = floatToStr(roundValue(4, item, roundValue(3, item, adjusted) * rounded(item, QStringLiteral("MarkupRatio"), 5)));
+            VYNBillItemCalculatedFields &values = d->calculated;
+            const double adjusted = values.rounded(item, QStringLiteral("NetAmount"), 3)
+                                    * values.rounded(item, QStringLiteral("AdjRatio"), 5);
+            amount = floatToStr(roundValue(
+                4, item, roundValue(3, item, adjusted) * values.rounded(item, QStringLiteral("MarkupRatio"), 5)));
         } else {
             VYNBillItemFieldData data;
             data.record = item;
@@ -253,92 +241,50 @@ void VYNBillItemDelegate::moveAmountIntoAmountColumn(VYNExpandColDetailParams &r
         return;
     }
     const IVYNRecordPtr detail =
-        createExpandDetailOfKind(1, item->id(), request.expandColumn ? request.expandColumn->id() : -1);
+        createExpandDetailOfKind(beexpandcolumn::ecTotal, item->id(),
+                                 request.expandColumn ? request.expandColumn->id() : -1);
     if (detail && reset)
         clearIfSet(detail, {QStringLiteral("Value"), QStringLiteral("ValueExpr")});
 }
 
-// Look-up caches of a batch ---------------------------------------------------------------------------
-
 void VYNBillItemDelegate::beginExpandColumnCache(const IVYNRecordPtr &element)
 {
-    expandColumnCacheActive = true;
-    elementExpandColumnsA.clear();
-    elementExpandColumnsB.clear();
-    if (IVYNBillElementDelegate *elements = billElements()) {
-        elementExpandColumnsA = elements->getExpandColumns(element, 1);
-        elementExpandColumnsB = elements->getExpandColumns(element, 2);
-    }
+    d->expandColumns.beginElement(element);
 }
 
 void VYNBillItemDelegate::endExpandColumnCache()
 {
-    expandColumnCacheActive = false;
-    elementExpandColumnsA.clear();
-    elementExpandColumnsB.clear();
+    d->expandColumns.endElement();
 }
 
 void VYNBillItemDelegate::beginPasteCellDetails()
 {
-    pasteLookupCacheA.clear();
-    pasteLookupCacheB.clear();
-    pasteCacheActive = true;
+    d->expandColumns.beginPaste();
 }
 
 void VYNBillItemDelegate::endPasteCellDetails()
 {
-    pasteCacheActive = false;
-    pasteLookupCacheA.clear();
-    pasteLookupCacheB.clear();
+    d->expandColumns.endPaste();
 }
 
 IVYNRecordList VYNBillItemDelegate::expandColumnsOfElement(int billElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    if (billElementId < 0 || !elements)
-        return IVYNRecordList();
-    if (!pasteCacheActive)
-        return elements->getExpandColumns(billElementId, 2);
-    const auto cached = pasteLookupCacheA.constFind(billElementId);
-    if (cached != pasteLookupCacheA.constEnd())
-        return cached.value();
-    const IVYNRecordList columns = elements->getExpandColumns(billElementId, 2);
-    pasteLookupCacheA.insert(billElementId, columns);
-    return columns;
+    return d->expandColumns.rateColumnsOfElement(billElementId);
 }
 
 IVYNRecordPtr VYNBillItemDelegate::matchExpandColumnByDescription(const IVYNRecordPtr &column, int billElementId,
                                                                   const IVYNRecordList &candidates)
 {
-    if (!column)
-        return IVYNRecordPtr();
-    const QString description = column->asString(QStringLiteral("Description"));
-    if (!pasteCacheActive) {
-        for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate && isSameName(candidate->asString(QStringLiteral("Description")), description))
-                return candidate;
-        }
-        return IVYNRecordPtr();
-    }
-    auto byDescription = pasteLookupCacheB.find(billElementId);
-    if (byDescription == pasteLookupCacheB.end()) {
-        QHash<QString, IVYNRecordPtr> map;
-        for (const IVYNRecordPtr &candidate : candidates) {
-            if (candidate)
-                map.insert(candidate->asString(QStringLiteral("Description")), candidate);
-        }
-        byDescription = pasteLookupCacheB.insert(billElementId, map);
-    }
-    return byDescription->value(description);
+    return d->expandColumns.matchByDescription(column, billElementId, candidates);
 }
 
 void VYNBillItemDelegate::removeElementAmountExpandColCache(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    if (!element || !elements || !amountExpandColumnData)
+    IVYNBillElementDelegate *elements = d->billElements();
+    if (!element || !elements || !d->amountExpandColumnData)
         return;
     for (const IVYNRecordPtr &column : elements->getAllExpandColumns(element, false))
-        amountExpandColumnData->removeAmountExpandColCache(column->id());
+        d->amountExpandColumnData->removeAmountExpandColCache(column->id());
 }
 
 void VYNBillItemDelegate::updateChildElementsPageStatus(const IVYNRecordPtr &element, const QList<int> &kinds)
@@ -349,173 +295,77 @@ void VYNBillItemDelegate::updateChildElementsPageStatus(const IVYNRecordPtr &ele
         updateElementPageModifyStatus(child->id(), kinds);
 }
 
-// Values that follow a changed field through column formulas ----------------------------------------------
-
-bool VYNBillItemDelegate::resetOnce(const IVYNRecordPtr &record, const QString &fieldName)
-{
-    if (!record || !record->hasField(fieldName))
-        return false;
-    const QString key = QStringLiteral("%1:%2:%3").arg(tableNameOf(record)).arg(record->id()).arg(fieldName);
-    if (resetsInProgress.contains(key))
-        return false;
-    resetsInProgress.insert(key);
-    record->setIsNull(fieldName);
-    resetsInProgress.remove(key);
-    return true;
-}
-
-IVYNRecordPtr VYNBillItemDelegate::expandChangeTarget(const IVYNFieldPtr &field, QString &variable)
-{
-    // The four recalculations of one change share the answer.
-    if (field && field == currentExpandChange.field) {
-        variable = currentExpandChange.variable;
-        return currentExpandChange.item;
-    }
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    if (!record)
-        return IVYNRecordPtr();
-    if (isBillItemRecord(record)) {
-        variable = field->getFieldName();
-        return record;
-    }
-    if (!record->hasField(QStringLiteral("BillItemID")) || !record->hasField(QStringLiteral("ExpandColumnID")))
-        return IVYNRecordPtr();
-    // A formula that names the column is hit whatever field of its detail changed.
-    variable = QString::number(record->asInteger(QStringLiteral("ExpandColumnID"), true));
-    return findBillItemById(record->asInteger(QStringLiteral("BillItemID"), true));
-}
-
-IVYNRecordList VYNBillItemDelegate::expandColumnsForRecalc(const IVYNRecordPtr &item, int kind)
-{
-    if (expandColumnCacheActive)
-        return kind == 1 ? elementExpandColumnsA : elementExpandColumnsB;
-    // Asked after every field change: a project without expand columns answers at once.
-    if (expandColumnTable && expandColumnTable->recordsCount() == 0)
-        return IVYNRecordList();
-    IVYNBillElementDelegate *elements = billElements();
-    return elements && item ? elements->getExpandColumns(item->asInteger(QStringLiteral("BillElementID"), true), kind)
-                            : IVYNRecordList();
-}
-
-void VYNBillItemDelegate::recalcExpandColumnValues(const IVYNFieldPtr &field)
-{
-    // Resets below raise nested changes; each restores the change it interrupted.
-    const ExpandChange outer = currentExpandChange;
-    ExpandChange change;
-    change.item = expandChangeTarget(field, change.variable);
-    change.field = field;
-    currentExpandChange = change;
-    recalcAmountColumnValues(field);
-    recalcSpecialRateValue(field);
-    recalcSpecialAmountValue(field);
-    recalcRateColumnValues(field);
-    currentExpandChange = outer;
-}
-
 void VYNBillItemDelegate::recalcAmountColumnValues(const IVYNFieldPtr &field)
 {
-    QString variable;
-    const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    if (!item)
-        return;
-    const IVYNRecordList columns = expandColumnsForRecalc(item, 1);
-    if (columns.isEmpty() || rateType(item) == billitem::rtAmountOnly)
-        return;
-    for (const IVYNRecordPtr &column : columns) {
-        const QString formula = column->asString(QStringLiteral("Formula"));
-        const bool hit = VYNParseArithmetic::containsFieldVar(formula, variable)
-                         || (isSameName(variable, "IsNotUsed") && !formula.isEmpty());
-        if (!hit)
-            continue;
-        const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
-        if (amountExpandColumnData)
-            amountExpandColumnData->removeAmountExpandColCache(item);
-        if (detail) {
-            if (!isRateTypeExprDetail(detail) && resetOnce(detail, QStringLiteral("Value")))
-                resetOnce(detail, QStringLiteral("ValueExpr"));
-        } else {
-            QSet<int> visited;
-            recalcDependentColumnValues(item, column, columns, visited);
-        }
-    }
-}
-
-void VYNBillItemDelegate::recalcDependentColumnValues(const IVYNRecordPtr &item, const IVYNRecordPtr &column,
-                                                      const IVYNRecordList &columns, QSet<int> &visited)
-{
-    if (!item || !column || visited.contains(column->id()))
-        return;
-    visited.insert(column->id());
-    const QString variable = QString::number(column->id());
-    for (const IVYNRecordPtr &other : columns) {
-        if (!other || other == column
-            || !VYNParseArithmetic::containsFieldVar(other->asString(QStringLiteral("Formula")), variable))
-            continue;
-        if (const IVYNRecordPtr detail = expandColumnDetailOf(item, other)) {
-            if (!isRateTypeExprDetail(detail) && resetOnce(detail, QStringLiteral("Value")))
-                resetOnce(detail, QStringLiteral("ValueExpr"));
-        } else {
-            recalcDependentColumnValues(item, other, columns, visited);
-        }
-    }
+    d->expandRecalc.recalcAmountColumnValues(field);
 }
 
 void VYNBillItemDelegate::recalcSpecialRateValue(const IVYNFieldPtr &field)
 {
-    recalcSpecialValue(field, 6);
+    d->expandRecalc.recalcSpecialValue(field, beexpandcolumn::ecNetRate);
 }
 
 void VYNBillItemDelegate::recalcSpecialAmountValue(const IVYNFieldPtr &field)
 {
-    recalcSpecialValue(field, 7);
-}
-
-void VYNBillItemDelegate::recalcSpecialValue(const IVYNFieldPtr &field, int kind)
-{
-    const IVYNRecordPtr column = kind == 6 ? specialColumnOfKind6() : specialColumnOfKind7();
-    if (!column || newDatabaseLayout)
-        return;
-    QString variable;
-    const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    const IVYNRecordPtr detail = !item ? IVYNRecordPtr() : kind == 6 ? rootKind6ValueRow(item) : rootKind7ValueRow(item);
-    if (!detail)
-        return;
-    // The row's own formula, else its column's.
-    QString formula = detail->hasField(QStringLiteral("Formula")) ? detail->asString(QStringLiteral("Formula")) : QString();
-    if (formula.isEmpty())
-        formula = column->asString(QStringLiteral("Formula"));
-    if (VYNParseArithmetic::containsFieldVar(formula, variable))
-        resetOnce(detail, QStringLiteral("Value"));
+    d->expandRecalc.recalcSpecialValue(field, beexpandcolumn::ecNetAmount);
 }
 
 void VYNBillItemDelegate::recalcRateColumnValues(const IVYNFieldPtr &field)
 {
-    QString variable;
-    const IVYNRecordPtr item = expandChangeTarget(field, variable);
-    if (!item)
-        return;
-    bool rateReset = false;
-    for (const IVYNRecordPtr &column : expandColumnsForRecalc(item, 2)) {
-        if (!VYNParseArithmetic::containsFieldVar(column->asString(QStringLiteral("Formula")), variable))
-            continue;
-        const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
-        if (amountExpandColumnData)
-            amountExpandColumnData->removeAmountExpandColCache(item);
-        if (detail) {
-            if (resetOnce(detail, QStringLiteral("Rate")))
-                resetOnce(detail, QStringLiteral("RateExpr"));
-        } else if (resetOnce(item, QStringLiteral("Rate"))) {
-            rateReset = true;
-        }
-    }
-    if (rateReset && expandColumnData) {
-        const vynappswitch::Scope batch(vynappswitch::BatchExpandColumn, true);
-        expandColumnData->removeAmountExpandDetailCache(item);
-    }
+    d->expandRecalc.recalcRateColumnValues(field);
 }
 
 void VYNBillItemDelegate::resetSpecialAmountValue(const IVYNRecordPtr &record)
 {
     if (const IVYNRecordPtr special = rootKind7ValueRow(record))
         resetField(special, QStringLiteral("Value"));
+}
+
+QVariant VYNBillItemDelegate::amountExpandColumnTotal(std::shared_ptr<IVYNTableView>, int)
+{
+    d->notBuiltYet("amountExpandColumnTotal");
+    return QVariant();
+}
+
+void VYNBillItemDelegate::carryExpandDetailsOnMove(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("carryExpandDetailsOnMove");
+}
+
+QStringList VYNBillItemDelegate::expandColumnDescriptions(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("expandColumnDescriptions");
+    return QStringList();
+}
+
+void VYNBillItemDelegate::setExpandColumnFormula(const IVYNRecordPtr &, const QString &)
+{
+    d->notBuiltYet("setExpandColumnFormula");
+}
+
+void VYNBillItemDelegate::recalcBillFields(const IVYNRecordPtr &, const QStringList &, bool)
+{
+    d->notBuiltYet("recalcBillFields");
+}
+
+void VYNBillItemDelegate::recalcAfterExpandColumnRemoved(const IVYNRecordPtr &, int, bool)
+{
+    d->notBuiltYet("recalcAfterExpandColumnRemoved");
+}
+
+bool VYNBillItemDelegate::sameExpandColumnsOfKind(const IVYNRecordPtr &, const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("sameExpandColumnsOfKind");
+    return false;
+}
+
+bool VYNBillItemDelegate::sameExpandColumns(const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("sameExpandColumns");
+    return false;
+}
+
+void VYNBillItemDelegate::pasteCellDetail(const IVYNRecordPtr &, const IVYNRecordPtr &, const QString &)
+{
+    d->notBuiltYet("pasteCellDetail");
 }

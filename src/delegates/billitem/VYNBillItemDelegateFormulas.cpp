@@ -1,19 +1,22 @@
 // Values a bill item takes from elsewhere: column formulas over its fields, the totals of its expand
-// columns, quantities that refer to other quantities, breakdown rate variables and composite rates.
+// columns, quantities that refer to other quantities and their broken references, breakdown rate
+// variables and composite rates.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
-#include "IVYNSubConDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNParseArithmetic.h"
 #include "VYNQtyCodeUnit.h"
-#include "VYNSqlCondition.h"
-#include "vyndelegateid.h"
-
+#include "beexpandcolumn.h"
+#include "billitem.h"
+#include "itemBreakdown.h"
 #include "kvdcommon.h"
+#include "pricingitem.h"
+#include "projectinfo.h"
 #include "vynmathutils.h"
 
 #include <QRegularExpression>
@@ -26,30 +29,11 @@ const QString kRef = QStringLiteral("#REF!");
 
 } // namespace
 
-IVYNSubConDelegate *VYNBillItemDelegate::subcontracts()
-{
-    return subConDelegateInterface();
-}
-
-double VYNBillItemDelegate::subcontractRate(const IVYNRecordPtr &item)
-{
-    IVYNSubConDelegate *subcons = subcontracts();
-    return subcons && item ? subcons->getTotalNetRate(item) : 0.0;
-}
-
-double VYNBillItemDelegate::subcontractAmount(const IVYNRecordPtr &item)
-{
-    IVYNSubConDelegate *subcons = subcontracts();
-    return subcons && item ? subcons->getTotalNetAmount(item) : 0.0;
-}
-
-// Column formulas -------------------------------------------------------------------------------
-
 double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecordPtr &item)
 {
     if (!item)
         return 0;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     QMap<QString, double> values;
     IVYNBillItemDelegate *self = this;
     for (const QString &variable : VYNParseArithmetic::parseExprParams(QStringLiteral("\\[\\w+\\]"), formula)) {
@@ -86,14 +70,12 @@ double VYNBillItemDelegate::calcFormula(const QString &formula, const IVYNRecord
     return result;
 }
 
-// Expand-column totals --------------------------------------------------------------------------
-
 QVariant VYNBillItemDelegate::qtyExpandTotal(const IVYNRecordPtr &item, bool raw)
 {
     const IVYNRecordPtr row = floatFormatingRecord(static_cast<floatformating::VYNItemType>(6));
     double total = 0;
     bool any = false;
-    for (const IVYNRecordPtr &detail : expandColumnDetails(item, 0)) {
+    for (const IVYNRecordPtr &detail : expandColumnDetails(item, beexpandcolumn::ecQuantity)) {
         const IVYNFieldPtr value = detail->findField(QStringLiteral("Value"));
         if (!value)
             continue;
@@ -152,9 +134,10 @@ QVariant VYNBillItemDelegate::rateFromExpandDetails(const IVYNRecordPtr &item)
     bool any = false;
     double total = 0;
     IVYNRecordList withoutDetail;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    const IVYNRecordList columns = elements && element ? elements->getExpandColumns(element, 2) : IVYNRecordList();
+    const IVYNRecordList columns =
+        elements && element ? elements->getExpandColumns(element, beexpandcolumn::ecRate) : IVYNRecordList();
     for (const IVYNRecordPtr &column : columns) {
         const IVYNRecordPtr detail = expandColumnDetailOf(item, column);
         if (!detail) {
@@ -189,9 +172,9 @@ QVariant VYNBillItemDelegate::expandColumnFormulaValue(const IVYNFieldPtr &field
         return QVariant();
     const int rate = rateType(item);
     const int type = projectType();
-    if (formula.isEmpty() || (type == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+    if (formula.isEmpty() || (type == projectinfo::ptTenderSubmission && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
         || childItemKind(item) == 1 || rate == billitem::rtAmountOnly
-        || (type == 5 && rate == billitem::rtProvisionalPrice))
+        || (type == projectinfo::ptContract && rate == billitem::rtProvisionalPrice))
         return QVariant();
     IVYNBillItemDelegate *self = this;
     return self->calcFormula(formula, item);
@@ -209,29 +192,10 @@ QVariant VYNBillItemDelegate::rateColumnFormulaValue(const IVYNFieldPtr &field)
     return self->calcFormula(formula, item);
 }
 
-QVariant VYNBillItemDelegate::calcExpandValue(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr detail = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr column = detail ? detail->masterRecord(QStringLiteral("ExpandColumnID")) : IVYNRecordPtr();
-    if (!column)
-        return QVariant();
-    switch (expandColumnKindById(column->id())) {
-    case 0:
-        return referenceQtyValue(field);
-    case 1:
-        return expandColumnFormulaValue(field);
-    default:
-        // Subcontract and special-column values are worked out with the subcontract data.
-        return QVariant();
-    }
-}
-
-// Quantities that refer to other quantities ------------------------------------------------------
-
 QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    const IVYNRecordPtr item = billItemRecordOfField(field);
+    const IVYNRecordPtr item = d->calculated.billItemRecordOfField(field);
     IVYNProjectDelegates *registry = projectDelegatesInterface();
     IVYNRefBillItemDelegate *refs = registry ? registry->refBillItemDelegate() : nullptr;
     if (!record || !item || !refs)
@@ -287,11 +251,10 @@ QVariant VYNBillItemDelegate::referenceQtyValue(const IVYNFieldPtr &field)
     return result;
 }
 
-// Breakdown rate variables ------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isExprOnlyBreakdownRate(const IVYNRecordPtr &line)
 {
-    if (!line || line->asInteger(QStringLiteral("ItemType"), true) == 0 || line->asString(QStringLiteral("RateExpr")).isEmpty())
+    if (!line || line->asInteger(QStringLiteral("ItemType"), true) == itemBreakdown::ibType0
+        || line->asString(QStringLiteral("RateExpr")).isEmpty())
         return false;
     const IVYNFieldPtr rate = line->findField(QStringLiteral("Rate"));
     return rate && rate->dataIsNull();
@@ -345,22 +308,21 @@ QString VYNBillItemDelegate::expandRateVariables(const QString &text, const QMap
 
 bool VYNBillItemDelegate::hasSinglePlainPricingLine(const IVYNRecordPtr &record)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const IVYNRecordPtr top = pricing && record ? pricing->pricingItemOfBillItem(record) : IVYNRecordPtr();
     if (!top)
         return false;
     const IVYNRecordList lines = pricing->ownChildItems(top, true, true);
-    return lines.size() == 1 && pricing->itemTypeOf(lines.first()) == 1 && pricing->itemFromOf(lines.first()) == 0;
+    return lines.size() == 1 && pricing->itemTypeOf(lines.first()) == pricingitem::piUnitRate
+           && pricing->itemFromOf(lines.first()) == 0;
 }
-
-// Ratio bases and composite rates ------------------------------------------------------------------
 
 double VYNBillItemDelegate::amountExpandTotalBeforeMarkup(const IVYNRecordPtr &item)
 {
     const double ratio = roundedMarkupRatio(item ? item->findField(QStringLiteral("MarkupRatio")) : IVYNFieldPtr());
     if (sameValue(ratio, 0.0, 1e-12))
         return 0;
-    return amountExpandTotal(item) / ratio;
+    return d->calculated.amountExpandTotal(item) / ratio;
 }
 
 double VYNBillItemDelegate::amountExpandTotalBeforeAdjustment(const IVYNRecordPtr &item)
@@ -373,7 +335,7 @@ double VYNBillItemDelegate::amountExpandTotalBeforeAdjustment(const IVYNRecordPt
 
 QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing)
         return QVariant();
     const double profit = pricing->compositeMarkupOfBillItem(item);
@@ -382,7 +344,7 @@ QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
     IVYNRecordList allInLines;
     for (const IVYNRecordPtr &line : all) {
         const IVYNRecordPtr resource = pricing->referencedItem(line);
-        if (resource && pricing->itemTypeOf(resource) == 1)
+        if (resource && pricing->itemTypeOf(resource) == pricingitem::piUnitRate)
             allInLines.append(line);
     }
     if (allInLines.size() == 1 && all.size() == 1) {
@@ -404,4 +366,10 @@ QVariant VYNBillItemDelegate::compositeRateValue(const IVYNRecordPtr &item)
                              "VirtualColumnEquipRate", "VirtualColumnOtherRate"})
         total += item->asDouble(QLatin1String(name));
     return total;
+}
+
+bool VYNBillItemDelegate::hasReferenceError()
+{
+    d->notBuiltYet("hasReferenceError");
+    return false;
 }

@@ -1,10 +1,14 @@
-// The rules of merging bill items: which fields the kept item takes from the others, how their
-// descriptions are joined, where the children of merged items go, and the test for quantity details.
+// Merging bill items and splitting one along its page lines: which fields the kept item takes from the
+// others, how their descriptions are joined, where the children of merged items go, and the test for
+// quantity details.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
 #include "vynnames.h"
 
 #include <QRegularExpression>
@@ -98,10 +102,12 @@ int VYNBillItemDelegate::nearestParentIdOutside(const IVYNRecordPtr &item, const
 void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selection, const IVYNRecordPtr &kept,
                                                    int keptType)
 {
-    IVYNTable *items = billItemTable();
+    IVYNTable *items = d->billItemTable();
     if (!kept || !items)
         return;
-    const int newParent = keptType == 1 || keptType == 2 ? nearestParentIdOutside(kept, selection) : kept->id();
+    const int newParent = keptType == billitem::biBillItem || keptType == billitem::biUnitRateSubItem
+                              ? nearestParentIdOutside(kept, selection)
+                              : kept->id();
     IVYNBillItemDelegate *self = this;
     for (int i = 0; i < selection.size(); ++i) {
         const IVYNRecordPtr &item = selection.at(i);
@@ -111,7 +117,8 @@ void VYNBillItemDelegate::reparentChildrenOfMerged(const IVYNRecordList &selecti
         for (const IVYNRecordPtr &child : items->createRecordList(QStringLiteral("ItemPID"), item->id(), true)) {
             if (contains(selection, child))
                 continue;
-            const int parentId = child->asInteger(QStringLiteral("ItemType"), true) == 9 ? kept->id() : newParent;
+            const int parentId =
+                child->asInteger(QStringLiteral("ItemType"), true) == billitem::biSplitItem ? kept->id() : newParent;
             if (parentId < 0)
                 child->setIsNull(QStringLiteral("ItemPID"));
             else
@@ -210,7 +217,7 @@ void VYNBillItemDelegate::mergeItemFields(const IVYNRecordPtr &kept, const IVYNR
 void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, const QString &valueField,
                                                   const QString &secondField, int kind, const IVYNRecordList &selection)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = kept ? kept->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
     if (!elements || !element)
         return;
@@ -231,7 +238,7 @@ void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, con
                 detail->setAsVariant(valueField, other->asVariant(valueField));
                 if (!secondField.isEmpty())
                     detail->setAsVariant(secondField, other->asVariant(secondField));
-                if (kind == 0 && hasQtyDetails(other))
+                if (kind == beexpandcolumn::ecQuantity && hasQtyDetails(other))
                     self->moveTakeoffQtyDetails(item, other, kept, detail);
                 break;
             }
@@ -239,4 +246,16 @@ void VYNBillItemDelegate::mergeExpandColumnValues(const IVYNRecordPtr &kept, con
                 break;
         }
     }
+}
+
+IVYNRecordPtr VYNBillItemDelegate::mergeBillItems(const IVYNRecordList &)
+{
+    d->notBuiltYet("mergeBillItems");
+    return IVYNRecordPtr();
+}
+
+bool VYNBillItemDelegate::splitByPageLines(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("splitByPageLines");
+    return false;
 }

@@ -1,12 +1,15 @@
-// The modify status of e-tender pages: per column, whether the page still shows what the items of its
-// bill element hold.
+// E-tender pages of bill items: the modify status (per column, whether the page still shows what the
+// items of its bill element hold), and the page rows and cells of an item.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNETenderDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNSqlCondition.h"
-
+#include "billitem.h"
+#include "billitemsummary.h"
+#include "etenderpage.h"
+#include "etenderpageentifyschema.h"
 #include "kvdcommon.h"
 #include "vynmathutils.h"
 #include "vynstringutils.h"
@@ -15,32 +18,24 @@ namespace {
 
 bool isNumberKind(int kind)
 {
-    return kind == 3 || kind == 4 || kind == 5 || kind == 25;
-}
-
-bool isSummaryPageType(int pageType)
-{
-    return pageType == 2 || pageType == 7 || pageType == 8;
+    using namespace etenderpageentifyschema;
+    return kind == etQuantity || kind == etRate || kind == etAmount || kind == etSubAmount;
 }
 
 bool takesPart(int itemType)
 {
-    return itemType == 1 || itemType == 2 || itemType == 4 || itemType == 9 || itemType == 104;
+    return itemType == billitem::biBillItem || itemType == billitem::biUnitRateSubItem
+           || itemType == billitem::biBillSubItem || itemType == billitem::biSplitItem
+           || itemType == billitemsummary::bsLine;
 }
 
 } // namespace
 
-IVYNETenderDelegate *VYNBillItemDelegate::eTenders()
-{
-    IVYNProjectDelegates *registry = projectDelegatesInterface();
-    return registry ? registry->eTenderDelegate() : nullptr;
-}
-
 IVYNRecordPtr VYNBillItemDelegate::eTenderPageOf(const IVYNRecordPtr &record)
 {
-    if (!record || !eTenderPageTable)
+    if (!record || !d->eTenderPageTable)
         return IVYNRecordPtr();
-    return eTenderPageTable->findByCondition(
+    return d->eTenderPageTable->findByCondition(
         VYNSqlCondition(QStringLiteral("BillElementID"), record->asInteger(QStringLiteral("BillElementID"), true)));
 }
 
@@ -58,14 +53,14 @@ void VYNBillItemDelegate::updatePageModifyStatus(const IVYNRecordPtr &item, cons
 int VYNBillItemDelegate::modifyStatusBit(int kind)
 {
     switch (kind) {
-    case 2:
+    case etenderpageentifyschema::etUnit:
         return 1;
-    case 3:
+    case etenderpageentifyschema::etQuantity:
         return 2;
-    case 4:
+    case etenderpageentifyschema::etRate:
         return 4;
-    case 5:
-    case 25:
+    case etenderpageentifyschema::etAmount:
+    case etenderpageentifyschema::etSubAmount:
         return 8;
     default:
         return 0;
@@ -83,26 +78,26 @@ int VYNBillItemDelegate::modifyStatusBits(const QList<int> &kinds)
 void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const QList<int> &kinds)
 {
     // Most projects have no e-tender page: the question comes with every changed quantity and rate.
-    if (!eTenderPageTable || eTenderPageTable->recordsCount() == 0)
+    if (!d->eTenderPageTable || d->eTenderPageTable->recordsCount() == 0)
         return;
     const IVYNRecordPtr page =
-        eTenderPageTable->findByCondition(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId));
+        d->eTenderPageTable->findByCondition(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId));
     if (!page)
         return;
-    IVYNETenderDelegate *tenders = eTenders();
+    IVYNETenderDelegate *tenders = d->eTenders();
     const int pageType = tenders ? tenders->pageType(page) : page->asInteger(QStringLiteral("PageType"), true);
     IVYNTable *rowsTable = nullptr;
-    if (pageType == 1)
-        rowsTable = billItemTable();
-    else if (isSummaryPageType(pageType))
+    if (pageType == etenderpage::ptBill)
+        rowsTable = d->billItemTable();
+    else if (etenderpage::isSummaryPageType(etenderpage::VYNPageType(pageType)))
         rowsTable = findTable(QStringLiteral("BillItemSummary"));
     IVYNTable *pageRows = findTable(QStringLiteral("ETenderPageRow"));
     int bits = 0;
     if (rowsTable && pageRows) {
-        const QString rowKey = pageType == 1 ? QStringLiteral("BillItemID") : QStringLiteral("BillItemSummaryID");
+        const QString rowKey = pageType == etenderpage::ptBill ? QStringLiteral("BillItemID") : QStringLiteral("BillItemSummaryID");
         for (const IVYNRecordPtr &row :
              rowsTable->createRecordList(VYNSqlCondition(QStringLiteral("BillElementID"), billElementId), true)) {
-            const int type = pageType == 1 ? itemType(row, false) : row->asInteger(QStringLiteral("ItemType"), true);
+            const int type = pageType == etenderpage::ptBill ? itemType(row, false) : row->asInteger(QStringLiteral("ItemType"), true);
             if (!takesPart(type))
                 continue;
             const IVYNRecordPtr pageRow = pageRows->findByCondition(VYNSqlCondition(rowKey, row->id()));
@@ -123,11 +118,11 @@ void VYNBillItemDelegate::updateElementPageModifyStatus(int billElementId, const
 
 QMap<int, QString> VYNBillItemDelegate::pageRowTexts(const IVYNRecordPtr &row, int pageType, const QList<int> &kinds)
 {
-    if (pageType == 1)
+    if (pageType == etenderpage::ptBill)
         return billPageRowTexts(row, kinds);
     QMap<int, QString> texts;
-    if (isSummaryPageType(pageType) && row)
-        texts.insert(5, row->asString(QStringLiteral("Amount")));
+    if (etenderpage::isSummaryPageType(etenderpage::VYNPageType(pageType)) && row)
+        texts.insert(etenderpageentifyschema::etAmount, row->asString(QStringLiteral("Amount")));
     return texts;
 }
 
@@ -139,15 +134,15 @@ QMap<int, QString> VYNBillItemDelegate::billPageRowTexts(const IVYNRecordPtr &it
     const int rate = rateType(item);
     for (int kind : kinds) {
         const char *field = nullptr;
-        if (kind == 2)
+        if (kind == etenderpageentifyschema::etUnit)
             field = "Unit";
         else if (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount)
             field = nullptr;
-        else if (kind == 3 && rate != billitem::rtRateOnly && rate != billitem::rtAmountOnly)
+        else if (kind == etenderpageentifyschema::etQuantity && rate != billitem::rtRateOnly && rate != billitem::rtAmountOnly)
             field = "Qty";
-        else if (kind == 4 && rate != billitem::rtAmountOnly)
+        else if (kind == etenderpageentifyschema::etRate && rate != billitem::rtAmountOnly)
             field = "Rate";
-        else if (kind == 5 && rate != billitem::rtRateOnly)
+        else if (kind == etenderpageentifyschema::etAmount && rate != billitem::rtRateOnly)
             field = "NetAmount";
         if (field)
             texts.insert(kind, plainFieldValue(item, QLatin1String(field)).toString());
@@ -192,7 +187,7 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
 {
     if (!pageRow)
         return QVariant();
-    IVYNETenderDelegate *tenders = eTenders();
+    IVYNETenderDelegate *tenders = d->eTenders();
     IVYNRecordList cells;
     const IVYNRecordList rowCells = tenders ? tenders->rowCells(pageRow) : IVYNRecordList();
     for (const IVYNRecordPtr &cell : rowCells) {
@@ -201,7 +196,7 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
     }
     if (cells.isEmpty())
         return QVariant();
-    if (kind == 2) {
+    if (kind == etenderpageentifyschema::etUnit) {
         QStringList texts;
         for (const IVYNRecordPtr &line : tenders->cellLines(cells.first()))
             texts.append(line->asString(QStringLiteral("Value")));
@@ -222,4 +217,39 @@ QVariant VYNBillItemDelegate::pageCellValue(const IVYNRecordPtr &pageRow, int ki
             total += strToFloatDef(number, 0.0);
     }
     return total;
+}
+
+bool VYNBillItemDelegate::mergeETenderPageLines(const IVYNRecordPtr &, const IVYNRecordList &)
+{
+    d->notBuiltYet("mergeETenderPageLines");
+    return false;
+}
+
+IVYNRecordList VYNBillItemDelegate::eTenderPageRows(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("eTenderPageRows");
+    return IVYNRecordList();
+}
+
+void VYNBillItemDelegate::updateETenderPageCellBounds(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("updateETenderPageCellBounds");
+}
+
+IVYNRecordPtr VYNBillItemDelegate::eTenderPageCell(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("eTenderPageCell");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageRow(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("obtainETenderPageRow");
+    return IVYNRecordPtr();
+}
+
+IVYNRecordPtr VYNBillItemDelegate::obtainETenderPageCell(const IVYNRecordPtr &, int)
+{
+    d->notBuiltYet("obtainETenderPageCell");
+    return IVYNRecordPtr();
 }

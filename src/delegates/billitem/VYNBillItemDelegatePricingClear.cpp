@@ -1,16 +1,16 @@
 // Stripping the pricing of a project for a user who may not see amounts.
 #include "VYNBillItemDelegate.h"
 
+#include "IVYNBillElementDelegate.h"
 #include "IVYNPricingElementDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
-#include "IVYNBillElementDelegate.h"
 #include "VYNBillItemData.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNSqlCondition.h"
 #include "pricintElement.h"
-
-#include "VYNLog.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ bool VYNBillItemDelegate::clearAllPricing()
             db->rollback();
         return false;
     };
-    IVYNTable *billItems = billItemTable();
+    IVYNTable *billItems = d->billItemTable();
     if (!billItems)
         return fail(QStringLiteral("the project has no bill items table"));
 
@@ -91,8 +91,8 @@ bool VYNBillItemDelegate::clearAllPricing()
                 item->setAsDouble(QStringLiteral("Qty"), qty);
         }
     }
-    IVYNBillElementDelegate *elements = billElements();
-    const ItemCalcOff calcOff(billItemData, elementIds, elements ? elements->deletingElementIds() : nullptr);
+    IVYNBillElementDelegate *elements = d->billElements();
+    const ItemCalcOff calcOff(d->billItemData.get(), elementIds, elements ? elements->deletingElementIds() : nullptr);
     for (const IVYNRecordPtr &item : items) {
         const auto reset = [&item](const char *field, const QVariant &value) {
             const QString name = QLatin1String(field);

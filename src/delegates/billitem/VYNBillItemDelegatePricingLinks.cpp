@@ -4,9 +4,9 @@
 
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNTable.h"
-#include "VYNSqlCondition.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNSqlCondition.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool VYNBillItemDelegate::xlsCellsOfRateColumn(const IVYNRecordPtr &item, const 
     IVYNTable *pricingTable = relation ? findTable(QStringLiteral("PricingItem")) : nullptr;
     const IVYNRecordPtr pricingItem =
         pricingTable ? pricingTable->findByID(relation->asInteger(kPricingItemID, true)) : IVYNRecordPtr();
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     const int type = pricingTypeOfRateColumn(columnName);
     if (!pricingItem || !pricing || type == -1)
         return false;

@@ -3,15 +3,18 @@
 
 #include "IVYNTable.h"
 #include "VYNSqlCondition.h"
+#include "billitem.h"
+#include "itemBreakdown.h"
+#include "projectinfo.h"
 
 bool VYNBillItemDelegate::isSplitItemType(int itemType)
 {
-    return itemType == 9;
+    return itemType == billitem::biSplitItem;
 }
 
 bool VYNBillItemDelegate::isSplitItem(const IVYNRecordPtr &record)
 {
-    return record && record->asInteger(QStringLiteral("ItemType"), true) == 9;
+    return record && record->asInteger(QStringLiteral("ItemType"), true) == billitem::biSplitItem;
 }
 
 bool VYNBillItemDelegate::containsSplitItem(const IVYNRecordList &records)
@@ -50,12 +53,13 @@ IVYNRecordList VYNBillItemDelegate::splitItemsIn(const IVYNRecordList &records)
 
 bool VYNBillItemDelegate::isSplittableItemType(const int &itemType)
 {
-    return itemType == 0 || itemType == 1 || itemType == 4;
+    return itemType == billitem::biHeading || itemType == billitem::biBillItem || itemType == billitem::biBillSubItem;
 }
 
 bool VYNBillItemDelegate::isSplittableRateType(const int &rateType)
 {
-    return rateType == 0 || rateType == 1 || rateType == 3 || rateType == 4;
+    return rateType == billitem::rtNormal || rateType == billitem::rtRateOnly || rateType == billitem::rtFixedRate
+           || rateType == billitem::rtFixedAmount;
 }
 
 bool VYNBillItemDelegate::isHeadingWithSplitChild(const IVYNRecordPtr &record)
@@ -110,7 +114,7 @@ IVYNRecordPtr VYNBillItemDelegate::itemBreakdownOfType2(int billItemId)
     if (!table)
         return IVYNRecordPtr();
     return table->findByCondition(VYNSqlCondition(QStringLiteral("BillItemID"), billItemId)
-                                  & VYNSqlCondition(QStringLiteral("ItemType"), 2));
+                                  & VYNSqlCondition(QStringLiteral("ItemType"), itemBreakdown::ibType2));
 }
 
 bool VYNBillItemDelegate::isSplitGroupCandidate(const IVYNRecordPtr &record)
@@ -123,7 +127,7 @@ bool VYNBillItemDelegate::isSplitGroupCandidate(const IVYNRecordPtr &record)
     if (childItemKind(record) != 0 || itemType(record, false) != billitem::biBillItem)
         return false;
     const int rate = rateType(record);
-    if (projectState() == 1 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+    if (projectState() == projectinfo::psPublished && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
         return false;
     return !containsSplitItem(childItems(record));
 }
@@ -151,7 +155,7 @@ void VYNBillItemDelegate::applyBreakdownUnit(const IVYNRecordPtr &splitItem, con
     if (!total)
         return;
     const int rate = rateType(item);
-    if (projectType() == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
+    if (projectType() == projectinfo::ptTenderSubmission && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
         return;
     if (total->asString(QStringLiteral("ApplyUnit")).compare(item->asString(QStringLiteral("Unit")), Qt::CaseInsensitive) == 0) {
         clearRate(item, -1);

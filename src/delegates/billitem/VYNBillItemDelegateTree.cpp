@@ -1,19 +1,24 @@
-// Creating, finding and removing bill items, item types and the walks over the item tree.
+// Creating, finding and removing bill items, item and rate types, their report flags and the walks over
+// the item tree.
 #include "VYNBillItemDelegate.h"
 
 #include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNRefBillItemDelegate.h"
-#include "IVYNSQLiteModel.h"
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
-#include "IVYNTableView.h"
+#include "VYNBillItemDelegatePrivate.h"
+#include "VYNLog.h"
 #include "VYNRecordListItem.h"
 #include "VYNSqlCondition.h"
-
-#include "VYNLog.h"
+#include "beexpandcolumn.h"
+#include "billelement.h"
+#include "billitem.h"
+#include "billitemsummary.h"
+#include "projectinfo.h"
 #include "vynappswitch.h"
+#include "vynbillitemfields.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
 
@@ -34,11 +39,7 @@ int storedTypeOf(const IVYNRecordPtr &record)
     return record ? record->asInteger(kItemType, true) : -1;
 }
 
-} // namespace
-
-// Creation ------------------------------------------------------------------------------------
-
-VYNRecordListItem VYNBillItemDelegate::newBillItemValues(int itemType)
+VYNRecordListItem newBillItemValues(int itemType)
 {
     VYNRecordListItem values(QStringLiteral("BillItem"));
     const bool billItem = itemType == billitem::biBillItem || itemType == billitem::biBillSubItem;
@@ -54,11 +55,11 @@ VYNRecordListItem VYNBillItemDelegate::newBillItemValues(int itemType)
     return values;
 }
 
-int VYNBillItemDelegate::defaultParentId(int billElementId, int itemType)
+int defaultParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemType)
 {
     if (itemType == billitem::biBillHead)
         return -1;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d.billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
@@ -71,15 +72,15 @@ int VYNBillItemDelegate::defaultParentId(int billElementId, int itemType)
     return row ? row->id() : -1;
 }
 
-int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
+int defaultSummaryParentId(VYNBillItemDelegatePrivate &d, int billElementId, int itemType)
 {
-    if (itemType == 105)
+    if (itemType == billitemsummary::bsBillHead)
         return -1;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d.billElements();
     if (!elements)
         return -1;
     int elementId = billElementId;
-    if (itemType == 106 || itemType == 107) {
+    if (itemType == billitemsummary::bsElementHead || itemType == billitemsummary::bsPageHead) {
         elementId = elements->getParentElementId(billElementId);
         if (elementId < 0)
             return -1;
@@ -89,17 +90,63 @@ int VYNBillItemDelegate::defaultSummaryParentId(int billElementId, int itemType)
     return summary ? summary->id() : -1;
 }
 
+// The pricing of the nearest bill item above a new sub-item goes: the item is priced by its children now.
+void detachPricingFromParentBillItem(VYNBillItemDelegatePrivate &d, const IVYNRecordPtr &item)
+{
+    IVYNRecordPtr row = item ? item->masterRecord(kItemPID) : IVYNRecordPtr();
+    QSet<int> visited;
+    while (row && !visited.contains(row->id())) {
+        visited.insert(row->id());
+        const int type = d.q.itemType(row, false);
+        if (type == billitem::biBillItem) {
+            if (IVYNPricingItemDelegate *pricing = d.pricingItems()) {
+                if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(row))
+                    pricing->removeAllResourceItems(pricingItem);
+            }
+            d.q.adjustFieldsToItemType(row);
+            return;
+        }
+        if (type == billitem::biBillSubItem || d.q.isElementItemType(type))
+            return;
+        if (row->asInteger(kItemPID, true) == row->id())
+            return;
+        row = row->masterRecord(kItemPID);
+    }
+}
+
+bool hasBillItemInSubtree(VYNBillItemDelegate &items, const IVYNRecordPtr &record, bool skipNoteItems,
+                          QSet<int> &visited)
+{
+    if (!record || visited.contains(record->id()))
+        return false;
+    visited.insert(record->id());
+    for (const IVYNRecordPtr &child : items.childItems(record)) {
+        if (!child)
+            continue;
+        const int type = storedTypeOf(child);
+        if (type == billitem::biBillItem)
+            return true;
+        if (skipNoteItems && type == billitem::biNote)
+            continue;
+        if (hasBillItemInSubtree(items, child, skipNoteItems, visited))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentId, int itemType, int position)
 {
     VYNRecordListItem values = newBillItemValues(itemType);
     values.setAsInteger(QStringLiteral("BillElementID"), billElementId);
-    const int parent = parentId >= 0 ? parentId : defaultParentId(billElementId, itemType);
+    const int parent = parentId >= 0 ? parentId : defaultParentId(*d, billElementId, itemType);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const IVYNRecordPtr row = insertRecordItem(position, values);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (m_projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -109,7 +156,7 @@ IVYNRecordPtr VYNBillItemDelegate::createBillItem(int billElementId, int parentI
             row->setAsBool(QStringLiteral("PrintToReport"), false);
     }
     if (itemType == billitem::biBillItem)
-        detachPricingFromParentBillItem(row);
+        detachPricingFromParentBillItem(*d, row);
     return row;
 }
 
@@ -117,7 +164,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
 {
     const int type = values.contains(kItemType) ? values.asInterger(kItemType) : -1;
     const int elementId = values.asInterger(QStringLiteral("BillElementID"));
-    const int parent = parentId >= 0 ? parentId : defaultParentId(elementId, type);
+    const int parent = parentId >= 0 ? parentId : defaultParentId(*d, elementId, type);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const QString allInRate = QStringLiteral("VirtualColumnAllInRate");
@@ -135,7 +182,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     const IVYNRecordPtr row = insertRecordItem(position, item);
     if (!row || row->isAlone())
         return IVYNRecordPtr();
-    if (m_projectKind == 5)
+    if (d->projectKind == projectinfo::pkBQLibrary)
         row->setAsString(QStringLiteral("Code"), itemCodeText(row));
     ensureItemSpecialDetails(row);
     if (const IVYNRecordPtr parentRow = row->masterRecord(kItemPID)) {
@@ -145,12 +192,12 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
     if (values.contains(allInRate)) {
         const QString rate = values.asString(allInRate);
         double number = 0;
-        if (!evaluate(rate, number)) {
+        if (!vynbillitemfields::evaluate(rate, number)) {
             // Imported texts that are no rate leave the new item unpriced, as they always did.
             VYN_LOG_WARN(QStringLiteral("The rate text %1 of bill item %2 is no number; it is left out")
                              .arg(rate)
                              .arg(row->id()));
-        } else if (!setAllInRateText(row, rate)) {
+        } else if (!d->textEntry.setAllInRateText(row, rate)) {
             // A rate the pricing refuses to store does not leave the item behind without it.
             VYN_LOG_ERROR(QStringLiteral("The rate %1 of a new bill item could not be stored; the item is not added")
                               .arg(rate));
@@ -160,7 +207,7 @@ IVYNRecordPtr VYNBillItemDelegate::insertBillItem(VYNListCustomItem &values, int
         }
     }
     if (type == billitem::biBillItem)
-        detachPricingFromParentBillItem(row);
+        detachPricingFromParentBillItem(*d, row);
     return row;
 }
 
@@ -169,56 +216,12 @@ IVYNRecordPtr VYNBillItemDelegate::createSummaryItem(int billElementId, int pare
     VYNRecordListItem values(QStringLiteral("BillItemSummary"));
     values.setAsInteger(kItemType, itemType);
     values.setAsInteger(QStringLiteral("BillElementID"), billElementId);
-    const int parent = parentId >= 0 ? parentId : defaultSummaryParentId(billElementId, itemType);
+    const int parent = parentId >= 0 ? parentId : defaultSummaryParentId(*d, billElementId, itemType);
     if (parent >= 0)
         values.setAsInteger(kItemPID, parent);
     const IVYNRecordPtr row = insertRecordItem(position, values);
     return row && !row->isAlone() ? row : IVYNRecordPtr();
 }
-
-void VYNBillItemDelegate::detachPricingFromParentBillItem(const IVYNRecordPtr &item)
-{
-    IVYNRecordPtr row = item ? item->masterRecord(kItemPID) : IVYNRecordPtr();
-    QSet<int> visited;
-    while (row && !visited.contains(row->id())) {
-        visited.insert(row->id());
-        const int type = itemType(row, false);
-        if (type == billitem::biBillItem) {
-            if (IVYNPricingItemDelegate *pricing = pricingItems()) {
-                if (const IVYNRecordPtr pricingItem = pricing->pricingItemOfBillItem(row))
-                    pricing->removeAllResourceItems(pricingItem);
-            }
-            adjustFieldsToItemType(row);
-            return;
-        }
-        if (type == 4 || isElementItemType(type))
-            return;
-        if (row->asInteger(kItemPID, true) == row->id())
-            return;
-        row = row->masterRecord(kItemPID);
-    }
-}
-
-bool VYNBillItemDelegate::setAllInRateText(const IVYNRecordPtr &item, const QString &text)
-{
-    IVYNPricingItemDelegate *pricing = pricingItems();
-    if (!item || !pricing) {
-        VYN_LOG_ERROR(QStringLiteral("No pricing item delegate: the all-in rate %1 of bill item %2 was not written")
-                          .arg(text)
-                          .arg(item ? item->id() : -1));
-        return false;
-    }
-    const int allIn = 4;
-    IVYNPricingItemDelegate::VYNResourceRateRequest request;
-    request.billItem = item;
-    request.resourceType = allIn;
-    request.input.columnName = QStringLiteral("VirtualColumnAllInRate");
-    request.input.text = text;
-    request.editMode = pricing->resourceRateEditMode(item, allIn, request.targetItem);
-    return pricing->setBillItemResourceRate(request);
-}
-
-// Finding, grouping and removing ------------------------------------------------------------------
 
 IVYNRecordPtr VYNBillItemDelegate::findBillItemById(int id)
 {
@@ -248,13 +251,13 @@ bool VYNBillItemDelegate::removeRecord(const IVYNRecordPtr &record)
 
 bool VYNBillItemDelegate::deleteBillItemById(int id)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     return table && table->deleteRecord(id);
 }
 
 void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (!table || records.isEmpty())
         return;
     // The caller's own bypass and property come back whatever happens on the way.
@@ -276,11 +279,11 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
             else
                 self->endIgnoreNotUsed();
         }
-    } guard{this, ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
+    } guard{this, d->ignoreNotUsed, applicationFlag(vynappswitch::DeleteBillItemRecord)};
     beginIgnoreNotUsed();
     setApplicationFlag(vynappswitch::DeleteBillItemRecord, true);
     IVYNProjectDelegates *registry = projectDelegatesInterface();
-    if ((guard.pricing = pricingItems()))
+    if ((guard.pricing = d->pricingItems()))
         guard.pricing->beginBatchDelete();
     if (registry && (guard.references = registry->refBillItemDelegate()))
         guard.references->beginIntercept();
@@ -289,7 +292,7 @@ void VYNBillItemDelegate::deleteBillItems(const IVYNRecordList &records)
 
 void VYNBillItemDelegate::clearElementItems(int billElementId)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (!table)
         return;
     const VYNSqlCondition condition = VYNSqlCondition(QStringLiteral("BillElementID"), billElementId)
@@ -330,7 +333,7 @@ bool VYNBillItemDelegate::dissolveMasterGroup(const IVYNRecordPtr &record)
     for (const IVYNRecordPtr &member : members) {
         if (!member || member->id() == master->id())
             continue;
-        for (const IVYNRecordPtr &detail : billExpandColumnDetails(member, 1, false)) {
+        for (const IVYNRecordPtr &detail : billExpandColumnDetails(member, beexpandcolumn::ecTotal, false)) {
             if (!detail)
                 continue;
             detail->setIsNull(QStringLiteral("Value"));
@@ -340,8 +343,6 @@ bool VYNBillItemDelegate::dissolveMasterGroup(const IVYNRecordPtr &record)
     }
     return false;
 }
-
-// Item type queries --------------------------------------------------------------------------
 
 int VYNBillItemDelegate::itemType(const IVYNRecordPtr &record, bool storedOnly)
 {
@@ -426,8 +427,6 @@ IVYNRecordList VYNBillItemDelegate::sortInTreeOrder(const IVYNRecordList &record
     return sorted;
 }
 
-// Predicates ---------------------------------------------------------------------------------
-
 bool VYNBillItemDelegate::isBillItemRecord(const IVYNRecordPtr &record)
 {
     return record && isSameName(tableNameOf(record), QStringLiteral("BillItem"));
@@ -457,7 +456,7 @@ bool VYNBillItemDelegate::hasElementRowChild(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::isItemType105To107(const IVYNRecordPtr &record)
 {
     const int type = storedItemType(record);
-    return type >= 105 && type <= 107;
+    return type >= billitemsummary::bsBillHead && type <= billitemsummary::bsPageHead;
 }
 
 bool VYNBillItemDelegate::isFlagged(const IVYNRecordPtr &record)
@@ -499,26 +498,7 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems)
 {
     QSet<int> visited;
-    return hasBillItemInSubtree(record, skipNoteItems, visited);
-}
-
-bool VYNBillItemDelegate::hasBillItemInSubtree(const IVYNRecordPtr &record, bool skipNoteItems, QSet<int> &visited)
-{
-    if (!record || visited.contains(record->id()))
-        return false;
-    visited.insert(record->id());
-    for (const IVYNRecordPtr &child : childItems(record)) {
-        if (!child)
-            continue;
-        const int type = storedTypeOf(child);
-        if (type == billitem::biBillItem)
-            return true;
-        if (skipNoteItems && type == billitem::biNote)
-            continue;
-        if (hasBillItemInSubtree(child, skipNoteItems, visited))
-            return true;
-    }
-    return false;
+    return hasBillItemInSubtree(*this, record, skipNoteItems, visited);
 }
 
 bool VYNBillItemDelegate::isUnderBillItem(const IVYNRecordPtr &record, bool recursive)
@@ -544,11 +524,11 @@ bool VYNBillItemDelegate::isChapterNoteWithSections(const IVYNRecordPtr &record)
     if (!record || itemType(record, false) != billitem::biNote)
         return false;
     const IVYNRecordPtr element = record->masterRecord(QStringLiteral("BillElementID"));
-    IVYNBillElementDelegate *elements = billElements();
-    if (!element || !elements || elements->getItemType(element) != 1)
+    IVYNBillElementDelegate *elements = d->billElements();
+    if (!element || !elements || elements->getItemType(element) != billelement::beBill)
         return false;
     for (const IVYNRecordPtr &child : elements->getChildElements(element)) {
-        if (elements->getItemType(child) == 2)
+        if (elements->getItemType(child) == billelement::beElement)
             return true;
     }
     return false;
@@ -564,7 +544,7 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
     if (!record || !target)
         return false;
     if (!isElementRow(record)) {
-        IVYNTable *table = billItemTable();
+        IVYNTable *table = d->billItemTable();
         if (!table)
             return false;
         const int from = record->recno();
@@ -576,7 +556,7 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
             destination = to - 1;
         return table->move(from, destination);
     }
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     if (!elements)
         return false;
     const IVYNRecordPtr moved = record->masterRecord(QStringLiteral("BillElementID"));
@@ -585,8 +565,6 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
         return false;
     return elements->moveBillElement(moved, anchor, after);
 }
-
-// Not-used items -------------------------------------------------------------------------------
 
 bool VYNBillItemDelegate::isNotUsed(const IVYNRecordPtr &record)
 {
@@ -606,15 +584,13 @@ void VYNBillItemDelegate::setNotUsed(const IVYNRecordPtr &record, bool notUsed)
 
 void VYNBillItemDelegate::beginIgnoreNotUsed()
 {
-    ignoreNotUsed = true;
+    d->ignoreNotUsed = true;
 }
 
 void VYNBillItemDelegate::endIgnoreNotUsed()
 {
-    ignoreNotUsed = false;
+    d->ignoreNotUsed = false;
 }
-
-// Child kinds, element moves, ratios ---------------------------------------------------------
 
 int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
 {
@@ -628,7 +604,7 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
         if (own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
             && hasBillItemBelow(child, false))
             return 1;
-        if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8)
+        if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
             return 1;
         if (type == billitem::biUnitRateSubItem)
             result = 2;
@@ -647,8 +623,8 @@ bool VYNBillItemDelegate::hasPrintedBillItemBelow(const IVYNRecordPtr &record)
 
 void VYNBillItemDelegate::moveBillItemsToElement(int fromBillElementId, int toBillElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    IVYNTable *table = billItemTable();
+    IVYNBillElementDelegate *elements = d->billElements();
+    IVYNTable *table = d->billItemTable();
     if (!elements || !table)
         return;
     const IVYNRecordPtr sourceRoot = elements->getHeadBillItemById(fromBillElementId);
@@ -674,7 +650,7 @@ void VYNBillItemDelegate::moveBillItemsToElement(int fromBillElementId, int toBi
 
 void VYNBillItemDelegate::moveBillItemSummariesToElement(int fromBillElementId, int toBillElementId)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     IVYNTable *table = findTable(QStringLiteral("BillItemSummary"));
     if (!elements || !table)
         return;
@@ -688,7 +664,7 @@ void VYNBillItemDelegate::moveBillItemSummariesToElement(int fromBillElementId, 
     }
     const IVYNRecordList rows = table->createRecordList(QStringLiteral("BillElementID"), fromBillElementId, true);
     for (const IVYNRecordPtr &row : rows) {
-        if (!row || storedTypeOf(row) == 105)
+        if (!row || storedTypeOf(row) == billitemsummary::bsBillHead)
             continue;
         row->setAsInteger(QStringLiteral("BillElementID"), toBillElementId);
         if (row->asInteger(kItemPID, true) == sourceRoot->id())
@@ -707,27 +683,25 @@ void VYNBillItemDelegate::resetRatios(IVYNRecordPtr record)
     record->setAsDouble(QStringLiteral("NetAmount"), 0.0);
 }
 
-// Element levels and ancestry ------------------------------------------------------------------
-
 IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 1) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::beBill) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelTwoElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 2) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::beElement) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelThreeElementOfItem(const IVYNRecordPtr &item)
 {
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item ? item->masterRecord(QStringLiteral("BillElementID")) : IVYNRecordPtr();
-    return element && elements ? elements->getAncestorOfType(element, 3) : IVYNRecordPtr();
+    return element && elements ? elements->getAncestorOfType(element, billelement::bePage) : IVYNRecordPtr();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::levelOneElementOfItemId(int itemId)
@@ -776,11 +750,9 @@ IVYNRecordPtr VYNBillItemDelegate::outermostBillItem(const IVYNRecordPtr &record
 
 bool VYNBillItemDelegate::hasChildItems(int itemId)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     return table && table->findByCondition(VYNSqlCondition(kItemPID, itemId));
 }
-
-// Tree walks, codes ---------------------------------------------------------------------------
 
 IVYNRecordPtr VYNBillItemDelegate::parentItem(const IVYNRecordPtr &record)
 {
@@ -870,9 +842,9 @@ void VYNBillItemDelegate::collectItemsUnder(const IVYNRecordPtr &record, IVYNRec
             return;
         visited.insert(row->id());
         if (itemType(row, false) == billitem::biPageHead) {
-            IVYNBillElementDelegate *elements = billElements();
+            IVYNBillElementDelegate *elements = d->billElements();
             const IVYNRecordPtr element = row->masterRecord(QStringLiteral("BillElementID"));
-            if (elements && element && elements->getItemType(element) == 4)
+            if (elements && element && elements->getItemType(element) == billelement::beSubPage)
                 return;
         }
         for (const IVYNRecordPtr &child : childItems(row)) {
@@ -889,14 +861,14 @@ QString VYNBillItemDelegate::itemCodeText(const IVYNRecordPtr &record)
     const int type = itemType(record, false);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem)
         return QStringLiteral("BQ%1").arg(record->id());
-    if (type == 8)
+    if (type == billitem::biCompositeItem)
         return QStringLiteral("UR%1").arg(record->id());
     return QString();
 }
 
 IVYNRecordPtr VYNBillItemDelegate::findBillItemByCode(const QString &code)
 {
-    IVYNTable *table = billItemTable();
+    IVYNTable *table = d->billItemTable();
     if (code.isEmpty() || !table)
         return IVYNRecordPtr();
     return table->findByCondition(VYNSqlCondition(QStringLiteral("Code"), code));
@@ -919,16 +891,14 @@ void VYNBillItemDelegate::copyFieldValue(IVYNFieldPtr field, const IVYNRecordPtr
 
 IVYNRecordList VYNBillItemDelegate::summaryChildrenOfElement(const IVYNRecordPtr &element)
 {
-    IVYNBillElementDelegate *elements = billElements();
-    if (!element || !elements || elements->getItemType(element) != 3)
+    IVYNBillElementDelegate *elements = d->billElements();
+    if (!element || !elements || elements->getItemType(element) != billelement::bePage)
         return IVYNRecordList();
     const IVYNRecordPtr summary = elements->summaryItemOf(element);
     if (!summary)
         return IVYNRecordList();
     return summary->getDetailRecords(kItemPID, QStringLiteral("BillItemSummary"), true, true);
 }
-
-// Items priced from a preceding fixed-amount item -----------------------------------------------
 
 IVYNRecordPtr VYNBillItemDelegate::precedingFixedAmountItem(const IVYNRecordPtr &item)
 {
@@ -957,7 +927,7 @@ void VYNBillItemDelegate::clearDependentNetAmounts(const IVYNRecordPtr &item, bo
 {
     if (!item || !item->table())
         return;
-    IVYNBillElementDelegate *elements = billElements();
+    IVYNBillElementDelegate *elements = d->billElements();
     const IVYNRecordPtr element = item->masterRecord(QStringLiteral("BillElementID"));
     if (!elements || !element || !elements->isProvisionalSums(element))
         return;
@@ -972,4 +942,36 @@ void VYNBillItemDelegate::clearDependentNetAmounts(const IVYNRecordPtr &item, bo
             continue;
         clearNetAmount(row);
     }
+}
+
+bool VYNBillItemDelegate::setItemType(IVYNRecordPtr, int)
+{
+    d->notBuiltYet("setItemType");
+    return false;
+}
+
+bool VYNBillItemDelegate::canSetItemType(IVYNRecordPtr, int, QString &)
+{
+    d->notBuiltYet("canSetItemType");
+    return false;
+}
+
+void VYNBillItemDelegate::setRateType(IVYNRecordPtr, const int &, const QString &)
+{
+    d->notBuiltYet("setRateType");
+}
+
+void VYNBillItemDelegate::ensureDescriptionLine(const IVYNRecordPtr &, const IVYNRecordPtr &, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("ensureDescriptionLine");
+}
+
+void VYNBillItemDelegate::setPrintToReport(const IVYNRecordList &, bool, bool)
+{
+    d->notBuiltYet("setPrintToReport");
+}
+
+void VYNBillItemDelegate::resetPrintToReport(const IVYNRecordPtr &)
+{
+    d->notBuiltYet("resetPrintToReport");
 }

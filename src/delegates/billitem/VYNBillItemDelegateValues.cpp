@@ -1,17 +1,16 @@
-// Decimals, calculated fields and the values that cells show.
+// Decimals, calculated fields and the values that cells show and copy.
 #include "VYNBillItemDelegate.h"
 
-#include "IVYNBillElementDelegate.h"
 #include "IVYNPricingItemDelegate.h"
-#include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
 #include "VYNBillItemAmountCalculator.h"
-#include "VYNParseArithmetic.h"
-#include "VYNSqlCondition.h"
-#include "VYNValueOption.h"
-
+#include "VYNBillItemDelegatePrivate.h"
 #include "VYNLog.h"
+#include "VYNValueOption.h"
+#include "beexpandcolumn.h"
+#include "billitem.h"
 #include "kvdcommon.h"
+#include "vynbillitemfields.h"
 #include "vynmathutils.h"
 #include "vynnames.h"
 #include "vynrecordtable.h"
@@ -45,18 +44,34 @@ const CostSplitColumn kCostSplit[] = {
     {"VirtualColumnAllInRate", "VirtualColumnAllInRateAmount", "AllInRate", 1},
 };
 
+// Whether values of the float formatting type are calculated unrounded.
+bool isUnroundedCalcMode(VYNBillItemDelegate &items, int type)
+{
+    IVYNTable *table = items.findTable(QStringLiteral("FloatFormating"));
+    const IVYNRecordPtr row = table ? table->findByID(type + 1) : IVYNRecordPtr();
+    return row && row->asInteger(QStringLiteral("CalcMode"), true) != 0;
+}
+
+QString virtualRateColumnName(int resourceType)
+{
+    if (resourceType < 0 || resourceType > 4)
+        return QString();
+    return QLatin1String(kCostSplit[resourceType].rate);
+}
+
+int pricingItemTypeOfCostKind(int resourceType)
+{
+    if (resourceType < 0 || resourceType > 4)
+        return -1;
+    return kCostSplit[resourceType].pricingItemType;
+}
+
 } // namespace
 
 bool VYNBillItemDelegate::numberOf(const QVariant &value, double &number)
 {
-    if (!value.isValid() || value.isNull())
-        return false;
-    bool ok = false;
-    number = value.toDouble(&ok);
-    return ok;
+    return vynbillitemfields::numberOf(value, number);
 }
-
-// Decimals and formula modes ---------------------------------------------------------------------
 
 VYNFloatFormating VYNBillItemDelegate::floatFormatingOf(floatformating::VYNItemType type, const IVYNRecordPtr &record)
 {
@@ -105,15 +120,15 @@ int VYNBillItemDelegate::floatTypeOfField(const VYNBillItemFieldData &data)
         if (!isSameName(name, "Value") || !data.expandColumn)
             return -1;
         switch (expandColumnKindById(data.expandColumn->id())) {
-        case 0:
+        case beexpandcolumn::ecQuantity:
             return 6;
-        case 1:
+        case beexpandcolumn::ecTotal:
             return 4;
-        case 4:
-        case 6:
+        case beexpandcolumn::ecSubConRate:
+        case beexpandcolumn::ecNetRate:
             return 1;
-        case 5:
-        case 7:
+        case beexpandcolumn::ecSubConTotal:
+        case beexpandcolumn::ecNetAmount:
             return 3;
         default:
             return -1;
@@ -132,13 +147,6 @@ int VYNBillItemDelegate::floatTypeOfField(const VYNBillItemFieldData &data)
     if (isSameName(name, "AdjRatio") || isSameName(name, "MarkupRatio"))
         return 5;
     return -1;
-}
-
-bool VYNBillItemDelegate::isUnroundedCalcMode(int type)
-{
-    IVYNTable *table = findTable(QStringLiteral("FloatFormating"));
-    const IVYNRecordPtr row = table ? table->findByID(type + 1) : IVYNRecordPtr();
-    return row && row->asInteger(QStringLiteral("CalcMode"), true) != 0;
 }
 
 VYNFloatFormating VYNBillItemDelegate::floatFormatingOfField(const VYNBillItemFieldData &data)
@@ -223,32 +231,6 @@ double VYNBillItemDelegate::roundedAdjAmount(IVYNFieldPtr field)
     return roundFieldValue(floatformating::ffNetAmount, field);
 }
 
-double VYNBillItemDelegate::rounded(const IVYNRecordPtr &record, const QString &fieldName, int type)
-{
-    if (!record)
-        return 0;
-    const auto floatType = static_cast<floatformating::VYNItemType>(type);
-    const VYNFloatFormating formating = floatFormatingOf(floatType, formatingRecordOf(record));
-    // Free decimals take the value from its expression, which needs the field itself.
-    if (formating.isValid() && formating.getDecimal() == VYNFloatFormating::FreeDecimals)
-        return roundFieldValue(floatType, record->findField(fieldName));
-    const double value = record->asDouble(fieldName);
-    if (!formating.isValid() || calcMode(floatType) == 1)
-        return value;
-    return vynmathutils::calcFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
-                                   formating.getDecimal());
-}
-
-// Calculated fields ----------------------------------------------------------------------------
-
-IVYNRecordPtr VYNBillItemDelegate::billItemRecordOfField(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr record = field ? field->record() : IVYNRecordPtr();
-    if (!record || isBillItemRecord(record))
-        return record;
-    return record->masterRecord(QStringLiteral("BillItemID"));
-}
-
 QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
 {
     if (!field)
@@ -256,7 +238,7 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
     const QString name = field->getFieldName();
     const IVYNRecordPtr record = field->record();
     VYNBillItemFieldData data;
-    data.record = billItemRecordOfField(field);
+    data.record = d->calculated.billItemRecordOfField(field);
     data.field = field;
     data.fieldName = name;
     const QString table = tableNameOf(record);
@@ -273,23 +255,23 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
     if (isSameName(name, "ItemID"))
         return field->asString();
     if (isSameName(name, "Rate"))
-        return valueRow ? rateColumnFormulaValue(field) : calcRate(field);
+        return valueRow ? rateColumnFormulaValue(field) : d->calculated.calcRate(field);
     if (isSameName(name, "Qty"))
-        return calcQty(field);
+        return d->calculated.calcQty(field);
     if (isSameName(name, "NetAmount"))
-        return calcNetAmount(field);
+        return d->calculated.calcNetAmount(field);
     if (isSameName(name, "AdjRatio"))
-        return calcAdjRatio(field);
+        return d->calculated.calcAdjRatio(field);
     if (isSameName(name, "AdjRate"))
-        return calcAdjRate(field);
+        return d->calculated.calcAdjRate(field);
     if (isSameName(name, "AdjAmount"))
-        return calcAdjAmount(field);
+        return d->calculated.calcAdjAmount(field);
     if (isSameName(name, "MarkupRatio"))
-        return calcMarkupRatio(field);
+        return d->calculated.calcMarkupRatio(field);
     if (isSameName(name, "MarkupRate"))
-        return calcMarkupRate(field);
+        return d->calculated.calcMarkupRate(field);
     if (isSameName(name, "Amount"))
-        return calcAmount(field);
+        return d->calculated.calcAmount(field);
     static const int rateKinds[] = {1, 2, 0, 3, 4};
     static const char *const rateNames[] = {"VirtualColumnLaborRate", "VirtualColumnEquipRate",
                                             "VirtualColumnMaterialRate", "VirtualColumnOtherRate",
@@ -305,292 +287,32 @@ QVariant VYNBillItemDelegate::calculateFieldValue(IVYNFieldPtr field)
             return virtualAmountValue(data.record, rateKinds[i]);
     }
     if (isSameName(name, "Value"))
-        return calcExpandValue(field);
+        return d->calculated.calcExpandValue(field);
     if (isSameName(name, "SORCode"))
-        return sorCodeText(data);
+        return d->calculated.sorCodeText(data);
     if (isSameName(name, "TradeQty"))
-        return calcTradeQty(data);
+        return d->calculated.calcTradeQty(data);
     return QVariant();
-}
-
-bool VYNBillItemDelegate::elementHasExpandColumns(const IVYNRecordPtr &item, int kind)
-{
-    return hasExpandColumns(item, kind);
-}
-
-double VYNBillItemDelegate::rateSubItemsTotal(const IVYNRecordPtr &item)
-{
-    double total = 0;
-    for (const IVYNRecordPtr &child : childItems(item)) {
-        if (!child || child->asInteger(QStringLiteral("ItemType"), true) != billitem::biUnitRateSubItem || isNotUsed(child))
-            continue;
-        total += rounded(child, QStringLiteral("Rate"), 1);
-    }
-    return total;
-}
-
-QVariant VYNBillItemDelegate::costSplitRateTotal(const IVYNRecordPtr &item)
-{
-    IVYNPricingItemDelegate *pricing = pricingItems();
-    if (!item || !pricing)
-        return QVariant();
-    bool any = false;
-    QList<double> parts;
-    for (const CostSplitColumn &column : kCostSplit) {
-        const QVariant value = resourceRateDisplayValue(item, int(&column - kCostSplit));
-        any = any || !value.toString().isEmpty();
-        double number = 0;
-        numberOf(value, number);
-        parts.append(number);
-    }
-    if (!any)
-        return QVariant();
-    parts.append(pricing->compositeMarkupOfBillItem(item));
-    const IVYNRecordPtr rateRow = floatFormatingRecord(floatformating::ffRate);
-    const bool rounds = rateRow && rateRow->asInteger(QStringLiteral("CalcMode"), true) == 0;
-    // A single hand-entered line keeps its all-in rate as typed.
-    const bool keepAllIn = hasSinglePlainPricingLine(item);
-    double total = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        double number = parts.at(i);
-        if (rounds && !(i == 4 && keepAllIn))
-            number = strToFloat(vynmathutils::formatPriceSimple(
-                formatFloatValue(floatformating::ffRate, number, item, false, false)));
-        total += number;
-    }
-    return total;
-}
-
-QVariant VYNBillItemDelegate::calcRate(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    const int type = itemType(item, false);
-    if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == 8) {
-        const int childKind = childItemKind(item);
-        if (childKind == 2)
-            return rateSubItemsTotal(item);
-        if (isSubconReferenced(item))
-            return subcontractRate(item);
-        if (childKind == 0 && hasOnlySplitChild(item)) {
-            const IVYNRecordList children = childItems(item);
-            if (!children.isEmpty()) {
-                const IVYNRecordPtr total = itemBreakdownOfType2(children.first()->id());
-                return total ? total->asString(QStringLiteral("Rate")) : QString();
-            }
-        }
-        if (childKind == 0 && sharesSplitApplyUnit(item)) {
-            const int rate = rateType(item);
-            // A fixed price keeps its stored rate; the rate has none while it is being worked out here.
-            if (projectType() == 3 && (rate == billitem::rtFixedRate || rate == billitem::rtFixedAmount))
-                return QVariant();
-            const IVYNRecordList splits = splitItemsIn(childItems(parentItem(item)));
-            if (!splits.isEmpty()) {
-                const IVYNRecordPtr total = itemBreakdownOfType2(splits.first()->id());
-                return total ? total->asString(QStringLiteral("Rate")) : QString();
-            }
-        }
-        const QVariant base = costSplitRateTotal(item);
-        const QVariant extra = hasExpandColumns(item, 2) ? rateFromExpandDetails(item) : QVariant();
-        if (hasRateBuildUp(item) || (extra.isValid() && !extra.isNull()))
-            return base.toDouble() + extra.toDouble();
-        return QVariant();
-    }
-    if (type == billitem::biUnitRateSubItem)
-        return isSubconReferenced(item) ? QVariant(subcontractRate(item)) : costSplitRateTotal(item);
-    return QVariant();
-}
-
-QVariant VYNBillItemDelegate::calcQty(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    if (qtyFromExpandColumns(item))
-        return qtyExpandTotal(item, false);
-    return referenceQtyValue(field);
 }
 
 bool VYNBillItemDelegate::qtyFromExpandColumns(const IVYNRecordPtr &item)
 {
-    return isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, 0);
-}
-
-QVariant VYNBillItemDelegate::calcNetAmount(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    if (!item)
-        return QVariant();
-    const int type = itemType(item, false);
-    const int rate = rateType(item);
-    if (isElementItemType(type))
-        return childTotal(item, QStringLiteral("NetAmount"));
-    if (rate == billitem::rtAmountOnly) {
-        if (isSubconReferenced(item))
-            return subcontractAmount(item);
-        if (hasExpandColumns(item, 1))
-            return amountExpandTotalBeforeAdjustment(item);
-    } else if (rate == billitem::rtProvisionalPrice) {
-        const IVYNRecordPtr base = precedingFixedAmountItem(item);
-        // Without a base item a provisional item is priced like any other: quantity times rate.
-        if (!base)
-            return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("Rate"), 1);
-        double value = rounded(base, QStringLiteral("Amount"), 3) * rounded(item, QStringLiteral("Rate"), 1);
-        if (item->asString(QStringLiteral("Unit")).trimmed().compare(QLatin1String("%"), Qt::CaseInsensitive) == 0)
-            value /= 100.0;
-        return value;
-    }
-    if (type == billitem::biHeading || type == billitem::biNote || isParentBillItem(item, childItemKind(item)))
-        return childTotal(item, QStringLiteral("NetAmount"));
-    return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("Rate"), 1);
-}
-
-QVariant VYNBillItemDelegate::calcAdjRatio(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    if (item->isNull(QStringLiteral("AdjRate")))
-        return QVariant();
-    const double adjusted = rounded(item, QStringLiteral("AdjRate"), 1);
-    const double rate = rounded(item, QStringLiteral("Rate"), 1);
-    if (isZero(rate, 0.0))
-        return 1;
-    return adjusted / rate;
-}
-
-QVariant VYNBillItemDelegate::calcAdjRate(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    return rounded(item, QStringLiteral("Rate"), 1) * rounded(item, QStringLiteral("AdjRatio"), 5);
-}
-
-QVariant VYNBillItemDelegate::calcAdjAmount(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    if (!item)
-        return QVariant();
-    const int type = itemType(item, false);
-    const int rate = rateType(item);
-    if (isElementItemType(type))
-        return childTotal(item, QStringLiteral("AdjAmount"));
-    if (rate == billitem::rtAmountOnly) {
-        if (hasExpandColumns(item, 1) && !isSubconReferenced(item))
-            return amountExpandTotalBeforeMarkup(item);
-        return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-    }
-    if (rate == billitem::rtProvisionalPrice)
-        return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-    if (type == billitem::biHeading || type == billitem::biNote || isParentBillItem(item, childItemKind(item)))
-        return childTotal(item, QStringLiteral("AdjAmount"));
-    return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("AdjRate"), 1);
-}
-
-QVariant VYNBillItemDelegate::calcMarkupRatio(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    if (item->isNull(QStringLiteral("MarkupRate")))
-        return QVariant();
-    const double adjusted = rounded(item, QStringLiteral("AdjRate"), 1);
-    if (isZero(adjusted, 0.0))
-        return 1;
-    return rounded(item, QStringLiteral("MarkupRate"), 2) / adjusted;
-}
-
-QVariant VYNBillItemDelegate::calcMarkupRate(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr item = field->record();
-    return rounded(item, QStringLiteral("AdjRate"), 1) * rounded(item, QStringLiteral("MarkupRatio"), 5);
-}
-
-QVariant VYNBillItemDelegate::calcAmount(const IVYNFieldPtr &field)
-{
-    const IVYNRecordPtr row = field->record();
-    const IVYNRecordPtr item = billItemRecordOfField(field);
-    const int type = itemType(item, false);
-    if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
-        if (isParentBillItem(item, childItemKind(item)))
-            return childTotal(item, QStringLiteral("Amount"));
-        const int rate = rateType(item);
-        if (rate == billitem::rtAmountOnly) {
-            if (!hasExpandColumns(item, 1) || isSubconReferenced(item))
-                return rounded(item, QStringLiteral("AdjAmount"), 3) * rounded(item, QStringLiteral("MarkupRatio"), 5);
-            return amountExpandTotal(item);
-        }
-        if (rateType(row) == billitem::rtProvisionalPrice)
-            return rounded(row, QStringLiteral("AdjAmount"), 3) * rounded(row, QStringLiteral("MarkupRatio"), 5);
-        return rounded(row, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("MarkupRate"), 2);
-    }
-    if (type == billitem::biHeading || type == billitem::biNote || isElementItemType(type))
-        return childTotal(item, QStringLiteral("Amount"));
-    return QVariant();
-}
-
-QVariant VYNBillItemDelegate::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
-{
-    if (!amountCalculator || !record || itemType(record, false) != 10)
-        return QVariant();
-    return amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
-}
-
-QVariant VYNBillItemDelegate::childTotal(const IVYNRecordPtr &item, const QString &fieldName)
-{
-    if (!amountCalculator || !item)
-        return QVariant();
-    if (fieldName == QLatin1String("Amount"))
-        return amountCalculator->sumChildrenAmount(item, -1);
-    return amountCalculator->sumChildrenFieldAmount(item, fieldName);
-}
-
-double VYNBillItemDelegate::amountExpandTotal(const IVYNRecordPtr &item)
-{
-    double total = 0;
-    for (const IVYNRecordPtr &detail : expandColumnDetails(item, 1))
-        total += rounded(detail, QStringLiteral("Value"), 4);
-    return total;
-}
-
-QVariant VYNBillItemDelegate::calcTradeQty(const VYNBillItemFieldData &data)
-{
-    if (!data.record)
-        return QVariant();
-    return data.record->asDouble(QStringLiteral("Qty")) * data.record->asDouble(QStringLiteral("TradeFactor"));
-}
-
-QVariant VYNBillItemDelegate::sorCodeText(const VYNBillItemFieldData &data)
-{
-    IVYNPricingItemDelegate *pricing = pricingItems();
-    if (!data.record || !pricing)
-        return QVariant();
-    bool handEntered = false;
-    const QStringList codes = pricing->resourceCodesOfBillItem(data.record, handEntered);
-    IVYNBillItemDelegate *self = this;
-    QString text = self->joinPricingCodes(codes);
-    if (!text.isEmpty() && handEntered)
-        text += QStringLiteral("(+MI)");
-    return text;
-}
-
-// Shown, plain and copied values ----------------------------------------------------------------
-
-QVariant VYNBillItemDelegate::fieldValue(const VYNBillItemFieldData &data, int valueType)
-{
-    IVYNBillItemDelegate *self = this;
-    if (!self->isFieldApplicable(data))
-        return QVariant();
-    if (data.isExpandColumn)
-        return expandCellDisplayValue(data, valueType);
-    return cellValue(data, valueType);
+    return isBillItem(item) && childItemKind(item) != 1 && hasExpandColumns(item, beexpandcolumn::ecQuantity);
 }
 
 QVariant VYNBillItemDelegate::displayValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, gfvDisplayText);
+    return d->cells.fieldValue(data, gfvDisplayText);
 }
 
 QVariant VYNBillItemDelegate::plainValue(const VYNBillItemFieldData &data)
 {
-    return fieldValue(data, gfvValue);
+    return d->cells.fieldValue(data, gfvValue);
 }
 
 double VYNBillItemDelegate::displayNumber(const VYNBillItemFieldData &data)
 {
-    QString text = fieldValue(data, gfvDisplayText).toString();
+    QString text = d->cells.fieldValue(data, gfvDisplayText).toString();
     text.remove(QLatin1Char(','));
     return strToFloatDef(text, 0.0);
 }
@@ -613,212 +335,10 @@ double VYNBillItemDelegate::effectiveQty(const IVYNRecordPtr &record)
     return self->displayNumber(data);
 }
 
-QVariant VYNBillItemDelegate::expandCellDisplayValue(const VYNBillItemFieldData &data, int valueType)
-{
-    // Amount columns (kinds 1 and 9) are worked out by the amount calculator, also for items without a value row.
-    if (amountCalculator && data.expandColumn && isSameName(data.fieldName, "Value")) {
-        const int kind = expandColumnKindById(data.expandColumn->id());
-        if (kind == 1 || kind == 9)
-            return amountCalculator->amountExpandColValue(data, VYNGetFieldValueType(valueType));
-    }
-    const IVYNRecordPtr detail = data.expandColumnDetail;
-    if (!detail)
-        return QString();
-    const IVYNFieldPtr field = detail->findField(data.fieldName);
-    if (!field || field->dataIsNull())
-        return QString();
-    const QVariant value = field->asVariant();
-    const int type = floatTypeOfField(data);
-    double number = 0;
-    if (valueType == gfvValue || type < 0 || !numberOf(value, number))
-        return value;
-    const VYNFloatFormating formating = floatFormatingOfField(data);
-    if (!formating.isValid() || formating.getDecimal() == VYNFloatFormating::FreeDecimals)
-        return vynmathutils::formatFloat(number, VYNFloatFormating::FreeDecimals, data.useThousandsSeparator, -1);
-    QVariant text = vynmathutils::formatFloat(number, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
-                                              formating.getDecimal(), data.useThousandsSeparator);
-    padToDisplayDecimal(text, formating);
-    return text;
-}
-
-QVariant VYNBillItemDelegate::numericCellValue(const VYNBillItemFieldData &data, int valueType,
-                                               const QVariant &nullCalcResult)
-{
-    Q_UNUSED(valueType)
-    QVariant result = QString();
-    const IVYNFieldPtr &field = data.field;
-    if (!field)
-        return result;
-    if (!field->isNull())
-        return field->asDouble();
-    if (consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty())
-        return 0.0;
-    if (field->isCalcOrNullCalcField()) {
-        if (field->dataIsNull())
-            return nullCalcResult;
-        double number = 0;
-        if (numberOf(field->asVariant(), number))
-            return number;
-    }
-    return result;
-}
-
-void VYNBillItemDelegate::generalDisplayStep(const VYNBillItemFieldData &data, int valueType, QVariant &result,
-                                             bool virtualRate)
-{
-    double number = 0;
-    if (valueType == gfvValue || !numberOf(result, number))
-        return;
-    const int type = floatTypeOfField(data);
-    if (type < 0)
-        return;
-    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
-    result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
-    const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
-    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals) {
-        if (virtualRate)
-            result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), QVariant(floatToStr(number)),
-                                       thousands ? 1 : 0);
-        else
-            result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
-    } else {
-        padToDisplayDecimal(result, formating);
-    }
-}
-
 void VYNBillItemDelegate::formatRateCellValue(const VYNBillItemFieldData &data, int valueType, double value,
                                               QVariant &result)
 {
-    const int type = floatTypeOfField(data);
-    if (type < 0)
-        return;
-    const bool percent = data.record && rateType(data.record) == billitem::rtProvisionalPrice
-                         && data.record->asString(QStringLiteral("Unit")).trimmed().compare(QLatin1String("%"),
-                                                                                            Qt::CaseInsensitive)
-                                != 0;
-    const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator && !percent;
-    result = formatFloatValue(static_cast<floatformating::VYNItemType>(type), value, data.record, thousands, false);
-    const VYNFloatFormating formating = floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
-    if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
-        result = limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
-    else
-        padToDisplayDecimal(result, formating);
-    if (valueType == gfvDisplayText && percent) {
-        const double shown = strToFloat(vynmathutils::formatPriceSimple(result.toString()));
-        result = QString(vynmathutils::formatFloat(shown * 100.0, 2, false, -1) + QLatin1Char('%'));
-    }
-}
-
-QVariant VYNBillItemDelegate::qtyCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    if (data.field && data.field->isNull() && data.field->isCalcOrNullCalcField() && !data.field->dataIsNull()
-        && data.field->asVariant().toString().compare(QLatin1String("#REF!"), Qt::CaseInsensitive) == 0
-        && !(consultantMode && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()))
-        return data.field->asVariant().toString();
-    QVariant result = numericCellValue(data, valueType, QString());
-    generalDisplayStep(data, valueType, result, false);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::rateCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    QVariant result;
-    if (data.record && isSubconReferenced(data.record)) {
-        result = subcontractRate(data.record);
-    } else {
-        result = numericCellValue(data, valueType, QString());
-    }
-    double number = 0;
-    if (valueType != gfvValue && numberOf(result, number))
-        formatRateCellValue(data, valueType, number, result);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::adjRateCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    QVariant result = numericCellValue(data, valueType, 0.0);
-    double number = 0;
-    if (valueType != gfvValue && numberOf(result, number))
-        formatRateCellValue(data, valueType, number, result);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::markupRateCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    return adjRateCellValue(data, valueType);
-}
-
-QVariant VYNBillItemDelegate::netAmountCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    QVariant result = QString();
-    const IVYNFieldPtr &field = data.field;
-    if (!field)
-        return result;
-    if (!field->isNull()) {
-        result = field->asDouble();
-    } else if (consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty()) {
-        double value = 0;
-        VYNParseArithmetic::calc(data.record->asString(QStringLiteral("BackupAmountExpr")), value,
-                                 QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
-        result = value;
-    } else if (field->isCalcOrNullCalcField()) {
-        double number = 0;
-        if (!field->dataIsNull() && numberOf(field->asVariant(), number))
-            result = number;
-        const QVariant subtotal = subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
-        if (subtotal.isValid())
-            result = subtotal;
-    }
-    generalDisplayStep(data, valueType, result, false);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::adjAmountCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    QVariant result = numericCellValue(data, valueType, QString());
-    generalDisplayStep(data, valueType, result, false);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::ratioCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    VYNBillItemFieldData plain = data;
-    plain.useThousandsSeparator = false;
-    QVariant result = numericCellValue(plain, valueType, QString());
-    generalDisplayStep(plain, valueType, result, false);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::virtualRateCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    QVariant result = numericCellValue(data, valueType, QString());
-    generalDisplayStep(data, valueType, result, true);
-    return result;
-}
-
-QVariant VYNBillItemDelegate::virtualAmountCellValue(const VYNBillItemFieldData &data, int valueType)
-{
-    return adjAmountCellValue(data, valueType);
-}
-
-QString VYNBillItemDelegate::elementCodeText(const IVYNRecordPtr &item)
-{
-    if (!item)
-        return QString();
-    if (const IVYNRecordPtr code = item->masterRecord(QStringLiteral("ElementCodeID")))
-        return code->asString(QStringLiteral("Code"));
-    return item->asString(QStringLiteral("ElementCodeCustom"));
-}
-
-QString VYNBillItemDelegate::tradeCodeText(const IVYNRecordPtr &item)
-{
-    if (!item)
-        return QString();
-    if (m_projectKind == 5)
-        return item->asString(QStringLiteral("Trade"));
-    if (const IVYNRecordPtr code = item->masterRecord(QStringLiteral("TradeCodeID")))
-        return code->asString(QStringLiteral("Code"));
-    return item->asString(QStringLiteral("TradeCodeCustom"));
+    d->cells.formatRateCellValue(data, valueType, value, result);
 }
 
 QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
@@ -846,9 +366,9 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
         return field->isNull() ? QVariant() : QVariant(field->asDouble());
     }
     if (isSameName(name, "ElementCodeID"))
-        return elementCodeText(record);
+        return d->cells.elementCodeText(record);
     if (isSameName(name, "TradeCodeID"))
-        return tradeCodeText(record);
+        return d->cells.tradeCodeText(record);
     if (field->dataIsNull())
         return field->asVariant();
     static const char *const exprFields[][2] = {{"Qty", "QtyExpr"},         {"Rate", "RateExpr"},
@@ -873,8 +393,6 @@ QVariant VYNBillItemDelegate::copyValueOfField(IVYNFieldPtr field)
     return field->asVariant();
 }
 
-// Virtual rate and amount columns ---------------------------------------------------------------
-
 bool VYNBillItemDelegate::isVirtualRateColumn(const QString &name)
 {
     for (const CostSplitColumn &column : kCostSplit) {
@@ -898,20 +416,6 @@ bool VYNBillItemDelegate::isVirtualColumn(const QString &name)
     return isVirtualRateColumn(name) || isVirtualAmountColumn(name);
 }
 
-QString VYNBillItemDelegate::virtualRateColumnName(const int &resourceType)
-{
-    if (resourceType < 0 || resourceType > 4)
-        return QString();
-    return QLatin1String(kCostSplit[resourceType].rate);
-}
-
-int VYNBillItemDelegate::pricingItemTypeOfCostKind(const int &resourceType)
-{
-    if (resourceType < 0 || resourceType > 4)
-        return -1;
-    return kCostSplit[resourceType].pricingItemType;
-}
-
 int VYNBillItemDelegate::pricingTypeOfRateColumn(const QString &fieldName)
 {
     for (int kind = 0; kind < 5; ++kind) {
@@ -931,7 +435,8 @@ bool VYNBillItemDelegate::canEditVirtualColumns(const IVYNRecordPtr &item)
     const int childKind = childItemKind(item);
     if (childKind == 0 && (hasOnlySplitChild(item) || sharesSplitApplyUnit(item)))
         return false;
-    if ((type == 1 || type == 4 || type == 8) && childKind == 0) {
+    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
+        && childKind == 0) {
         const int rate = rateType(item);
         return rate != billitem::rtAmountOnly && rate != billitem::rtNotPriced && rate != billitem::rtProvisionalPrice;
     }
@@ -940,13 +445,13 @@ bool VYNBillItemDelegate::canEditVirtualColumns(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::hasResourceOfType(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     return item && pricing && pricing->billItemHasResourceItems(item, resourceType);
 }
 
 QVariant VYNBillItemDelegate::resourceRateDisplayValue(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing || resourceType < 0 || resourceType > 4)
         return QVariant();
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
@@ -961,7 +466,7 @@ QVariant VYNBillItemDelegate::resourceRateDisplayValue(const IVYNRecordPtr &item
 
 QVariant VYNBillItemDelegate::resourceRateValue(const IVYNRecordPtr &item, const int &resourceType)
 {
-    IVYNPricingItemDelegate *pricing = pricingItems();
+    IVYNPricingItemDelegate *pricing = d->pricingItems();
     if (!item || !pricing || resourceType < 0 || resourceType > 4)
         return QVariant();
     const IVYNRecordPtr pricingItem = pricingItemOf(item->id());
@@ -973,7 +478,7 @@ QVariant VYNBillItemDelegate::resourceRateValue(const IVYNRecordPtr &item, const
 QVariant VYNBillItemDelegate::virtualAmountValue(const IVYNRecordPtr &item, const int &resourceType)
 {
     const int type = itemType(item, false);
-    if ((type != 1 && type != 4) || !canEditVirtualColumns(item))
+    if ((type != billitem::biBillItem && type != billitem::biBillSubItem) || !canEditVirtualColumns(item))
         return QVariant();
     const auto read = [this, &item](const QString &fieldName, int floatType) {
         VYNBillItemFieldData data;
@@ -981,7 +486,7 @@ QVariant VYNBillItemDelegate::virtualAmountValue(const IVYNRecordPtr &item, cons
         data.field = item->findField(fieldName);
         data.fieldName = fieldName;
         IVYNBillItemDelegate *self = this;
-        const QVariant value = isUnroundedCalcMode(floatType) ? self->plainValue(data) : self->displayValue(data);
+        const QVariant value = isUnroundedCalcMode(*this, floatType) ? self->plainValue(data) : self->displayValue(data);
         // Amounts stay in double precision: the texts are read back as doubles.
         return strToFloatDef(vynmathutils::formatPrice(value.toString(), false), 0.0);
     };
@@ -995,9 +500,44 @@ bool VYNBillItemDelegate::setVirtualRateValue(const IVYNRecordPtr &item, const i
     if (value.isNull() || !item)
         return false;
     double number = 0;
-    if (!evaluate(value.toString(), number))
+    if (!vynbillitemfields::evaluate(value.toString(), number))
         return false;
     VYN_LOG_ERROR(QStringLiteral("Writing a cost-split rate into the pricing of a bill item is not built yet (type %1)")
                       .arg(resourceType));
     return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingType(floatformating::VYNItemType)
+{
+    d->notBuiltYet("recalcForFloatFormatingType");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcItemForFloatFormating(floatformating::VYNItemType, const IVYNRecordPtr &)
+{
+    d->notBuiltYet("recalcItemForFloatFormating");
+    return false;
+}
+
+bool VYNBillItemDelegate::recalcForFloatFormatingTypes(const QList<floatformating::VYNItemType> &)
+{
+    d->notBuiltYet("recalcForFloatFormatingTypes");
+    return false;
+}
+
+void VYNBillItemDelegate::setFloatFormatingOfField(const VYNBillItemFieldData &, const VYNFloatFormating &)
+{
+    d->notBuiltYet("setFloatFormatingOfField");
+}
+
+QVariant VYNBillItemDelegate::expandCellValue(const VYNBillItemFieldData &, int)
+{
+    d->notBuiltYet("expandCellValue");
+    return QVariant();
+}
+
+QVariant VYNBillItemDelegate::copyValueOfExpandCell(const VYNBillItemFieldData &)
+{
+    d->notBuiltYet("copyValueOfExpandCell");
+    return QVariant();
 }

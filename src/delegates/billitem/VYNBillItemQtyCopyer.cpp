@@ -6,6 +6,7 @@
 #include "VYNOwnTransaction.h"
 #include "VYNRelateProjBillItemQtyCopyExcuter.h"
 #include "VYNSameProjBillItemQtyCopyExcuter.h"
+#include "billitem.h"
 
 #include "VYNLog.h"
 
@@ -57,11 +58,11 @@ bool VYNBillItemQtyCopyer::canCopy(const IVYNRecordPtr &source, const IVYNRecord
     if (!source || !target || !from || !to)
         return false;
     const int type = to->itemType(target, false);
-    if (type != 1 && type != 4)
+    if (type != billitem::biBillItem && type != billitem::biBillSubItem)
         return false;
     const int rate = to->rateType(target);
     // Rate only, amount only and not priced hold no quantity, unless the source has one given as text.
-    if (rate == 1 || rate == 2 || rate == 5)
+    if (rate == billitem::rtRateOnly || rate == billitem::rtAmountOnly || rate == billitem::rtNotPriced)
         return from->hasExprDetail(source, true);
     return true;
 }

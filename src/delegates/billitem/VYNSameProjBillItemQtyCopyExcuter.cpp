@@ -3,6 +3,7 @@
 #include "VYNBillItemDelegate.h"
 
 #include "VYNLog.h"
+#include "beexpandcolumn.h"
 #include "kvdcommon.h"
 
 bool VYNSameProjBillItemQtyCopyExcuter::copyWithDetails(const IVYNRecordPtr &source, const IVYNRecordPtr &target)
@@ -10,11 +11,11 @@ bool VYNSameProjBillItemQtyCopyExcuter::copyWithDetails(const IVYNRecordPtr &sou
     if (!clearTargetQty(target))
         return false;
     IVYNBillItemDelegate *from = billItemDelegate(true);
-    const bool sourceHas = from->hasExpandColumns(source, 0);
-    const bool targetHas = billItemDelegate(false)->hasExpandColumns(target, 0);
+    const bool sourceHas = from->hasExpandColumns(source, beexpandcolumn::ecQuantity);
+    const bool targetHas = billItemDelegate(false)->hasExpandColumns(target, beexpandcolumn::ecQuantity);
     if (targetHas && sourceHas) {
         bool complete = true;
-        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, 0)) {
+        for (const VYNColumnPair &pair : matchedExpandColumns(source, target, beexpandcolumn::ecQuantity)) {
             const IVYNRecordPtr sourceDetail = from->expandColumnDetailOf(source, pair.first);
             if (!sourceDetail)
                 continue;

@@ -200,7 +200,7 @@ bool VYNContractBillItemDelegate::isContractApplicable(const VYNBillItemFieldDat
         return !(hasSubBillItems(data.record) || rate == billitem::rtRateOnly || rate == billitem::rtAmountOnly
                  || rate == billitem::rtNotPriced || rate == billitem::rtProvisionalPrice);
     // Page numbers belong to bill items, not to composite pricing items.
-    return exact && itemType(data.record, true) != billitem::biCompositeRateItem;
+    return exact && itemType(data.record, true) != billitem::biCompositeItem;
 }
 
 bool VYNContractBillItemDelegate::isHeadingFieldApplicable(const VYNBillItemFieldData &data)

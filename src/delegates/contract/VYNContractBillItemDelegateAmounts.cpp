@@ -121,7 +121,7 @@ QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
     if (!item)
         return QVariant();
     const int type = itemType(item, false);
-    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeRateItem)
+    if ((type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
         && childItemKind(item) == 2)
         return sumOfSubItemContractRates(item);
     return QVariant();

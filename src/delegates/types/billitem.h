@@ -3,6 +3,7 @@
 // Bill item rows ("BillItem").
 namespace billitem {
 
+// 4 is stored as 1 and reported for a bill item under a bill item.
 enum VYNItemType : int {
     biNone = -1,
     biHeading = 0,
@@ -13,7 +14,9 @@ enum VYNItemType : int {
     biBillHead = 5,
     biElementHead = 6,
     biPageHead = 7,
-    biCompositeRateItem = 8,
+    // A bill item priced by a composite unit rate.
+    biCompositeItem = 8,
+    // A split item: its breakdown prices its parent or the siblings of its unit.
     biSplitItem = 9,
     biSubtotal = 10,
 };

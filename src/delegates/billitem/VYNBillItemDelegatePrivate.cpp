@@ -1,0 +1,125 @@
+#include "VYNBillItemDelegatePrivate.h"
+
+#include "IVYNBillElementDelegate.h"
+#include "IVYNProjectDelegates.h"
+#include "IVYNTable.h"
+#include "VYNAmountExpandColDetailData.h"
+#include "VYNBillItemAmountCalculator.h"
+#include "VYNBillItemData.h"
+#include "VYNBillItemDelegate.h"
+#include "VYNBillItemEmptyPriceData.h"
+#include "VYNCWLogin.h"
+#include "VYNCollaborator.h"
+#include "VYNDBEventHandler.h"
+#include "VYNExpandColDetailData.h"
+#include "VYNLog.h"
+#include "VYNPDFPageData.h"
+#include "VYNUser.h"
+
+#include <QStringList>
+
+VYNBillItemDelegatePrivate::VYNBillItemDelegatePrivate(VYNBillItemDelegate &q)
+    : q(q)
+    , projectKind(projectinfo::VYNProjectKind(q.projectKind()))
+    , eTenderPageTable(q.findTable(QStringLiteral("ETenderPage")))
+    , expandColumns(*this)
+    , fieldRules(q, *this)
+    , textEntry(q, *this)
+    , rollUp(q, *this)
+    , cascade(q, *this)
+    , rowEvents(q, *this)
+    , expandRecalc(q, *this)
+    , calculated(q, *this)
+    , cells(q, *this)
+{
+}
+
+VYNBillItemDelegatePrivate::~VYNBillItemDelegatePrivate() = default;
+
+IVYNBillElementDelegate *VYNBillItemDelegatePrivate::billElements()
+{
+    IVYNProjectDelegates *registry = q.projectDelegatesInterface();
+    return registry ? registry->billElementDelegate() : nullptr;
+}
+
+IVYNPricingItemDelegate *VYNBillItemDelegatePrivate::pricingItems()
+{
+    IVYNProjectDelegates *registry = q.projectDelegatesInterface();
+    return registry ? registry->pricingItemDelegate() : nullptr;
+}
+
+IVYNETenderDelegate *VYNBillItemDelegatePrivate::eTenders()
+{
+    IVYNProjectDelegates *registry = q.projectDelegatesInterface();
+    return registry ? registry->eTenderDelegate() : nullptr;
+}
+
+IVYNSubConDelegate *VYNBillItemDelegatePrivate::subcontracts()
+{
+    return q.subConDelegateInterface();
+}
+
+IVYNTable *VYNBillItemDelegatePrivate::billItemTable()
+{
+    return q.findTable(QStringLiteral("BillItem"));
+}
+
+void VYNBillItemDelegatePrivate::notBuiltYet(const char *operation) const
+{
+    VYN_LOG_ERROR(QStringLiteral("VYNBillItemDelegate::%1 is not built yet").arg(QLatin1String(operation)));
+}
+
+bool VYNBillItemDelegatePrivate::isParentBillItem(const IVYNRecordPtr &item, int childKind)
+{
+    return childKind == 1 || q.hasBillItemBelow(item, false);
+}
+
+void VYNBillItemDelegatePrivate::loadProjectSettings()
+{
+    expandColumns.loadSpecialColumns(q.projectGuid());
+    readDatabaseVersionFlag();
+    VYNCWLogin *login = VYNCollaborator::getInstance()->loginManager();
+    VYNUser *user = login ? login->currentUser() : nullptr;
+    consultantMode = user && user->version() == VYNUser::ConsultantVersion;
+}
+
+void VYNBillItemDelegatePrivate::readDatabaseVersionFlag()
+{
+    newDatabaseLayout = false;
+    IVYNTable *info = q.findTable(QStringLiteral("DatabaseInfo"));
+    const IVYNRecordPtr first = info ? info->firstRecord() : IVYNRecordPtr();
+    if (!first)
+        return;
+    const QStringList parts = first->asString(QStringLiteral("DBVersion")).split(QLatin1Char('.'));
+    // A version without a fourth part is read as an old layout.
+    if (parts.size() < 4)
+        return;
+    bool ok = false;
+    const int layout = parts.at(3).toInt(&ok, 10);
+    newDatabaseLayout = ok && layout >= 39;
+}
+
+void VYNBillItemDelegatePrivate::createCalcCaches()
+{
+    IVYNBillElementDelegate *elements = billElements();
+    billItemData.reset(new VYNBillItemData(q.model(), elements ? elements->deletingElementIds() : nullptr));
+    pdfPageData.reset(new VYNPDFPageData(q.model()));
+    emptyPriceData.reset(new VYNBillItemEmptyPriceData(q.model(), pdfPageData.get()));
+    amountExpandColumnData.reset(new VYNAmountExpandColDetailData(q.model(), gfvDisplayText));
+    expandColumnData.reset(new VYNExpandColDetailData(q.model(), billItemData.get()));
+    expandColumnData->initGetExpandTypeFunction(
+        [this](int expandColumnId) { return q.expandColumnKindById(expandColumnId); });
+    expandColumnData->initCanInputValueFunction(
+        [this](const IVYNRecordPtr &item, const IVYNRecordPtr &column, const IVYNRecordPtr &detail) {
+            return fieldRules.canInputExpandValue(item, column, detail);
+        });
+}
+
+void VYNBillItemDelegatePrivate::destroyCalcCaches()
+{
+    expandColumnData.reset();
+    billItemData.reset();
+    emptyPriceData.reset();
+    pdfPageData.reset();
+    amountExpandColumnData.reset();
+}
