@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <atomic>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -39,7 +41,14 @@ sqlite3 *sqliteHandle(const QSqlDatabase &database)
     if (!database.isValid() || !database.driver())
         return nullptr;
     const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    // The type is the driver's; its id is found by name once, since that look-up locks.
+    static std::atomic<int> handleType{QMetaType::UnknownType};
+    int type = handleType.load(std::memory_order_relaxed);
+    if (type == QMetaType::UnknownType && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        type = handle.userType();
+        handleType.store(type, std::memory_order_relaxed);
+    }
+    if (!handle.isValid() || type == QMetaType::UnknownType || handle.userType() != type)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.data());
 }
