@@ -324,7 +324,7 @@ bool VYNSQLiteModel::saveToFile(const QString &fileName)
 {
     if (!isMemoryDB())
         return false;
-    sqlite3 *connection = sqliteHandle(m_database);
+    sqlite3 *connection = connectionHandle();
     if (!connection)
         return false;
     const QFileInfo target(fileName);
@@ -355,7 +355,7 @@ bool VYNSQLiteModel::saveToFile(const QString &fileName)
 
 bool VYNSQLiteModel::inTransaction() const
 {
-    sqlite3 *handle = sqliteHandle(m_database);
+    sqlite3 *handle = connectionHandle();
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
@@ -500,7 +500,11 @@ QSqlDatabase VYNSQLiteModel::getDatabase()
 
 sqlite3 *VYNSQLiteModel::connectionHandle() const
 {
-    return sqliteHandle(m_database);
+    if (!m_database.isOpen())
+        return nullptr;
+    if (!m_handle)
+        m_handle = sqliteHandle(m_database);
+    return m_handle;
 }
 
 bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql)
@@ -576,7 +580,7 @@ void VYNSQLiteModel::noteStorageFailure(const QSqlError &error)
 
 bool VYNSQLiteModel::isWritable() const
 {
-    sqlite3 *handle = sqliteHandle(m_database);
+    sqlite3 *handle = connectionHandle();
     return handle && sqlite3_db_readonly(handle, "main") != 1;
 }
 
