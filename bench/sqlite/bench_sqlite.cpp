@@ -7,6 +7,7 @@
 #include "IVYNSQLiteModel.h"
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
+#include "IVYNTableSchema.h"
 #include "VYNSQLiteModel.h"
 #include "VYNSqlCondition.h"
 
@@ -124,12 +125,27 @@ void BM_RawDelete(benchmark::State &state)
     timeOnConnection(state, true, [](sqlite3 *db) { rawStatement(db, "DELETE FROM Item WHERE ID = ?", false); });
 }
 
-void fill(IVYNRecordPtr &record, int i)
+// The fields found once, as the raw inserts name their columns once in the statement.
+struct ItemFields
 {
-    record->setAsString(QStringLiteral("Name"), QStringLiteral("item %1").arg(i));
-    record->setAsDouble(QStringLiteral("Rate"), i * 0.5);
-    record->setAsInteger(QStringLiteral("Qty"), i);
-}
+    explicit ItemFields(IVYNTable *table)
+        : name(table->getTableSchema()->findFieldSchema(QStringLiteral("Name")))
+        , rate(table->getTableSchema()->findFieldSchema(QStringLiteral("Rate")))
+        , qty(table->getTableSchema()->findFieldSchema(QStringLiteral("Qty")))
+    {
+    }
+
+    void fill(IVYNRecordPtr &record, int i) const
+    {
+        record->setAsString(name, QStringLiteral("item ") + QString::number(i));
+        record->setAsDouble(rate, i * 0.5);
+        record->setAsInteger(qty, i);
+    }
+
+    IVYNFieldSchema *name;
+    IVYNFieldSchema *rate;
+    IVYNFieldSchema *qty;
+};
 
 // Times only the work: each run gets a fresh model (with a command log when the
 // benchmark's argument is 1) on a fresh database, made and closed outside the clock,
@@ -159,10 +175,11 @@ void timeOnModel(benchmark::State &state, bool filled, Work work, const std::fun
 void BM_ModelInsert(benchmark::State &state)
 {
     timeOnModel(state, false, [](IVYNSQLiteModel *model, IVYNTable *table) {
+        const ItemFields fields(table);
         model->beginTransaction();
         for (int i = 0; i < RecordCount; ++i) {
             IVYNRecordPtr record = table->newRecord();
-            fill(record, i);
+            fields.fill(record, i);
             table->appendRecord(record);
         }
         model->commit();
@@ -175,10 +192,11 @@ void BM_ModelBatchInsert(benchmark::State &state)
     timeOnModel(
         state, false,
         [&records](IVYNSQLiteModel *model, IVYNTable *table) {
+            const ItemFields fields(table);
             records.reserve(RecordCount);
             for (int i = 0; i < RecordCount; ++i) {
                 records.append(table->newRecord());
-                fill(records.last(), i);
+                fields.fill(records.last(), i);
             }
             model->beginTransaction();
             table->batchAppendRecords(records);

@@ -72,6 +72,31 @@ TEST_F(Removal, SingleRemovalRenumbersAndCascades)
     expectAll();
 }
 
+// A record of a table nothing refers to: the handlers are asked once, and a refusal still holds.
+TEST_F(Removal, LoneRemovalAsksTheHandlersOnce)
+{
+    const IVYNRecordPtr kept = addRecord(note, {{"Text", "kept"}});
+    const IVYNRecordPtr gone = addRecord(note, {{"Text", "gone"}});
+    RecordingHandler handler(QStringLiteral("h"), &log);
+    handler.veto = [&](const QString &event, const IVYNRecordPtr &record) {
+        return event == QLatin1String("BeforeDelete") && record == kept;
+    };
+    note->attachBeforeDeleteRecordEvent(&handler);
+    note->attachAfterDeleteRecordEvent(&handler);
+
+    EXPECT_FALSE(note->removeRecord(kept));
+    EXPECT_TRUE(note->findByID(kept->id()));
+    ASSERT_TRUE(note->removeRecord(gone));
+    EXPECT_FALSE(note->findByID(gone->id()));
+    const QString k = QString::number(kept->id());
+    const QString g = QString::number(gone->id());
+    EXPECT_EQ(log, QStringList({"h:BeforeDelete " + k, "h:BeforeDelete " + g, "h:AfterDelete " + g}));
+
+    note->detachBeforeDeleteRecordEvent(&handler);
+    note->detachAfterDeleteRecordEvent(&handler);
+    expectAll();
+}
+
 TEST_F(Removal, TreeRulesOfTheSelfLink)
 {
     // Bill's tree link clears: the children stay as roots.

@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <atomic>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -39,7 +41,14 @@ sqlite3 *sqliteHandle(const QSqlDatabase &database)
     if (!database.isValid() || !database.driver())
         return nullptr;
     const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    // The type is the driver's; its id is found by name once, since that look-up locks.
+    static std::atomic<int> handleType{QMetaType::UnknownType};
+    int type = handleType.load(std::memory_order_relaxed);
+    if (type == QMetaType::UnknownType && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        type = handle.userType();
+        handleType.store(type, std::memory_order_relaxed);
+    }
+    if (!handle.isValid() || type == QMetaType::UnknownType || handle.userType() != type)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.data());
 }
@@ -315,7 +324,7 @@ bool VYNSQLiteModel::saveToFile(const QString &fileName)
 {
     if (!isMemoryDB())
         return false;
-    sqlite3 *connection = sqliteHandle(m_database);
+    sqlite3 *connection = connectionHandle();
     if (!connection)
         return false;
     const QFileInfo target(fileName);
@@ -346,7 +355,7 @@ bool VYNSQLiteModel::saveToFile(const QString &fileName)
 
 bool VYNSQLiteModel::inTransaction() const
 {
-    sqlite3 *handle = sqliteHandle(m_database);
+    sqlite3 *handle = connectionHandle();
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
@@ -491,7 +500,11 @@ QSqlDatabase VYNSQLiteModel::getDatabase()
 
 sqlite3 *VYNSQLiteModel::connectionHandle() const
 {
-    return sqliteHandle(m_database);
+    if (!m_database.isOpen())
+        return nullptr;
+    if (!m_handle)
+        m_handle = sqliteHandle(m_database);
+    return m_handle;
 }
 
 bool VYNSQLiteModel::execQuery(QSqlQuery &query, const QString &sql)
@@ -567,7 +580,7 @@ void VYNSQLiteModel::noteStorageFailure(const QSqlError &error)
 
 bool VYNSQLiteModel::isWritable() const
 {
-    sqlite3 *handle = sqliteHandle(m_database);
+    sqlite3 *handle = connectionHandle();
     return handle && sqlite3_db_readonly(handle, "main") != 1;
 }
 

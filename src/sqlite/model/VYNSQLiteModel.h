@@ -124,6 +124,8 @@ private:
     void noteStorageFailure(const QSqlError &error);
 
     QSqlDatabase m_database;
+    // The connection's handle, found once: the connection stays open as long as the model.
+    mutable sqlite3 *m_handle = nullptr;
     VYNSQLiteModelCommandCenter *m_commandCenter;
     QMap<QString, VYNTable *> m_tables;
     QVector<IVYNTableEventHandler *> m_beforeInsertHandlers;

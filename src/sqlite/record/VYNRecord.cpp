@@ -186,7 +186,14 @@ int VYNRecord::id() const
     if (!m_table || !m_table->getTableSchema())
         return 0;
     const int keyIndex = m_table->getTableSchema()->getKeyFieldIndex();
-    return keyIndex < 0 ? 0 : storedValue(keyIndex).toInt();
+    if (keyIndex < 0)
+        return 0;
+    // Read in place: ids are asked for on every look-up.
+    if (m_row) {
+        if (const QVariant *key = vynrowblock::find(m_row, keyIndex))
+            return key->toInt();
+    }
+    return storedValue(keyIndex).toInt();
 }
 
 int VYNRecord::recno() const

@@ -113,11 +113,16 @@ bool VYNTable::isRecording() const
 vynrowblock::Block *VYNTable::newRow()
 {
     QMutexLocker locker(&m_bufferMutex);
-    QVector<int> signature;
-    signature.reserve(m_schema->fieldCount(false));
-    for (int i = 0; i < m_schema->fieldCount(false); ++i)
-        signature.append(m_schema->getFieldSchema(i)->getFieldAttrType());
-    if (!m_newLayout || signature != m_bufferSignature) {
+    // The layout holds while every field keeps its kind; compared in place, as this runs per record.
+    const int fieldCount = m_schema->fieldCount(false);
+    bool sameKinds = m_newLayout && fieldCount == m_bufferSignature.size();
+    for (int i = 0; sameKinds && i < fieldCount; ++i)
+        sameKinds = m_bufferSignature.at(i) == m_schema->fieldAt(i)->getFieldAttrType();
+    if (!sameKinds) {
+        QVector<int> signature;
+        signature.reserve(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            signature.append(m_schema->getFieldSchema(i)->getFieldAttrType());
         auto *layout = new VYNRowLayout;
         QVector<QPair<int, QVariant>> defaults;
         for (int i = 0; i < m_schema->fieldCount(false); ++i) {
@@ -137,7 +142,9 @@ vynrowblock::Block *VYNTable::newRow()
         m_newDefaults = defaults;
         m_bufferSignature = signature;
     }
-    vynrowblock::Block *row = vynrowblock::create(m_newLayout, m_newDefaults.size());
+    // Room for the values a new record is usually given, so that filling it seldom grows it.
+    vynrowblock::Block *row
+        = vynrowblock::create(m_newLayout, qMax(m_newDefaults.size(), qMin(m_newLayout->count(), 8)));
     for (const auto &value : qAsConst(m_newDefaults))
         vynrowblock::set(row, value.first, value.second);
     return row;
@@ -529,7 +536,7 @@ bool VYNTable::removeRecord(RecordPtr record)
         return false;
     if (!canDeleteRecord(record, RecordList{record}))
         return false;
-    return m_store->removeRecord(record);
+    return m_store->removeRecord(record, true);
 }
 
 bool VYNTable::removeRecords(const RecordList &records)
@@ -739,9 +746,15 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
         return false;
     if (field->getFieldName() == QLatin1String("recno"))
         throw VYNModelException(QStringLiteral("cannot set field value on [recno]."));
+    const VYNFieldType kind = field->getFieldType();
+    // A record not yet in the table only takes the value; it needs no id for that.
+    if (kind != ftCalc && !(kind == ftNullCalc && value.isNull()) && record->isAlone()) {
+        if (field->getFieldIndex() < record->storedCount())
+            record->setStoredValue(field->getFieldIndex(), value);
+        return true;
+    }
     const int id = record->id();
     const QString &name = field->getFieldName();
-    const VYNFieldType kind = field->getFieldType();
     if (kind == ftCalc) {
         m_store->forgetValue(id, name);
         if (!record->isAlone()) {

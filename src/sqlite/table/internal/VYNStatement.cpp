@@ -12,12 +12,35 @@ QString connectionMessage(sqlite3 *connection)
     return connection ? QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(connection))) : QString();
 }
 
-void bindText(sqlite3_stmt *statement, int index, const QString &text)
-{
-    sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-}
-
 } // namespace
+
+// SQLite keeps texts as UTF-8, so a text handed over as UTF-16 is translated, on a
+// fresh allocation, at every step; encoded here into a reused buffer it is only copied.
+// A text with surrogates goes as UTF-16, so that SQLite alone decides what a lone one becomes.
+void VYNStatement::bindText(int position, const QString &text)
+{
+    const int size = text.size();
+    m_text.resize(size_t(size) * 3);
+    char *out = &m_text[0];
+    const ushort *in = text.utf16();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = in[i];
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c < 0xE000) {
+            sqlite3_bind_text16(m_statement, position, in, int(size * sizeof(QChar)), SQLITE_TRANSIENT);
+            return;
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    sqlite3_bind_text(m_statement, position, m_text.data(), int(out - m_text.data()), SQLITE_TRANSIENT);
+}
 
 VYNStatement::VYNStatement(sqlite3 *connection, const QString &sql)
     : m_connection(connection)
@@ -75,16 +98,16 @@ void VYNStatement::bind(int index, const QVariant &value)
         sqlite3_bind_int64(m_statement, position, value.toLongLong());
         break;
     case QMetaType::QDateTime:
-        bindText(m_statement, position, value.toDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")));
+        bindText(position, value.toDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")));
         break;
     case QMetaType::QTime:
-        bindText(m_statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+        bindText(position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
         break;
     case QMetaType::QString:
-        bindText(m_statement, position, *static_cast<const QString *>(value.constData()));
+        bindText(position, *static_cast<const QString *>(value.constData()));
         break;
     default:
-        bindText(m_statement, position, value.toString());
+        bindText(position, value.toString());
         break;
     }
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -35,8 +37,11 @@ public:
     static QSqlError prepareError(sqlite3 *connection, int result);
 
 private:
+    void bindText(int position, const QString &text);
+
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement = nullptr;
     bool m_hasRow = false;
     QSqlError m_error;
+    std::string m_text;
 };

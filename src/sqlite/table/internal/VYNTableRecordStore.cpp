@@ -949,10 +949,16 @@ VYNTableRecordStore::RecordList VYNTableRecordStore::appendTreeDescendants(const
     return copy;
 }
 
-bool VYNTableRecordStore::removeRecord(const RecordPtr &record)
+bool VYNTableRecordStore::removeRecord(const RecordPtr &record, bool asked)
 {
     if (!record)
         return false;
+    struct Asked
+    {
+        const IVYNRecord *&current;
+        const IVYNRecord *previous;
+        ~Asked() { current = previous; }
+    } askedScope{m_askedAlone, m_askedAlone};
     VYNOwnTransaction transaction(m_model);
     RecordList list{record};
     const QString selfField = m_schema->getSelfForeignKeyName();
@@ -971,6 +977,9 @@ bool VYNTableRecordStore::removeRecord(const RecordPtr &record)
     }
     // Without tables that refer to this one the removal is the record's own.
     const bool leaf = selfField.isEmpty() && !hasDetailTables();
+    // The cascade asks the master again once its details are gone; a lone record is asked once.
+    if (asked && leaf)
+        m_askedAlone = record.get();
     if (!(leaf ? batchRemoveRecords_Direct(list) : doRemoveDetailRecords_Cascade(list)))
         return false;
     return transaction.commit();
@@ -1079,6 +1088,18 @@ bool VYNTableRecordStore::doRemoveDetailRecords_Cascade(RecordList records)
 
 bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
 {
+    if (records.size() == 1) {
+        const RecordPtr &record = records.first();
+        if (!record || record->table() != m_table)
+            return true;
+        const bool held = hasKey() ? findByID(record->id()) == record : m_keylessKeys.contains(record.get());
+        if (!held)
+            return true;
+        // Asked once: the same record alone, approved by the table just before.
+        if (record.get() != m_askedAlone && !m_table->canDeleteRecord(record, records))
+            return false;
+        return removeRecordDirect(record);
+    }
     // Only distinct records this table holds take part.
     RecordList list;
     QSet<const IVYNRecord *> seen;
@@ -1237,7 +1258,7 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
 void VYNTableRecordStore::keepRemoved(const RecordPtr &record)
 {
     if (hasKey() && m_model->inTransaction())
-        m_removedInTransaction.insert(record->id(), record);
+        m_removedInTransaction.append({record->id(), record});
 }
 
 // ---------------------------------------------------------------- value cache
@@ -1286,7 +1307,7 @@ void VYNTableRecordStore::clearFieldForRecords(const QString &field, const Recor
 
 void VYNTableRecordStore::resyncFromDatabase()
 {
-    struct Forget { QHash<int, std::weak_ptr<IVYNRecord>> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
+    struct Forget { QVector<QPair<int, std::weak_ptr<IVYNRecord>>> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
     // Rows not read yet are read from the database as it is when they are needed.
     if (!m_loaded)
         return;
@@ -1314,6 +1335,10 @@ void VYNTableRecordStore::resyncFromDatabase()
         return;
     }
 
+    // The last removal of an id is the object it had last.
+    QHash<int, std::weak_ptr<IVYNRecord>> removedById;
+    for (const auto &removed : qAsConst(m_removedInTransaction))
+        removedById.insert(removed.first, removed.second);
     const int keyIndex = m_schema->getKeyFieldIndex();
     QHash<int, QSqlRecord> byId;
     for (const QSqlRecord &row : qAsConst(rows))
@@ -1329,7 +1354,7 @@ void VYNTableRecordStore::resyncFromDatabase()
         const int id = row.value(keyIndex).toInt();
         const RecordPtr record = findByID(id);
         if (!record) {
-            RecordPtr added = m_removedInTransaction.value(id).lock();
+            RecordPtr added = removedById.value(id).lock();
             if (added)
                 restoreRowValues(static_cast<VYNRecord *>(added.get()), row);
             else

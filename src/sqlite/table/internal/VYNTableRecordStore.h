@@ -67,7 +67,8 @@ public:
     bool batchSetRecordsRecno(const QMap<int, int> &positions);
     void batchMoveRecordsRecno(int from, int to, bool up);
     bool doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const QVariant &value);
-    bool removeRecord(const RecordPtr &record);
+    // `asked`: the table has asked the delete handlers about this record alone already.
+    bool removeRecord(const RecordPtr &record, bool asked = false);
     bool removeRecords(const RecordList &records);
     bool batchRemoveRecords_Direct(const RecordList &records);
 
@@ -169,7 +170,10 @@ private:
     QHash<const VYNRowLayout *, InsertShape> m_insertShapes;
     // Kept only while someone else holds them, so that a rollback brings the same
     // objects back; records nobody holds are freed as they are removed.
-    QHash<int, std::weak_ptr<IVYNRecord>> m_removedInTransaction;
+    // By id, in the order of removal; appended per removal, looked up only on a rollback.
+    QVector<QPair<int, std::weak_ptr<IVYNRecord>>> m_removedInTransaction;
+    // The record whose lone removal the handlers have approved, while it is removed.
+    const IVYNRecord *m_askedAlone = nullptr;
     VYNRowLayout *m_loadedLayout = nullptr;
     mutable bool m_loaded = false;
 
