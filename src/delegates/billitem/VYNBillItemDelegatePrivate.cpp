@@ -3,6 +3,7 @@
 #include "IVYNBillElementDelegate.h"
 #include "IVYNProjectDelegates.h"
 #include "IVYNTable.h"
+#include "IVYNTableSchema.h"
 #include "VYNAmountExpandColDetailData.h"
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemData.h"
@@ -62,6 +63,50 @@ IVYNSubConDelegate *VYNBillItemDelegatePrivate::subcontracts()
 IVYNTable *VYNBillItemDelegatePrivate::billItemTable()
 {
     return q.findTable(QStringLiteral("BillItem"));
+}
+
+bool VYNBillItemDelegatePrivate::resolveItemSchema()
+{
+    if (itemSchemaTable)
+        return true;
+    IVYNTable *table = billItemTable();
+    IVYNTableSchema *schema = table ? table->getTableSchema() : nullptr;
+    if (!schema)
+        return false;
+    static const char *const names[ItemFieldCount] = {"ItemType",
+                                                      "RateType",
+                                                      "ItemPID",
+                                                      "IsNotUsed",
+                                                      "QtyDecimal",
+                                                      "QtyFormulaMode",
+                                                      "RateDecimal",
+                                                      "RateFormulaMode",
+                                                      "MarkupRateDecimal",
+                                                      "MarkupRateFormulaMode",
+                                                      "NetAmountDecimal",
+                                                      "NetAmountFormulaMode",
+                                                      "AmountDecimal",
+                                                      "AmountFormulaMode"};
+    for (int i = 0; i < ItemFieldCount; ++i)
+        itemFields[i] = schema->findFieldSchema(QLatin1String(names[i]));
+    itemSchemaTable = table;
+    return true;
+}
+
+IVYNFieldSchema *VYNBillItemDelegatePrivate::itemField(const IVYNRecordPtr &record, int field)
+{
+    if (!record || !resolveItemSchema() || record->table() != itemSchemaTable)
+        return nullptr;
+    return itemFields[field];
+}
+
+bool VYNBillItemDelegatePrivate::itemParentLink(IVYNTable *&table, IVYNFieldSchema *&parentLink)
+{
+    if (!resolveItemSchema() || !itemFields[ItemPIDField])
+        return false;
+    table = itemSchemaTable;
+    parentLink = itemFields[ItemPIDField];
+    return true;
 }
 
 void VYNBillItemDelegatePrivate::notBuiltYet(const char *operation) const

@@ -18,6 +18,7 @@ class IVYNBillElementDelegate;
 class IVYNETenderDelegate;
 class IVYNPricingItemDelegate;
 class IVYNSubConDelegate;
+class IVYNFieldSchema;
 class IVYNTable;
 class VYNAmountExpandColDetailData;
 class VYNBillItemAmountCalculator;
@@ -46,6 +47,14 @@ public:
     IVYNETenderDelegate *eTenders();
     IVYNSubConDelegate *subcontracts();
     IVYNTable *billItemTable();
+    // The schema of a BillItem field read with every cell, for a row of the BillItem table;
+    // null for a row of another table, which then goes by the field's name.
+    // Then the own decimals and formula mode of quantity, rate, markup rate, net amount and amount.
+    enum ItemField { ItemTypeField, RateTypeField, ItemPIDField, IsNotUsedField, OwnDecimalFields,
+                     ItemFieldCount = OwnDecimalFields + 10 };
+    IVYNFieldSchema *itemField(const IVYNRecordPtr &record, int field);
+    // The BillItem table and its ItemPID schema, for child lists without name look-ups; false until both exist.
+    bool itemParentLink(IVYNTable *&table, IVYNFieldSchema *&parentLink);
     void notBuiltYet(const char *operation) const;
     // A bill item over other bill items, which takes its amounts from them.
     bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
@@ -88,4 +97,9 @@ public:
 
 private:
     void readDatabaseVersionFlag();
+    // Looked up once per table: the by-name look-ups showed in every cell read.
+    bool resolveItemSchema();
+
+    IVYNTable *itemSchemaTable = nullptr;
+    IVYNFieldSchema *itemFields[ItemFieldCount] = {};
 };

@@ -34,9 +34,13 @@ namespace {
 const QString kItemType = QStringLiteral("ItemType");
 const QString kItemPID = QStringLiteral("ItemPID");
 
-int storedTypeOf(const IVYNRecordPtr &record)
+int storedTypeOf(VYNBillItemDelegatePrivate &d, const IVYNRecordPtr &record)
 {
-    return record ? record->asInteger(kItemType, true) : -1;
+    if (!record)
+        return -1;
+    if (IVYNFieldSchema *field = d.itemField(record, VYNBillItemDelegatePrivate::ItemTypeField))
+        return record->asInteger(field, true);
+    return record->asInteger(kItemType, true);
 }
 
 VYNRecordListItem newBillItemValues(int itemType)
@@ -114,21 +118,21 @@ void detachPricingFromParentBillItem(VYNBillItemDelegatePrivate &d, const IVYNRe
     }
 }
 
-bool hasBillItemInSubtree(VYNBillItemDelegate &items, const IVYNRecordPtr &record, bool skipNoteItems,
+bool hasBillItemInSubtree(VYNBillItemDelegatePrivate &d, const IVYNRecordPtr &record, bool skipNoteItems,
                           QSet<int> &visited)
 {
     if (!record || visited.contains(record->id()))
         return false;
     visited.insert(record->id());
-    for (const IVYNRecordPtr &child : items.childItems(record)) {
+    for (const IVYNRecordPtr &child : d.q.childItems(record)) {
         if (!child)
             continue;
-        const int type = storedTypeOf(child);
+        const int type = storedTypeOf(d, child);
         if (type == billitem::biBillItem)
             return true;
         if (skipNoteItems && type == billitem::biNote)
             continue;
-        if (hasBillItemInSubtree(items, child, skipNoteItems, visited))
+        if (hasBillItemInSubtree(d, child, skipNoteItems, visited))
             return true;
     }
     return false;
@@ -348,14 +352,17 @@ int VYNBillItemDelegate::itemType(const IVYNRecordPtr &record, bool storedOnly)
 {
     if (!record)
         return -1;
-    int type = record->asInteger(kItemType, true);
+    int type = storedTypeOf(*d, record);
     if (storedOnly)
         return type;
     if (type == billitem::biBillSubItem)
         type = billitem::biBillItem;
-    if (type == billitem::biBillItem && record->table() && !record->isNull(kItemPID)) {
-        const IVYNRecordPtr parent = record->table()->findByID(record->asInteger(kItemPID, true));
-        if (parent && storedTypeOf(parent) == billitem::biBillItem)
+    IVYNFieldSchema *parentLink = d->itemField(record, VYNBillItemDelegatePrivate::ItemPIDField);
+    if (type == billitem::biBillItem && record->table()
+        && !(parentLink ? record->isNull(parentLink) : record->isNull(kItemPID))) {
+        const int parentId = parentLink ? record->asInteger(parentLink, true) : record->asInteger(kItemPID, true);
+        const IVYNRecordPtr parent = record->table()->findByID(parentId);
+        if (parent && storedTypeOf(*d, parent) == billitem::biBillItem)
             return billitem::biBillSubItem;
     }
     return type;
@@ -376,7 +383,7 @@ int VYNBillItemDelegate::itemTypeInTree(const IVYNRecordPtr &record, bool stored
     IVYNRecordPtr parent = record->table() ? record->table()->findByID(record->asInteger(kItemPID, true)) : IVYNRecordPtr();
     while (parent && !visited.contains(parent->id())) {
         visited.insert(parent->id());
-        if (storedTypeOf(parent) == billitem::biBillItem)
+        if (storedTypeOf(*d, parent) == billitem::biBillItem)
             return billitem::biBillSubItem;
         parent = parent->masterRecord(kItemPID);
     }
@@ -391,12 +398,16 @@ int VYNBillItemDelegate::itemTypeById(int id)
 
 int VYNBillItemDelegate::storedItemType(const IVYNRecordPtr &record)
 {
-    return storedTypeOf(record);
+    return storedTypeOf(*d, record);
 }
 
 int VYNBillItemDelegate::rateType(const IVYNRecordPtr &record)
 {
-    return record ? record->asInteger(QStringLiteral("RateType"), true) : -1;
+    if (!record)
+        return -1;
+    if (IVYNFieldSchema *field = d->itemField(record, VYNBillItemDelegatePrivate::RateTypeField))
+        return record->asInteger(field, true);
+    return record->asInteger(QStringLiteral("RateType"), true);
 }
 
 IVYNRecordList VYNBillItemDelegate::sortInTreeOrder(const IVYNRecordList &records)
@@ -439,7 +450,7 @@ bool VYNBillItemDelegate::isElementItemType(int itemType)
 
 bool VYNBillItemDelegate::isElementRow(const IVYNRecordPtr &record)
 {
-    return record && isElementItemType(storedTypeOf(record));
+    return record && isElementItemType(storedTypeOf(*d, record));
 }
 
 bool VYNBillItemDelegate::hasElementRowChild(const IVYNRecordPtr &record)
@@ -486,10 +497,10 @@ bool VYNBillItemDelegate::isUnderNormalRateBillItem(const IVYNRecordPtr &record)
 
 bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 {
-    if (storedTypeOf(record) != billitem::biBillItem)
+    if (storedTypeOf(*d, record) != billitem::biBillItem)
         return false;
     for (const IVYNRecordPtr &child : childItems(record)) {
-        if (storedTypeOf(child) == billitem::biHeading)
+        if (storedTypeOf(*d, child) == billitem::biHeading)
             return true;
     }
     return false;
@@ -498,7 +509,7 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems)
 {
     QSet<int> visited;
-    return hasBillItemInSubtree(*this, record, skipNoteItems, visited);
+    return hasBillItemInSubtree(*d, record, skipNoteItems, visited);
 }
 
 bool VYNBillItemDelegate::isUnderBillItem(const IVYNRecordPtr &record, bool recursive)
@@ -568,6 +579,8 @@ bool VYNBillItemDelegate::moveItem(const IVYNRecordPtr &record, const IVYNRecord
 
 bool VYNBillItemDelegate::isNotUsed(const IVYNRecordPtr &record)
 {
+    if (IVYNFieldSchema *field = d->itemField(record, VYNBillItemDelegatePrivate::IsNotUsedField))
+        return record->asBool(field);
     return record && record->hasField(QStringLiteral("IsNotUsed")) && record->asBool(QStringLiteral("IsNotUsed"));
 }
 
@@ -597,10 +610,10 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
     // Value rows of expand columns have no child items.
     if (!record || !isBillItemRecord(record))
         return 0;
-    const int own = storedTypeOf(record);
+    const int own = storedTypeOf(*d, record);
     int result = 0;
     for (const IVYNRecordPtr &child : childItems(record)) {
-        const int type = storedTypeOf(child);
+        const int type = storedTypeOf(*d, child);
         if (own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
             && hasBillItemBelow(child, false))
             return 1;
@@ -615,7 +628,7 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
 bool VYNBillItemDelegate::hasPrintedBillItemBelow(const IVYNRecordPtr &record)
 {
     for (const IVYNRecordPtr &row : allDescendants(record)) {
-        if (storedTypeOf(row) == billitem::biBillItem && row->asBool(QStringLiteral("PrintToReport")))
+        if (storedTypeOf(*d, row) == billitem::biBillItem && row->asBool(QStringLiteral("PrintToReport")))
             return true;
     }
     return false;
@@ -664,7 +677,7 @@ void VYNBillItemDelegate::moveBillItemSummariesToElement(int fromBillElementId, 
     }
     const IVYNRecordList rows = table->createRecordList(QStringLiteral("BillElementID"), fromBillElementId, true);
     for (const IVYNRecordPtr &row : rows) {
-        if (!row || storedTypeOf(row) == billitemsummary::bsBillHead)
+        if (!row || storedTypeOf(*d, row) == billitemsummary::bsBillHead)
             continue;
         row->setAsInteger(QStringLiteral("BillElementID"), toBillElementId);
         if (row->asInteger(kItemPID, true) == sourceRoot->id())
@@ -765,6 +778,10 @@ IVYNRecordList VYNBillItemDelegate::childItems(const IVYNRecordPtr &record)
 {
     if (!record)
         return IVYNRecordList();
+    IVYNTable *items = nullptr;
+    IVYNFieldSchema *parentLink = nullptr;
+    if (d->itemParentLink(items, parentLink))
+        return record->getDetailRecords(parentLink, items, true, true);
     return record->getDetailRecords(kItemPID, QStringLiteral("BillItem"), true, true);
 }
 
@@ -811,7 +828,7 @@ IVYNRecordList VYNBillItemDelegate::headingAncestors(int billItemId)
 {
     IVYNRecordList result;
     for (const IVYNRecordPtr &row : ancestors(findBillItemById(billItemId))) {
-        if (storedTypeOf(row) == billitem::biHeading)
+        if (storedTypeOf(*d, row) == billitem::biHeading)
             result.prepend(row);
     }
     return result;
@@ -819,7 +836,7 @@ IVYNRecordList VYNBillItemDelegate::headingAncestors(int billItemId)
 
 int VYNBillItemDelegate::headingLevel(const IVYNRecordPtr &record)
 {
-    if (storedTypeOf(record) != billitem::biHeading)
+    if (storedTypeOf(*d, record) != billitem::biHeading)
         return -1;
     int count = 0;
     QSet<int> visited{record->id()};

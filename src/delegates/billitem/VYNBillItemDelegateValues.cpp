@@ -78,6 +78,16 @@ VYNFloatFormating VYNBillItemDelegate::floatFormatingOf(floatformating::VYNItemT
     VYNFloatFormating formating = VYNProjectDelegate::floatFormatingOf(type, record);
     if (!record || type < 0 || type > 4)
         return formating;
+    IVYNFieldSchema *decimalField = d->itemField(record, VYNBillItemDelegatePrivate::OwnDecimalFields + 2 * type);
+    IVYNFieldSchema *modeField = d->itemField(record, VYNBillItemDelegatePrivate::OwnDecimalFields + 2 * type + 1);
+    if (decimalField && modeField) {
+        if (record->isNull(decimalField) || record->isNull(modeField))
+            return formating;
+        formating.setDecimal(record->asInteger(decimalField, true));
+        formating.setFormulaMode(record->asInteger(modeField, true));
+        formating.setPrivateSetting(true);
+        return formating;
+    }
     const QString decimal = QLatin1String(kOwnDecimals[type][0]);
     const QString mode = QLatin1String(kOwnDecimals[type][1]);
     if (!record->hasField(decimal) || record->isNull(decimal) || record->isNull(mode))

@@ -55,6 +55,34 @@ int storedDecimals(const IVYNRecordPtr &row, const QString &field)
     return std::min(row->asInteger(field, true), vynmathutils::MaxDecimals);
 }
 
+// The decimals of a number as formatFloat writes it (an optional minus, digits with thousands
+// separators, a point and digits), counted without the general parse; -1 for any other text.
+int plainDecimalCount(const QString &text)
+{
+    const int size = text.size();
+    if (size == 0 || size > 64)
+        return -1;
+    const QChar *chars = text.constData();
+    int i = chars[0] == QLatin1Char('-') ? 1 : 0;
+    bool digit = false;
+    for (; i < size && chars[i] != QLatin1Char('.'); ++i) {
+        if (chars[i].unicode() >= '0' && chars[i].unicode() <= '9')
+            digit = true;
+        else if (chars[i] != QLatin1Char(','))
+            return -1;
+    }
+    if (!digit)
+        return -1;
+    if (i == size)
+        return 0;
+    const int point = i;
+    for (++i; i < size; ++i) {
+        if (chars[i].unicode() < '0' || chars[i].unicode() > '9')
+            return -1;
+    }
+    return point == size - 1 ? -1 : size - point - 1;
+}
+
 } // namespace
 
 VYNProjectDelegate::VYNProjectDelegate(IVYNSQLiteModel *model, VYNBusinessDelegates *owner)
@@ -438,10 +466,17 @@ void VYNProjectDelegate::loadFloatFormatings()
     m_floatFormatings.clear();
     m_floatFormatingTable = findTable(kFloatFormating);
     m_calcModeField = nullptr;
+    m_decimalField = nullptr;
+    m_formulaModeField = nullptr;
+    m_displayDecimalField = nullptr;
     if (!m_floatFormatingTable)
         return;
-    if (IVYNTableSchema *schema = m_floatFormatingTable->getTableSchema())
+    if (IVYNTableSchema *schema = m_floatFormatingTable->getTableSchema()) {
         m_calcModeField = schema->findFieldSchema(QStringLiteral("CalcMode"));
+        m_decimalField = schema->findFieldSchema(QStringLiteral("Decimal"));
+        m_formulaModeField = schema->findFieldSchema(QStringLiteral("FormulaMode"));
+        m_displayDecimalField = schema->findFieldSchema(QStringLiteral("DisplayDecimal"));
+    }
     const IVYNRecordList rows = m_floatFormatingTable->createRecordList(VYNSqlCondition(), true);
     QStringList outOfRange;
     for (const IVYNRecordPtr &row : rows) {
@@ -477,7 +512,13 @@ VYNFloatFormating VYNProjectDelegate::floatFormating(floatformating::VYNItemType
 {
     VYNFloatFormating formating(type);
     const IVYNRecordPtr row = m_floatFormatings.value(type);
-    if (row) {
+    if (row && m_decimalField && m_formulaModeField && m_displayDecimalField && m_calcModeField
+        && row->table() == m_floatFormatingTable) {
+        formating.setDecimal(std::min(row->asInteger(m_decimalField, true), vynmathutils::MaxDecimals));
+        formating.setFormulaMode(row->asInteger(m_formulaModeField, true));
+        formating.setDisplayDecimal(std::min(row->asInteger(m_displayDecimalField, true), vynmathutils::MaxDecimals));
+        formating.setCalcMode(row->asInteger(m_calcModeField, true));
+    } else if (row) {
         formating.setDecimal(storedDecimals(row, QStringLiteral("Decimal")));
         formating.setFormulaMode(row->asInteger(QStringLiteral("FormulaMode"), true));
         formating.setDisplayDecimal(storedDecimals(row, QStringLiteral("DisplayDecimal")));
@@ -527,9 +568,12 @@ void VYNProjectDelegate::padToDisplayDecimal(QVariant &value, const VYNFloatForm
     if (formating.getDisplayDecimal() == VYNFloatFormating::FreeDecimals)
         return;
     QString text = value.toString();
-    if (text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')))
-        return;
-    const int count = vynmathutils::getDecimalCount(vynmathutils::formatPrice(text, false));
+    int count = plainDecimalCount(text);
+    if (count < 0) {
+        if (text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')))
+            return;
+        count = vynmathutils::getDecimalCount(vynmathutils::formatPrice(text, false));
+    }
     // Record columns reach here unchecked; no more zeros than rounding keeps places.
     const int decimal = vynmathutils::clampDecimals(formating.getDecimal());
     const int displayDecimal = vynmathutils::clampDecimals(formating.getDisplayDecimal());

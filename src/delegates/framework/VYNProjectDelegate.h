@@ -119,4 +119,8 @@ private:
     QMap<floatformating::VYNItemType, IVYNRecordPtr> m_floatFormatings;
     IVYNTable *m_floatFormatingTable = nullptr;
     IVYNFieldSchema *m_calcModeField = nullptr;
+    // Read with every formatted cell: looked up once with the rows.
+    IVYNFieldSchema *m_decimalField = nullptr;
+    IVYNFieldSchema *m_formulaModeField = nullptr;
+    IVYNFieldSchema *m_displayDecimalField = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
+#include "VYNSqlCondition.h"
 
 using billitemtest::BillItemFixture;
 
@@ -335,4 +336,38 @@ TEST_F(BillItemAmounts, TotalsAreTheSumsOfTheirChildrenAndFollowThem)
         EXPECT_DOUBLE_EQ(value(row, "Amount"), 60.0) << row->asInteger(QStringLiteral("ItemType"), true);
     EXPECT_DOUBLE_EQ(value(billRow, "NetAmount"), 60.0);
     EXPECT_EQ(items->displayValue(cell(subtotal, "Amount")), QVariant(QStringLiteral("60.00")));
+}
+
+TEST_F(UndoableAmounts, ShownTextsFollowChangedSettingsAndTheTree)
+{
+    IVYNSQLiteModelCommandCenter *center = m_model->commandCenter();
+    const IVYNRecordPtr row = pricedItem(pageRow, QStringLiteral("1234.5678"), 2.0);
+    center->logCommand(QStringLiteral("priced"));
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.57")));
+
+    const IVYNRecordPtr qtySettings =
+        m_model->findTable(QStringLiteral("FloatFormating"))->findByCondition(VYNSqlCondition(QStringLiteral("ItemType"), 0));
+    ASSERT_TRUE(qtySettings);
+    qtySettings->setAsInteger(QStringLiteral("Decimal"), 3);
+    qtySettings->setAsInteger(QStringLiteral("DisplayDecimal"), 4);
+    center->logCommand(QStringLiteral("decimals"));
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.5680")));
+
+    // The item's own pair of decimals and formula mode wins over the project's.
+    row->setAsInteger(QStringLiteral("QtyDecimal"), 1);
+    row->setAsInteger(QStringLiteral("QtyFormulaMode"), 0);
+    center->logCommand(QStringLiteral("own decimals"));
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.6000")));
+
+    // An item that gets a child item shows no quantity of its own.
+    newItem(1, row);
+    center->logCommand(QStringLiteral("child"));
+    EXPECT_FALSE(items->displayValue(cell(row, "Qty")).isValid());
+
+    undoLastStep();
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.6000")));
+    undoLastStep();
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.5680")));
+    undoLastStep();
+    EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.57")));
 }
