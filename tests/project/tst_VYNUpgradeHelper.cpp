@@ -228,6 +228,20 @@ TEST_F(UpgradeRun, AFailingStepPutsTheFileBackAsItWas)
     EXPECT_FALSE(QFileInfo::exists(backup()));
 }
 
+TEST_F(UpgradeRun, ABackupThatCannotBePutBackIsKept)
+{
+    // The step fails after something took the file's place, so the copy cannot go back.
+    const QString path = project.path();
+    TestStep failing(QStringLiteral("2.0.0.101"), ProjectStep, log, [path](TestStep &) {
+        QFile::remove(path);
+        QDir().mkdir(path);
+        return false;
+    });
+    prepare("2.0.0.100");
+    EXPECT_EQ(helper()->upgradeProjecDB(path, dbUpgrade::UpgradeProjectDB), VYNUpgradeHelper::UpgradeFailed);
+    EXPECT_EQ(readFile(backup()), before);
+}
+
 TEST_F(UpgradeRun, AFailedMergePutsTheFileBack)
 {
     // A table of the database in the way of the rebuild's working name.
