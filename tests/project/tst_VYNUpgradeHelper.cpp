@@ -478,3 +478,15 @@ TEST(VYNInnerRLProjectConsts, KnowsOnlyTheBuiltInLibrariesExactly)
     for (const auto &c : cases)
         EXPECT_EQ(VYNInnerRLProjectConsts::isInnerRLProject(QLatin1String(c.guid)), c.expected) << c.guid;
 }
+
+TEST(VYNFlags, TestsValuesLikeQFlags)
+{
+    using Types = VYNFlags<dbUpgrade::VYNUpgradeType>;
+    const Types both = Types(dbUpgrade::UpgradeProjectDB) | dbUpgrade::UpgradeTenderSourceDB;
+    EXPECT_TRUE(both.testFlag(dbUpgrade::UpgradeTenderSourceDB));
+    EXPECT_FALSE(both.testFlag(dbUpgrade::UpgradeUserInfoDB));
+    EXPECT_FALSE(both.testFlag(dbUpgrade::VYNUpgradeType(0)));
+    EXPECT_TRUE(Types().testFlag(dbUpgrade::VYNUpgradeType(0)));
+    EXPECT_FALSE(Types(dbUpgrade::UpgradeProjectDB).testFlag(dbUpgrade::VYNUpgradeType(6)));
+    EXPECT_EQ(both.toInt(), 6);
+}
