@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <limits>
+
 namespace {
 
 constexpr int DefaultNameMaxLength = 50;
@@ -63,15 +65,26 @@ QString createTempDirectory(const QString &base)
 QString createIncreaseDirectory(const QString &base)
 {
     const QString folder = baseFolder(base);
-    QString name = QStringLiteral("1");
+    int number = 1;
     const QFileInfoList subfolders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
     if (!subfolders.isEmpty()) {
         bool ok = false;
         const int newest = subfolders.first().fileName().toInt(&ok);
         if (ok)
-            name = QString::number(newest + 1);
+            number = newest + 1;
     }
-    return slash(checkDirectory(folder + name));
+    if (checkDirectory(folder).isEmpty())
+        return QString();
+    // A taken number may hold another project's files: only a folder this call made is handed out.
+    QDir dir(folder);
+    for (; number < std::numeric_limits<int>::max(); ++number) {
+        const QString name = QString::number(number);
+        if (dir.mkdir(name))
+            return slash(folder + name);
+        if (!QFileInfo::exists(folder + name))
+            break;
+    }
+    return QString();
 }
 
 QString GetProjectSaveDirectory(const QString &base, const QString &name, const QString &key)

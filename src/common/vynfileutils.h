@@ -17,7 +17,8 @@ VYNCOMMON_EXPORT QString checkDirectory(const QString &path);
 // folder when empty, then readable by the user only); no trailing "/".
 VYNCOMMON_EXPORT QString createTempDirectory(const QString &base);
 // The next numbered subfolder after the most recently changed one ("1" when that
-// one has no number), created, with a trailing "/".
+// one has no number), going on to the first number not taken yet; created by this
+// call, with a trailing "/". Empty when it cannot be made.
 VYNCOMMON_EXPORT QString createIncreaseDirectory(const QString &base);
 // The subfolder whose name holds the key (ignoring case), else base + the
 // shortened name + the key; not created. Empty when the key and name would not

@@ -59,14 +59,15 @@ TEST(VYNFileUtils, NumberedFoldersFollowTheNewest)
     EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/1/"));
     touchLater(base + QStringLiteral("/1"));
     EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/2/"));
-    // "1" changed after "2": the next is "2" again, reused as it is.
+    // "1" changed after "2": "2" is taken, so the next free number follows.
     touchLater(base + QStringLiteral("/2"));
     touchLater(base + QStringLiteral("/1"));
-    EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/2/"));
-    EXPECT_FALSE(QDir(base + QStringLiteral("/2")).isEmpty()) << "reused with its content";
+    EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/3/"));
+    EXPECT_TRUE(QDir(base + QStringLiteral("/3")).isEmpty());
+    // Past a folder without a number the count starts again at the first free one.
     QDir().mkpath(base + QStringLiteral("/old"));
     touchLater(base + QStringLiteral("/old"));
-    EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/1/"));
+    EXPECT_EQ(createIncreaseDirectory(base), base + QStringLiteral("/4/"));
 }
 
 TEST(VYNFileUtils, ShortensNamesToTheLengthLimits)

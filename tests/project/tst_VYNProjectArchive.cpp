@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QTextCodec>
+#include <QThread>
 
 using namespace projecttest;
 
@@ -143,6 +144,42 @@ TEST_F(ProjectArchive, AFolderNameWorksInTheNextNumberedFolder)
     VYNProjectFileMgr other(fullArchive(), QStringLiteral("../elsewhere"));
     ASSERT_EQ(other.open(), VYNProjectFileMgr::pfsOpened);
     EXPECT_FALSE(other.tempDirectory().contains(QStringLiteral("elsewhere")));
+}
+
+TEST_F(ProjectArchive, AFolderNameNeverReusesAWorkingFolder)
+{
+    const QString projects = VYNAppInfo::getInstance()->appInfoData(aitProjectsPath);
+    ASSERT_FALSE(projects.isEmpty());
+    // Folders made in this order, the last one the most recently changed.
+    const struct
+    {
+        const char *name;
+        QStringList folders;
+        const char *expected;
+    } cases[] = {
+        {"FreshName", {}, "1"},
+        {"PastNumbered", {"1", "7", "2"}, "3"},
+        {"PastTaken", {"4", "3"}, "5"},
+        {"PastNonNumbered", {"1", "2", "notes"}, "3"},
+    };
+    for (const auto &c : cases) {
+        const QString base = projects + QLatin1String(c.name) + QLatin1Char('/');
+        int stamp = 0;
+        for (const QString &folder : c.folders) {
+            QThread::msleep(20);
+            writeFile(base + folder + QStringLiteral("/file%1").arg(++stamp), "earlier project");
+        }
+        VYNProjectFileMgr manager(fullArchive(), QLatin1String(c.name));
+        EXPECT_EQ(manager.tempDirectory(), base + QLatin1String(c.expected) + QLatin1Char('/')) << c.name;
+        ASSERT_EQ(manager.open(), VYNProjectFileMgr::pfsOpened) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(manager.tempDirectory() + QStringLiteral("project.db")))
+            << c.name;
+        for (const QString &folder : c.folders)
+            EXPECT_EQ(QDir(base + folder).entryList(QDir::Files).size(), 1) << c.name << " " << folder.toStdString();
+        // A second project under the same name takes the next number.
+        VYNProjectFileMgr second(fullArchive(), QLatin1String(c.name));
+        EXPECT_NE(second.tempDirectory(), manager.tempDirectory()) << c.name;
+    }
 }
 
 TEST_F(ProjectArchive, EntryNamesFromAChineseWindowsToolAreReadRight)

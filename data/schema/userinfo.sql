@@ -1,0 +1,10 @@
+-- The user-information database (UserInfo.db): per-user settings of one login.
+-- The program keeps a copy of the database built from this file beside itself as
+-- the template that older user-information databases are brought up to.
+
+CREATE TABLE DatabaseInfo (
+    DBVersion TEXT,
+    ReleaseDate TEXT
+);
+
+INSERT INTO DatabaseInfo (DBVersion, ReleaseDate) VALUES ('U.0.0.3', date());
