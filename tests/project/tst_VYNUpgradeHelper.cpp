@@ -242,6 +242,22 @@ TEST_F(UpgradeRun, ABackupThatCannotBePutBackIsKept)
     EXPECT_EQ(readFile(backup()), before);
 }
 
+TEST_F(UpgradeRun, ABackupLeftByAnEarlierRunIsNeverOverwritten)
+{
+    TestStep step(QStringLiteral("2.0.0.101"), ProjectStep, log);
+    const QString kept = QFileInfo(project.path()).absolutePath() + QStringLiteral("/backup.1.db");
+    const QString keptAgain = QFileInfo(project.path()).absolutePath() + QStringLiteral("/backup.2.db");
+    for (const QByteArray &content : {QByteArray("first good copy"), QByteArray("second good copy")}) {
+        prepare("2.0.0.100");
+        ASSERT_TRUE(vyntest::writeFile(backup(), content));
+        EXPECT_EQ(helper()->upgradeProjecDB(project.path(), dbUpgrade::UpgradeProjectDB),
+                  VYNUpgradeHelper::UpgradeSuccess);
+        EXPECT_FALSE(QFileInfo::exists(backup()));
+    }
+    EXPECT_EQ(readFile(kept), QByteArray("first good copy"));
+    EXPECT_EQ(readFile(keptAgain), QByteArray("second good copy"));
+}
+
 TEST_F(UpgradeRun, AFailedMergePutsTheFileBack)
 {
     // A table of the database in the way of the rebuild's working name.
@@ -367,8 +383,9 @@ TEST_F(UpgradeRun, RefusesProjectsWhoseExpandColumnFormulasCannotBeUpgraded)
                                                 .toUtf8()));
         const QByteArray original = readFile(fresh.path());
         EXPECT_EQ(helper()->upgradeProjecDB(fresh.path(), dbUpgrade::UpgradeProjectDB), c.expected) << c.ruleType;
-        if (c.expected == VYNUpgradeHelper::UpgradeNotAllowed)
+        if (c.expected == VYNUpgradeHelper::UpgradeNotAllowed) {
             EXPECT_EQ(readFile(fresh.path()), original);
+        }
     }
 }
 

@@ -53,6 +53,30 @@ void closeConnection(QSqlDatabase &db)
         QSqlDatabase::removeDatabase(name);
 }
 
+// A backup left by an earlier run may be the only good copy of a project whose restore
+// failed: it moves aside to the first free "backup.N.db" instead of being overwritten.
+bool keepEarlierBackup(const QString &backup)
+{
+    if (!QFileInfo::exists(backup))
+        return true;
+    const QFileInfo info(backup);
+    for (int n = 1;; ++n) {
+        const QString kept = info.absolutePath() + QDir::separator() + QStringLiteral("%1.%2.%3")
+                                                                       .arg(info.completeBaseName())
+                                                                       .arg(n)
+                                                                       .arg(info.suffix());
+        if (QFileInfo::exists(kept))
+            continue;
+        if (!QFile::rename(backup, kept)) {
+            VYN_LOG_ERROR(QStringLiteral("The earlier backup %1 cannot be kept as %2; the upgrade does not run")
+                              .arg(backup, kept));
+            return false;
+        }
+        VYN_LOG_WARN(QStringLiteral("An earlier backup was found and kept as %1").arg(kept));
+        return true;
+    }
+}
+
 bool sameContent(const QString &left, const QString &right)
 {
     QFile a(left);
@@ -278,8 +302,9 @@ VYNUpgradeHelper::VYNUpgradeResult VYNUpgradeHelper::doUpgrade(const QString &fi
             result = UpgradeNotAllowed;
         } else {
             const QString candidate = QFileInfo(file).absolutePath() + QDir::separator() + QLatin1String(kBackupName);
-            QFile::remove(candidate);
-            if (QFile::copy(file, candidate)) {
+            if (!keepEarlierBackup(candidate)) {
+                result = UpgradeFailed;
+            } else if (QFile::copy(file, candidate)) {
                 backup = candidate;
                 result = upgradeTablesSchema(db, templateDb) == UpgradeSuccess ? UpgradeSuccess : UpgradeFailed;
                 if (result == UpgradeSuccess)
