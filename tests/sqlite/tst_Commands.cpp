@@ -3,7 +3,9 @@
 #include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNSQLiteModelCustomCommand.h"
 #include "VYNSQLiteModelCommand_AddRecord.h"
+#include "VYNRecord.h"
 #include "VYNSQLiteModelCommand_BatchRemoveRecords.h"
+#include "VYNSQLiteModelCommand_RemoveRecord.h"
 #include "VYNSQLiteModelCommand_SetField.h"
 #include "VYNSQLiteModelGroupCommand.h"
 #include "VYNSqlCondition.h"
@@ -281,4 +283,113 @@ TEST(CommandUndo, MissingRecordsAndBatchPositions)
     // A successor that never comes back sends the record to the end.
     EXPECT_EQ(VYNSQLiteModelCommand_BatchRemoveRecords::targetPositions({{30, 0}}, {{10, 99}}),
               (QMap<int, int>{{30, 0}, {10, 1}}));
+}
+
+namespace {
+
+// Each field of each row as the undo steps copy it: name, value type, null and value.
+// The key is compared by value: a restored record gets its id back as an int.
+QStringList typedRows(IVYNTable *table)
+{
+    QStringList rows;
+    for (int id = 1; id <= 10; ++id) {
+        const IVYNRecordPtr record = table->findByID(id);
+        if (!record)
+            continue;
+        const QSqlRecord row = static_cast<VYNRecord *>(record.get())->rowCopy();
+        for (int i = 0; i < row.count(); ++i) {
+            const QVariant value = row.value(i);
+            const bool key = row.fieldName(i) == QLatin1String("ID");
+            rows.append(QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(record->id())
+                            .arg(row.fieldName(i), key ? QStringLiteral("key") : QLatin1String(value.typeName()))
+                            .arg(value.isNull())
+                            .arg(value.type() == QVariant::ByteArray ? QString::fromLatin1(value.toByteArray().toHex())
+                                                                     : value.toString()));
+        }
+    }
+    return rows;
+}
+
+void expectSameRow(const QSqlRecord &a, const QSqlRecord &b)
+{
+    ASSERT_EQ(a.count(), b.count());
+    for (int i = 0; i < a.count(); ++i) {
+        EXPECT_EQ(a.fieldName(i), b.fieldName(i));
+        EXPECT_EQ(a.field(i).type(), b.field(i).type()) << i;
+        EXPECT_EQ(a.isGenerated(i), b.isGenerated(i)) << i;
+        EXPECT_EQ(a.value(i).userType(), b.value(i).userType()) << i;
+        EXPECT_EQ(a.isNull(i), b.isNull(i)) << i;
+        EXPECT_EQ(a.value(i), b.value(i)) << i;
+    }
+}
+
+} // namespace
+
+// Rows read from the file and new rows of every field type, inserted, removed one
+// by one and in a batch: the steps keep the same row, stream the same bytes, and
+// undo and redo bring back exactly the values and types there were.
+TEST(CommandUndo, RowsOfEveryFieldTypeComeBackExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/values.db");
+    ASSERT_TRUE(runScript(path, "CREATE TABLE V (ID INTEGER PRIMARY KEY, I INTEGER, R DOUBLE, T TEXT, B BLOB, "
+                                "D DATETIME, F BOOLEAN, N);"
+                                "INSERT INTO V VALUES (1, 9007199254740993, 0.1, '007', x'00ff', "
+                                "'2024-05-06 07:08:09', 1, '1e5');"
+                                "INSERT INTO V VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+                                "INSERT INTO V VALUES (3, -9223372036854775807, 1e300, '', x'', '', 0, 12.5);"));
+    std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteModel(path, true, QString(), QString()));
+    IVYNSQLiteModelCommandCenter *center = model->commandCenter();
+    IVYNTable *table = model->findTable(QStringLiteral("V"));
+    ASSERT_EQ(table->recordsCount(), 3);
+
+    IVYNRecordPtr full = table->newRecord();
+    full->setAsVariant(QStringLiteral("I"), QVariant(qlonglong(-9007199254740993LL)));
+    full->setAsDouble(QStringLiteral("R"), 2.5e-9);
+    full->setAsString(QStringLiteral("T"), QStringLiteral("1e3"));
+    full->setAsVariant(QStringLiteral("B"), QVariant(QByteArray("\x00\x01", 2)));
+    full->setAsDateTime(QStringLiteral("D"), QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5)));
+    full->setAsBool(QStringLiteral("F"), true);
+    full->setAsVariant(QStringLiteral("N"), QVariant(42));
+    IVYNRecordPtr empty = table->newRecord();
+    empty->setAsInteger(QStringLiteral("I"), 7);
+
+    // The compact copy of a read row and of a new row against the row built field by field.
+    for (const IVYNRecordPtr &record : {table->findByID(1), table->findByID(2), full, empty}) {
+        auto *row = static_cast<VYNRecord *>(record.get());
+        VYNSQLiteModelCommand_RemoveRecord compact(QStringLiteral("V"), 5, 6, row->storedCopy());
+        VYNSQLiteModelCommand_RemoveRecord built(QStringLiteral("V"), 5, 6, row->rowCopy());
+        expectSameRow(compact.row(), row->rowCopy());
+        EXPECT_EQ(streamed(compact), streamed(built));
+    }
+
+    center->logCommand(QStringLiteral("start"));
+    QList<QStringList> states{typedRows(table)};
+    const QList<std::function<void()>> steps{
+        [&] { ASSERT_TRUE(table->appendRecord(full)); },
+        [&] { ASSERT_TRUE(table->appendRecord(empty)); },
+        [&] { ASSERT_TRUE(table->removeRecord(table->findByID(1))); },
+        [&] { ASSERT_TRUE(table->removeRecords({table->findByID(3), table->findByID(2), full})); },
+    };
+    for (const auto &step : steps) {
+        step();
+        center->logCommand(QStringLiteral("step"));
+        states.append(typedRows(table));
+        ASSERT_NE(states.last(), states.at(states.size() - 2));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = states.size() - 2; i >= 0; --i) {
+            center->setUndoRedoState(Undo);
+            center->undo(1, false);
+            center->resetUndoRedoState();
+            EXPECT_EQ(typedRows(table), states.at(i)) << round << ' ' << i;
+        }
+        for (int i = 1; i < states.size(); ++i) {
+            center->setUndoRedoState(Undo);
+            center->redo(1);
+            center->resetUndoRedoState();
+            EXPECT_EQ(typedRows(table), states.at(i)) << round << ' ' << i;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "IVYNTableSchema.h"
 #include "VYNField.h"
 #include "VYNModelException.h"
+#include "VYNRowCopy.h"
 #include "VYNRowLayout.h"
 #include "VYNTable.h"
 #include "vynrowblock.h"
@@ -163,6 +164,11 @@ QSqlRecord VYNRecord::rowCopy() const
     for (int i = 0; i < row.count(); ++i)
         row.setValue(i, vynrowblock::value(m_row, i));
     return row;
+}
+
+VYNRowCopy VYNRecord::storedCopy() const
+{
+    return m_row ? VYNRowCopy::ofBlock(m_row) : VYNRowCopy(rowCopy());
 }
 
 IVYNFieldSchema *VYNRecord::probeFieldSchema(const QString &name) const

@@ -8,6 +8,7 @@
 
 class VYNTable;
 class VYNRowLayout;
+class VYNRowCopy;
 namespace vynrowblock {
 struct Block;
 }
@@ -102,6 +103,8 @@ public:
     int storedIndexOf(const QString &name) const;
     // A copy of the row as Qt's SQL classes lay it out; the record keeps its own storage.
     QSqlRecord rowCopy() const;
+    // The same row as an undo step keeps it, copied without building the QSqlRecord.
+    VYNRowCopy storedCopy() const;
     bool storedGenerated(int index) const;
     // The layout of the compact values; null once record() handed them out.
     const VYNRowLayout *rowLayout() const;

@@ -272,7 +272,7 @@ bool VYNTable::batchAppendRecords(const RecordList &records)
             }
             m_model->addCommand(
                 new VYNSQLiteModelCommand_AddRecord(m_name, record->id(), prevId, false,
-                                                    static_cast<VYNRecord *>(record.get())->rowCopy()));
+                                                    static_cast<VYNRecord *>(record.get())->storedCopy()));
         }
     }
     for (const RecordPtr &record : records)

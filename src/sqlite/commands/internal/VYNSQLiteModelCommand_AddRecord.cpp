@@ -9,13 +9,15 @@
 
 #include <QDataStream>
 
+#include <utility>
+
 VYNSQLiteModelCommand_AddRecord::VYNSQLiteModelCommand_AddRecord(const QString &tableName, int id, int prevId,
-                                                                 bool commandFlag, const QSqlRecord &row)
+                                                                 bool commandFlag, VYNRowCopy row)
     : m_tableName(tableName)
     , m_id(id)
     , m_prevId(prevId)
     , m_commandFlag(commandFlag)
-    , m_row(row)
+    , m_row(std::move(row))
 {
 }
 
@@ -30,7 +32,7 @@ bool VYNSQLiteModelCommand_AddRecord::redo(IVYNSQLiteModel *model)
     if (!table)
         return false;
     IVYNTableSchema *schema = table->getTableSchema();
-    const IVYNRecordPtr record = restoredRecord(table, m_row, m_id);
+    const IVYNRecordPtr record = restoredRecord(table, m_row.record(), m_id);
     int position = m_commandFlag ? 0 : -1;
     if (schema->hasRecnoField()) {
         const QVariant storedPosition = m_row.value(QStringLiteral("recno"));

@@ -2,6 +2,7 @@
 
 #include "vynsqlite_global.h"
 
+#include "VYNRowCopy.h"
 #include "VYNSQLiteModelSimpleCommand.h"
 
 #include <QSqlRecord>
@@ -15,7 +16,7 @@ public:
 
     VYNSQLiteModelCommand_AddRecord() = default;
     VYNSQLiteModelCommand_AddRecord(const QString &tableName, int id, int prevId, bool commandFlag,
-                                    const QSqlRecord &row);
+                                    VYNRowCopy row);
 
     bool undo(IVYNSQLiteModel *model) override;
     bool redo(IVYNSQLiteModel *model) override;
@@ -27,12 +28,12 @@ public:
     int id() const { return m_id; }
     int prevId() const { return m_prevId; }
     bool commandFlag() const { return m_commandFlag; }
-    QSqlRecord row() const { return m_row; }
+    QSqlRecord row() const { return m_row.record(); }
 
 private:
     QString m_tableName;
     qint32 m_id = -1;
     qint32 m_prevId = -1;
     bool m_commandFlag = false;
-    QSqlRecord m_row;
+    VYNRowCopy m_row;
 };

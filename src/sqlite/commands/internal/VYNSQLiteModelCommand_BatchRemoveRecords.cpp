@@ -8,12 +8,23 @@
 
 #include <QDataStream>
 
+#include <utility>
+
 VYNSQLiteModelCommand_BatchRemoveRecords::VYNSQLiteModelCommand_BatchRemoveRecords(
-    const QString &tableName, const QVector<QSqlRecord> &rows, const QMap<int, int> &nextIds)
+    const QString &tableName, QVector<VYNRowCopy> rows, const QMap<int, int> &nextIds)
     : m_tableName(tableName)
-    , m_rows(rows)
+    , m_rows(std::move(rows))
     , m_nextIds(nextIds)
 {
+}
+
+QVector<QSqlRecord> VYNSQLiteModelCommand_BatchRemoveRecords::rows() const
+{
+    QVector<QSqlRecord> rows;
+    rows.reserve(m_rows.size());
+    for (const VYNRowCopy &row : m_rows)
+        rows.append(row.record());
+    return rows;
 }
 
 bool VYNSQLiteModelCommand_BatchRemoveRecords::redo(IVYNSQLiteModel *model)
@@ -23,7 +34,7 @@ bool VYNSQLiteModelCommand_BatchRemoveRecords::redo(IVYNSQLiteModel *model)
         return false;
     const QString key = table->getTableSchema()->getKeyFieldName();
     IVYNTable::RecordList records;
-    for (const QSqlRecord &row : qAsConst(m_rows)) {
+    for (const VYNRowCopy &row : qAsConst(m_rows)) {
         if (const IVYNRecordPtr record = table->findByID(row.value(key).toInt()))
             records.append(record);
     }
@@ -72,7 +83,7 @@ bool VYNSQLiteModelCommand_BatchRemoveRecords::undo(IVYNSQLiteModel *model)
     IVYNTable::RecordList records;
     for (int i = m_rows.size() - 1; i >= 0; --i) {
         const IVYNRecordPtr record = table->newRecord();
-        table->restoreRecordRow(record, m_rows.at(i));
+        table->restoreRecordRow(record, m_rows.at(i).record());
         records.append(record);
     }
     QMap<int, int> positions;
@@ -94,7 +105,7 @@ bool VYNSQLiteModelCommand_BatchRemoveRecords::undo(IVYNSQLiteModel *model)
 void VYNSQLiteModelCommand_BatchRemoveRecords::saveToStream(QDataStream &stream)
 {
     stream << quint32(ID) << m_tableName << qint32(m_rows.size());
-    for (const QSqlRecord &row : qAsConst(m_rows))
+    for (const VYNRowCopy &row : qAsConst(m_rows))
         vyncommandstream::writeRow(stream, row);
     stream << qint32(m_nextIds.size());
     for (auto it = m_nextIds.constBegin(); it != m_nextIds.constEnd(); ++it)

@@ -2,6 +2,7 @@
 
 #include "vynsqlite_global.h"
 
+#include "VYNRowCopy.h"
 #include "VYNSQLiteModelSimpleCommand.h"
 
 #include <QMap>
@@ -17,7 +18,7 @@ public:
     static constexpr unsigned int ID = 12;
 
     VYNSQLiteModelCommand_BatchRemoveRecords() = default;
-    VYNSQLiteModelCommand_BatchRemoveRecords(const QString &tableName, const QVector<QSqlRecord> &rows,
+    VYNSQLiteModelCommand_BatchRemoveRecords(const QString &tableName, QVector<VYNRowCopy> rows,
                                              const QMap<int, int> &nextIds);
 
     bool undo(IVYNSQLiteModel *model) override;
@@ -27,7 +28,7 @@ public:
     IVYNSQLiteModelCommand *restoreFromStream(QDataStream &stream) override;
 
     QString tableName() const { return m_tableName; }
-    QVector<QSqlRecord> rows() const { return m_rows; }
+    QVector<QSqlRecord> rows() const;
     QMap<int, int> nextIds() const { return m_nextIds; }
 
     // The positions the removed records take back, with the positions of the
@@ -36,6 +37,6 @@ public:
 
 private:
     QString m_tableName;
-    QVector<QSqlRecord> m_rows;
+    QVector<VYNRowCopy> m_rows;
     QMap<int, int> m_nextIds;
 };

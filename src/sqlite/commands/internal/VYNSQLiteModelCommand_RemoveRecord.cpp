@@ -9,12 +9,14 @@
 
 #include <QDataStream>
 
+#include <utility>
+
 VYNSQLiteModelCommand_RemoveRecord::VYNSQLiteModelCommand_RemoveRecord(const QString &tableName, int id, int nextId,
-                                                                       const QSqlRecord &row)
+                                                                       VYNRowCopy row)
     : m_tableName(tableName)
     , m_id(id)
     , m_nextId(nextId)
-    , m_row(row)
+    , m_row(std::move(row))
 {
 }
 
@@ -24,7 +26,7 @@ bool VYNSQLiteModelCommand_RemoveRecord::undo(IVYNSQLiteModel *model)
     if (!table)
         return false;
     IVYNTableSchema *schema = table->getTableSchema();
-    const IVYNRecordPtr record = restoredRecord(table, m_row, m_id);
+    const IVYNRecordPtr record = restoredRecord(table, m_row.record(), m_id);
     int position = -1;
     if (schema->hasRecnoField()) {
         if (auto *row = dynamic_cast<VYNRecord *>(record.get()))

@@ -2,6 +2,7 @@
 
 #include "vynsqlite_global.h"
 
+#include "VYNRowCopy.h"
 #include "VYNSQLiteModelSimpleCommand.h"
 
 #include <QSqlRecord>
@@ -14,7 +15,7 @@ public:
     static constexpr unsigned int ID = 11;
 
     VYNSQLiteModelCommand_RemoveRecord() = default;
-    VYNSQLiteModelCommand_RemoveRecord(const QString &tableName, int id, int nextId, const QSqlRecord &row);
+    VYNSQLiteModelCommand_RemoveRecord(const QString &tableName, int id, int nextId, VYNRowCopy row);
 
     bool undo(IVYNSQLiteModel *model) override;
     bool redo(IVYNSQLiteModel *model) override;
@@ -25,11 +26,11 @@ public:
     QString tableName() const { return m_tableName; }
     int id() const { return m_id; }
     int nextId() const { return m_nextId; }
-    QSqlRecord row() const { return m_row; }
+    QSqlRecord row() const { return m_row.record(); }
 
 private:
     QString m_tableName;
     qint32 m_id = -1;
     qint32 m_nextId = -1;
-    QSqlRecord m_row;
+    VYNRowCopy m_row;
 };

@@ -8,6 +8,7 @@
 #include "VYNSQLiteModelCommand_RemoveRecord.h"
 #include "VYNSQLiteModelCommand_SetField.h"
 #include "VYNSQLiteModelGroupCommand.h"
+#include "VYNRowCopy.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -144,6 +145,16 @@ void writeRow(QDataStream &stream, const QSqlRecord &row)
 {
     stream << qint32(row.count());
     for (int i = 0; i < row.count(); ++i) {
+        stream << row.fieldName(i);
+        writeValue(stream, row.value(i));
+    }
+}
+
+void writeRow(QDataStream &stream, const VYNRowCopy &row)
+{
+    const int count = row.count();
+    stream << qint32(count);
+    for (int i = 0; i < count; ++i) {
         stream << row.fieldName(i);
         writeValue(stream, row.value(i));
     }

@@ -7,6 +7,7 @@
 
 class QDataStream;
 class IVYNSQLiteModelCommand;
+class VYNRowCopy;
 
 // Reads one command of the built-in kinds: the kind number, then the rest
 // through the kind's prototype. Null for a kind that is not built in.
@@ -21,6 +22,7 @@ VYNSQLITE_EXPORT void writeValue(QDataStream &stream, const QVariant &value);
 VYNSQLITE_EXPORT QVariant readValue(QDataStream &stream);
 // The field count, then each field's name and value.
 VYNSQLITE_EXPORT void writeRow(QDataStream &stream, const QSqlRecord &row);
+VYNSQLITE_EXPORT void writeRow(QDataStream &stream, const VYNRowCopy &row);
 VYNSQLITE_EXPORT QSqlRecord readRow(QDataStream &stream);
 
 } // namespace vyncommandstream

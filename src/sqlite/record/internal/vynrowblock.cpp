@@ -71,6 +71,18 @@ void destroy(Block *block)
     layout->deref();
 }
 
+Block *clone(const Block *block)
+{
+    Block *copy = create(block->layout, int(block->used));
+    std::memcpy(bits(copy), bits(block), sizeof(quint64) * size_t(block->layout->words()));
+    const QVariant *from = valuesOf(block);
+    QVariant *to = valuesOf(copy);
+    for (quint32 i = 0; i < block->used; ++i)
+        new (to + i) QVariant(from[i]);
+    copy->used = block->used;
+    return copy;
+}
+
 const QVariant *find(const Block *block, int position)
 {
     if (position < 0 || position >= block->layout->count() || !has(block, position))

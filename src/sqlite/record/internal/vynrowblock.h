@@ -19,6 +19,8 @@ struct Block
 
 Block *create(const VYNRowLayout *layout, int capacity);
 void destroy(Block *block);
+// A block of the same layout holding copies of the same values, sized to them.
+Block *clone(const Block *block);
 // The row's own value at the position, null when the position reads as absent.
 const QVariant *find(const Block *block, int position);
 QVariant value(const Block *block, int position);

@@ -10,6 +10,7 @@
 #include "VYNSQLiteModelCommand_BatchRemoveRecords.h"
 #include "VYNSQLiteModelCommand_MoveRecord.h"
 #include "VYNSQLiteModelCommand_RemoveRecord.h"
+#include "VYNRowCopy.h"
 #include "VYNRowLayout.h"
 #include "VYNSavepoint.h"
 #include "VYNStatement.h"
@@ -284,9 +285,11 @@ void VYNTableRecordStore::removeRecordFromIndexes(const RecordPtr &record)
         return;
     load();
     if (hasKey()) {
-        const auto it = m_records.constFind(record->id());
+        // Removed by key: erasing by iterator walks the buckets to the next entry.
+        const int id = record->id();
+        const auto it = m_records.constFind(id);
         if (it != m_records.constEnd() && it.value() == record)
-            m_records.remove(record->id());
+            m_records.remove(id);
     } else {
         m_records.remove(m_keylessKeys.take(record.get()));
     }
@@ -681,7 +684,7 @@ bool VYNTableRecordStore::doInsertRecordToTable(int position, const RecordPtr &r
                 prevId = previous->id();
         }
         m_model->addCommand(new VYNSQLiteModelCommand_AddRecord(m_schema->getTableName(), record->id(), prevId,
-                                                                commandFlag, row->rowCopy()));
+                                                                commandFlag, row->storedCopy()));
     }
     return true;
 }
@@ -776,7 +779,7 @@ bool VYNTableRecordStore::doCopyRecord2Table(const RecordPtr &source, RecordPtr 
         if (const RecordPtr previous = getRecord(copy->recno() - 1))
             prevId = previous->id();
         m_model->addCommand(new VYNSQLiteModelCommand_AddRecord(m_schema->getTableName(), copy->id(), prevId, true,
-                                                                row->rowCopy()));
+                                                                row->storedCopy()));
     }
     return true;
 }
@@ -960,9 +963,10 @@ bool VYNTableRecordStore::removeRecord(const RecordPtr &record, bool asked)
         ~Asked() { current = previous; }
     } askedScope{m_askedAlone, m_askedAlone};
     VYNOwnTransaction transaction(m_model);
-    RecordList list{record};
+    RecordList list;
     const QString selfField = m_schema->getSelfForeignKeyName();
     if (!selfField.isEmpty()) {
+        list.append(record);
         IVYNFieldSchema *field = m_schema->findFieldSchema(selfField);
         if (field && field->getDeleteRule() == 1) {
             list.append(record->getDetailRecords(selfField, m_schema->getTableName(), false, true));
@@ -980,7 +984,9 @@ bool VYNTableRecordStore::removeRecord(const RecordPtr &record, bool asked)
     // The cascade asks the master again once its details are gone; a lone record is asked once.
     if (asked && leaf)
         m_askedAlone = record.get();
-    if (!(leaf ? batchRemoveRecords_Direct(list) : doRemoveDetailRecords_Cascade(list)))
+    if (!leaf && list.isEmpty())
+        list.append(record);
+    if (!(leaf ? removeLone(record, nullptr) : doRemoveDetailRecords_Cascade(list)))
         return false;
     return transaction.commit();
 }
@@ -1088,18 +1094,8 @@ bool VYNTableRecordStore::doRemoveDetailRecords_Cascade(RecordList records)
 
 bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
 {
-    if (records.size() == 1) {
-        const RecordPtr &record = records.first();
-        if (!record || record->table() != m_table)
-            return true;
-        const bool held = hasKey() ? findByID(record->id()) == record : m_keylessKeys.contains(record.get());
-        if (!held)
-            return true;
-        // Asked once: the same record alone, approved by the table just before.
-        if (record.get() != m_askedAlone && !m_table->canDeleteRecord(record, records))
-            return false;
-        return removeRecordDirect(record);
-    }
+    if (records.size() == 1)
+        return removeLone(records.first(), &records);
     // Only distinct records this table holds take part.
     RecordList list;
     QSet<const IVYNRecord *> seen;
@@ -1186,17 +1182,32 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
     }
     if (recording) {
         QMap<int, int> nextIds;
-        QVector<QSqlRecord> rows;
+        QVector<VYNRowCopy> rows;
+        rows.reserve(list.size());
         for (const RecordPtr &record : qAsConst(list)) {
-            rows.append(rowOf(record)->rowCopy());
+            rows.append(rowOf(record)->storedCopy());
             if (index >= 0)
                 nextIds.insert(record->id(), snapshot.value(record->recno() + 1, -1));
         }
-        m_model->addCommand(new VYNSQLiteModelCommand_BatchRemoveRecords(m_schema->getTableName(), rows, nextIds));
+        m_model->addCommand(
+            new VYNSQLiteModelCommand_BatchRemoveRecords(m_schema->getTableName(), std::move(rows), nextIds));
     }
     for (const RecordPtr &record : qAsConst(list))
         m_table->notifyAfterDeleteRecord(record);
     return true;
+}
+
+bool VYNTableRecordStore::removeLone(const RecordPtr &record, const RecordList *together)
+{
+    if (!record || record->table() != m_table)
+        return true;
+    const bool held = hasKey() ? findByID(record->id()) == record : m_keylessKeys.contains(record.get());
+    if (!held)
+        return true;
+    // Asked once: the same record alone, approved by the table just before.
+    if (record.get() != m_askedAlone && !m_table->canDeleteRecord(record, together ? *together : RecordList{record}))
+        return false;
+    return removeRecordDirect(record);
 }
 
 bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
@@ -1250,15 +1261,41 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
     keepRemoved(record);
     if (isRecording())
         m_model->addCommand(new VYNSQLiteModelCommand_RemoveRecord(m_schema->getTableName(), record->id(), nextId,
-                                                                   rowOf(record)->rowCopy()));
+                                                                   rowOf(record)->storedCopy()));
     m_table->notifyAfterDeleteRecord(record);
     return true;
 }
 
 void VYNTableRecordStore::keepRemoved(const RecordPtr &record)
 {
-    if (hasKey() && m_model->inTransaction())
-        m_removedInTransaction.append({record->id(), record});
+    // Enough to spread the frees, few enough that a long removal holds little memory.
+    constexpr size_t PendingBatch = 64;
+    if (!hasKey() || !m_model->inTransaction())
+        return;
+    if (m_removedPending.empty())
+        m_removedPending.reserve(PendingBatch);
+    m_removedPending.emplace_back(record->id(), record);
+    if (m_removedPending.size() >= PendingBatch)
+        settleRemoved();
+}
+
+void VYNTableRecordStore::settleRemoved()
+{
+    for (auto &pending : m_removedPending) {
+        // Only a record held elsewhere can still be handed back as the same object;
+        // the last removal of an id decides.
+        if (pending.second.use_count() > 1)
+            m_removedInTransaction.insert(pending.first, pending.second);
+        else if (!m_removedInTransaction.isEmpty())
+            m_removedInTransaction.remove(pending.first);
+    }
+    m_removedPending.clear();
+}
+
+void VYNTableRecordStore::forgetRemovedRecords()
+{
+    m_removedPending.clear();
+    m_removedInTransaction.clear();
 }
 
 // ---------------------------------------------------------------- value cache
@@ -1307,7 +1344,8 @@ void VYNTableRecordStore::clearFieldForRecords(const QString &field, const Recor
 
 void VYNTableRecordStore::resyncFromDatabase()
 {
-    struct Forget { QVector<QPair<int, std::weak_ptr<IVYNRecord>>> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
+    settleRemoved();
+    struct Forget { QHash<int, std::weak_ptr<IVYNRecord>> &removed; ~Forget() { removed.clear(); } } forget{m_removedInTransaction};
     // Rows not read yet are read from the database as it is when they are needed.
     if (!m_loaded)
         return;
@@ -1335,10 +1373,7 @@ void VYNTableRecordStore::resyncFromDatabase()
         return;
     }
 
-    // The last removal of an id is the object it had last.
-    QHash<int, std::weak_ptr<IVYNRecord>> removedById;
-    for (const auto &removed : qAsConst(m_removedInTransaction))
-        removedById.insert(removed.first, removed.second);
+    const QHash<int, std::weak_ptr<IVYNRecord>> removedById = m_removedInTransaction;
     const int keyIndex = m_schema->getKeyFieldIndex();
     QHash<int, QSqlRecord> byId;
     for (const QSqlRecord &row : qAsConst(rows))

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class IVYNRecord;
 class IVYNFieldSchema;
@@ -84,9 +86,9 @@ public:
     // record objects of rows that still exist and telling the after-handlers
     // what changed in memory.
     void resyncFromDatabase();
-    // Records removed inside a transaction are kept until it ends, so that a
-    // rollback brings the same objects back.
-    void forgetRemovedRecords() { m_removedInTransaction.clear(); }
+    // Records removed inside a transaction and still held by someone are
+    // remembered until it ends, so that a rollback brings the same objects back.
+    void forgetRemovedRecords();
 
 private:
     struct PositionChange
@@ -138,7 +140,12 @@ private:
     bool rereadRow(VYNRecord *record);
     void restoreRowValues(VYNRecord *target, const QSqlRecord &row);
     bool removeRecordDirect(const RecordPtr &record);
+    // A record removed alone, without cascade; `together` is the list the handlers
+    // are told of, the record alone when null.
+    bool removeLone(const RecordPtr &record, const RecordList *together);
     void keepRemoved(const RecordPtr &record);
+    // Remembers the pending removed records that someone else still holds, and lets the others go.
+    void settleRemoved();
     bool doRemoveDetailRecords_Cascade(RecordList records);
     // Whether a table other than this one refers to its key.
     bool hasDetailTables() const;
@@ -169,9 +176,12 @@ private:
     VYNStatement *m_deleteQuery = nullptr;
     QHash<const VYNRowLayout *, InsertShape> m_insertShapes;
     // Kept only while someone else holds them, so that a rollback brings the same
-    // objects back; records nobody holds are freed as they are removed.
-    // By id, in the order of removal; appended per removal, looked up only on a rollback.
-    QVector<QPair<int, std::weak_ptr<IVYNRecord>>> m_removedInTransaction;
+    // objects back; records nobody holds are freed within a few dozen removals.
+    // By id, the object of the last removal of that id; looked up only on a rollback.
+    QHash<int, std::weak_ptr<IVYNRecord>> m_removedInTransaction;
+    // The last few removed records, held here so that they are freed a batch at a time:
+    // freed one by one between two statements, they cost the allocator and SQLite more.
+    std::vector<std::pair<int, RecordPtr>> m_removedPending;
     // The record whose lone removal the handlers have approved, while it is removed.
     const IVYNRecord *m_askedAlone = nullptr;
     VYNRowLayout *m_loadedLayout = nullptr;
