@@ -108,7 +108,8 @@ TEST(CommandStreams, ValuesRoundTrip)
         {QStringLiteral("单价"), QStringLiteral("单价")},
         {QDate(2024, 1, 2), QDate(2024, 1, 2)},
         {when, when},
-        {QByteArray("blob"), QVariant()},
+        {QByteArray("blob\0data", 9), QByteArray("blob\0data", 9)},
+        {QByteArray(""), QByteArray("")},
     };
     for (const Case &c : cases) {
         QSqlRecord row;
@@ -129,6 +130,19 @@ TEST(CommandStreams, ValuesRoundTrip)
         EXPECT_EQ(back.value(0), c.out) << c.in.typeName();
         EXPECT_EQ(back.value(1), QVariant(11)) << c.in.typeName();
     }
+    // A log written before blobs carried their bytes holds the type number alone: null, and the row reads on.
+    QByteArray old;
+    {
+        QDataStream out(&old, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_6);
+        out << qint32(2) << QStringLiteral("v") << qint32(QVariant::ByteArray) << QStringLiteral("after")
+            << qint32(QVariant::Int) << qint32(11);
+    }
+    QDataStream in(old);
+    in.setVersion(QDataStream::Qt_5_6);
+    const QSqlRecord back = vyncommandstream::readRow(in);
+    EXPECT_TRUE(back.value(0).isNull());
+    EXPECT_EQ(back.value(1), QVariant(11));
 }
 
 namespace {

@@ -53,9 +53,23 @@ IVYNSQLiteModelCommand *readCommand(QDataStream &stream)
 
 namespace vyncommandstream {
 
+namespace {
+
+// A byte array with its bytes. Logs written before it held the byte array's type
+// number alone (read back as null), so it takes a number of its own and a bare
+// byte-array number still reads as before.
+constexpr qint32 BytesWithData = 0x40000000 | QVariant::ByteArray;
+
+} // namespace
+
 void writeValue(QDataStream &stream, const QVariant &value)
 {
-    const qint32 type = value.isNull() ? 0 : qint32(value.type());
+    qint32 type = value.isNull() ? 0 : qint32(value.type());
+    if (type == QVariant::ByteArray) {
+        // A blob replayed from the log must come back whole, not as null.
+        stream << BytesWithData << value.toByteArray();
+        return;
+    }
     stream << type;
     switch (type) {
     case QVariant::Bool:
@@ -133,6 +147,11 @@ QVariant readValue(QDataStream &stream)
     }
     case QVariant::DateTime: {
         QDateTime value;
+        stream >> value;
+        return QVariant(value);
+    }
+    case BytesWithData: {
+        QByteArray value;
         stream >> value;
         return QVariant(value);
     }

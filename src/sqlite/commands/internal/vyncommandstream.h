@@ -17,7 +17,8 @@ VYNSQLITE_EXPORT IVYNSQLiteModelCommand *readCommand(QDataStream &stream);
 namespace vyncommandstream {
 
 // A type number (0 for a null value), then the payload of the types the
-// commands carry; other types are written as their number alone.
+// commands carry (byte arrays under a number of their own, with their bytes);
+// other types are written as their number alone.
 VYNSQLITE_EXPORT void writeValue(QDataStream &stream, const QVariant &value);
 VYNSQLITE_EXPORT QVariant readValue(QDataStream &stream);
 // The field count, then each field's name and value.
