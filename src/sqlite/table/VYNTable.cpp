@@ -779,7 +779,9 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
                                       : record->storedValue(field->getFieldIndex());
     if (kind != ftNullCalc && VYNTableRecordStore::sameValue(oldValue, value))
         return true;
-    if (!m_store->doSetFieldValue(record, field, value))
+    // Clearing a derived value that is stored empty changes no row: it forgets the cached value only.
+    const bool clearsEmpty = kind == ftNullCalc && oldValue.isNull() && value.isNull() && heldRow == record;
+    if (clearsEmpty ? !canUpdateField(held, field, value) : !m_store->doSetFieldValue(record, field, value))
         return false;
     if (isRecording()) {
         if (kind == ftNullCalc && oldValue.isNull() && value.isNull())
