@@ -733,8 +733,8 @@ QVariant VYNTable::doGetFieldCacheValue(VYNRecord *record, IVYNFieldSchema *fiel
     // A record not yet in its table has no row to cache a value for.
     if (!m_model->getCacheCalculatorValue() || record->isAlone())
         return calculator->calculate(this, findByID(id));
-    if (m_store->isCached(id, field->getFieldName()))
-        return m_store->cachedValue(id, field->getFieldName());
+    if (const QVariant *cached = m_store->findCached(id, field->getFieldName()))
+        return *cached;
     const QVariant value = calculator->calculate(this, findByID(id));
     m_store->storeValue(id, field->getFieldName(), value);
     return value;
