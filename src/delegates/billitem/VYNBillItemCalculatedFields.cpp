@@ -47,7 +47,8 @@ IVYNRecordPtr VYNBillItemCalculatedFields::billItemRecordOfField(const IVYNField
 double VYNBillItemCalculatedFields::rateSubItemsTotal(const IVYNRecordPtr &item)
 {
     double total = 0;
-    for (const IVYNRecordPtr &child : q.childItems(item)) {
+    const IVYNRecordList children = q.childItems(item);
+    for (const IVYNRecordPtr &child : children) {
         if (!child || child->asInteger(QStringLiteral("ItemType"), true) != billitem::biUnitRateSubItem || q.isNotUsed(child))
             continue;
         total += rounded(child, QStringLiteral("Rate"), 1);

@@ -27,6 +27,15 @@ QString tr(const char *text)
     return QCoreApplication::translate("VYNBillItemDelegate", text);
 }
 
+// What formatFloatValue gives without padding, for settings the caller has already looked up.
+QString formattedNumber(const VYNFloatFormating &formating, double value, bool thousands)
+{
+    if (formating.isValid() && formating.getDecimal() != VYNFloatFormating::FreeDecimals)
+        return vynmathutils::formatFloat(value, static_cast<VYNFormulaMode>(formating.getFormulaMode()),
+                                         formating.getDecimal(), thousands);
+    return vynmathutils::formatFloat(value, VYNFloatFormating::FreeDecimals, thousands, -1);
+}
+
 } // namespace
 
 VYNBillItemCellTexts::VYNBillItemCellTexts(VYNBillItemDelegate &q, VYNBillItemDelegatePrivate &d)
@@ -239,10 +248,12 @@ QVariant VYNBillItemCellTexts::numericCellValue(const FieldData &data, int value
     if (d.consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty())
         return 0.0;
     if (field->isCalcOrNullCalcField()) {
-        if (field->dataIsNull())
+        // One read: for these fields an empty value is what dataIsNull reports.
+        const QVariant value = field->asVariant();
+        if (value.isNull())
             return nullCalcResult;
         double number = 0;
-        if (numberOf(field->asVariant(), number))
+        if (numberOf(value, number))
             return number;
     }
     return result;
@@ -258,8 +269,8 @@ void VYNBillItemCellTexts::generalDisplayStep(const FieldData &data, int valueTy
     if (type < 0)
         return;
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator;
-    result = q.formatFloatValue(static_cast<floatformating::VYNItemType>(type), number, data.record, thousands, false);
     const VYNFloatFormating formating = q.floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
+    result = formattedNumber(formating, number, thousands);
     if (formating.getDecimal() == VYNFloatFormating::FreeDecimals) {
         if (virtualRate)
             result = q.limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), QVariant(floatToStr(number)),
@@ -282,8 +293,8 @@ void VYNBillItemCellTexts::formatRateCellValue(const FieldData &data, int valueT
                                                                                             Qt::CaseInsensitive)
                                 != 0;
     const bool thousands = valueType == gfvDisplayText && data.useThousandsSeparator && !percent;
-    result = q.formatFloatValue(static_cast<floatformating::VYNItemType>(type), value, data.record, thousands, false);
     const VYNFloatFormating formating = q.floatFormatingOf(static_cast<floatformating::VYNItemType>(type), data.record);
+    result = formattedNumber(formating, value, thousands);
     if (formating.getDecimal() == VYNFloatFormating::FreeDecimals)
         result = q.limitExprDecimals(data.field, data.fieldName + QStringLiteral("Expr"), result, thousands ? 1 : 0);
     else

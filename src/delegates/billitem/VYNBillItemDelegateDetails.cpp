@@ -208,6 +208,8 @@ void VYNBillItemDelegate::recalcItemRate(const IVYNRecordPtr &item)
 
 bool VYNBillItemDelegate::isSubconReferenced(const IVYNRecordPtr &item)
 {
+    if (IVYNFieldSchema *status = d->itemField(item, VYNBillItemDelegatePrivate::ReferenceStatusField))
+        return !item->isNull(status) && item->asInteger(status, true) == 1;
     return item && !item->isNull(QStringLiteral("ReferenceStatus"))
            && item->asInteger(QStringLiteral("ReferenceStatus"), true) == 1;
 }

@@ -77,6 +77,7 @@ bool VYNBillItemDelegatePrivate::resolveItemSchema()
                                                       "RateType",
                                                       "ItemPID",
                                                       "IsNotUsed",
+                                                      "ReferenceStatus",
                                                       "QtyDecimal",
                                                       "QtyFormulaMode",
                                                       "RateDecimal",

@@ -50,7 +50,7 @@ public:
     // The schema of a BillItem field read with every cell, for a row of the BillItem table;
     // null for a row of another table, which then goes by the field's name.
     // Then the own decimals and formula mode of quantity, rate, markup rate, net amount and amount.
-    enum ItemField { ItemTypeField, RateTypeField, ItemPIDField, IsNotUsedField, OwnDecimalFields,
+    enum ItemField { ItemTypeField, RateTypeField, ItemPIDField, IsNotUsedField, ReferenceStatusField, OwnDecimalFields,
                      ItemFieldCount = OwnDecimalFields + 10 };
     IVYNFieldSchema *itemField(const IVYNRecordPtr &record, int field);
     // The BillItem table and its ItemPID schema, for child lists without name look-ups; false until both exist.

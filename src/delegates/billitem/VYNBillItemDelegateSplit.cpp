@@ -171,7 +171,8 @@ void VYNBillItemDelegate::applyBreakdownUnitToSiblings(int splitItemId)
     const IVYNRecordPtr parent = split ? split->masterRecord(QStringLiteral("ItemPID")) : IVYNRecordPtr();
     if (!parent)
         return;
-    for (const IVYNRecordPtr &child : childItems(parent)) {
+    const IVYNRecordList children = childItems(parent);
+    for (const IVYNRecordPtr &child : children) {
         if (isSplitGroupCandidate(child))
             applyBreakdownUnit(split, child, true);
     }

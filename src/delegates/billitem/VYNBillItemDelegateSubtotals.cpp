@@ -17,7 +17,8 @@ bool VYNBillItemDelegate::isHeadingUnderElement(const IVYNRecordPtr &record)
 
 IVYNRecordPtr VYNBillItemDelegate::subtotalRowOf(const IVYNRecordPtr &record)
 {
-    for (const IVYNRecordPtr &child : childItems(record)) {
+    const IVYNRecordList children = childItems(record);
+    for (const IVYNRecordPtr &child : children) {
         if (child->asInteger(QStringLiteral("ItemType"), true) == billitem::biSubtotal)
             return child;
     }

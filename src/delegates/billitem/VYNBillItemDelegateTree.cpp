@@ -124,7 +124,8 @@ bool hasBillItemInSubtree(VYNBillItemDelegatePrivate &d, const IVYNRecordPtr &re
     if (!record || visited.contains(record->id()))
         return false;
     visited.insert(record->id());
-    for (const IVYNRecordPtr &child : d.q.childItems(record)) {
+    const IVYNRecordList children = d.q.childItems(record);
+    for (const IVYNRecordPtr &child : children) {
         if (!child)
             continue;
         const int type = storedTypeOf(d, child);
@@ -457,7 +458,8 @@ bool VYNBillItemDelegate::hasElementRowChild(const IVYNRecordPtr &record)
 {
     if (!isElementRow(record))
         return false;
-    for (const IVYNRecordPtr &child : childItems(record)) {
+    const IVYNRecordList children = childItems(record);
+    for (const IVYNRecordPtr &child : children) {
         if (isElementRow(child))
             return true;
     }
@@ -499,7 +501,8 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 {
     if (storedTypeOf(*d, record) != billitem::biBillItem)
         return false;
-    for (const IVYNRecordPtr &child : childItems(record)) {
+    const IVYNRecordList children = childItems(record);
+    for (const IVYNRecordPtr &child : children) {
         if (storedTypeOf(*d, child) == billitem::biHeading)
             return true;
     }
@@ -508,6 +511,9 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 
 bool VYNBillItemDelegate::hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems)
 {
+    // Most rows are leaves: they need no walk.
+    if (childItems(record).isEmpty())
+        return false;
     QSet<int> visited;
     return hasBillItemInSubtree(*d, record, skipNoteItems, visited);
 }
@@ -612,7 +618,8 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
         return 0;
     const int own = storedTypeOf(*d, record);
     int result = 0;
-    for (const IVYNRecordPtr &child : childItems(record)) {
+    const IVYNRecordList children = childItems(record);
+    for (const IVYNRecordPtr &child : children) {
         const int type = storedTypeOf(*d, child);
         if (own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
             && hasBillItemBelow(child, false))
@@ -864,7 +871,8 @@ void VYNBillItemDelegate::collectItemsUnder(const IVYNRecordPtr &record, IVYNRec
             if (elements && element && elements->getItemType(element) == billelement::beSubPage)
                 return;
         }
-        for (const IVYNRecordPtr &child : childItems(row)) {
+        const IVYNRecordList children = childItems(row);
+        for (const IVYNRecordPtr &child : children) {
             if (!isElementRow(child))
                 items.append(child);
             walk(child);

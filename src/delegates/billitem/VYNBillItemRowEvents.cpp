@@ -33,7 +33,8 @@ void VYNBillItemRowEvents::onItemBreakdownInserted(const IVYNRecordPtr &line)
 
 void VYNBillItemRowEvents::recalcChildrenWithApplyUnit(const IVYNRecordPtr &parent)
 {
-    for (const IVYNRecordPtr &child : q.childItems(parent)) {
+    const IVYNRecordList children = q.childItems(parent);
+    for (const IVYNRecordPtr &child : children) {
         if (child->asString(QStringLiteral("Unit")) == applyUnit)
             q.recalcItemRate(child);
     }

@@ -202,7 +202,8 @@ bool VYNBillItemTextEntry::setCodeIdFromText(const IVYNFieldPtr &field, const QS
     }
     // Bill items under the item follow its element code.
     if (idField == QLatin1String("ElementCodeID")) {
-        for (const IVYNRecordPtr &child : q.childItems(record)) {
+        const IVYNRecordList children = q.childItems(record);
+        for (const IVYNRecordPtr &child : children) {
             if (q.itemType(child, false) == billitem::biBillSubItem)
                 d.fieldRules.inheritElementCode(child);
         }

@@ -130,7 +130,8 @@ QVariant VYNContractBillItemDelegate::contractRateOf(const IVYNFieldPtr &field)
 double VYNContractBillItemDelegate::sumOfSubItemContractRates(const IVYNRecordPtr &billItem)
 {
     double sum = 0;
-    for (const IVYNRecordPtr &child : childItems(billItem)) {
+    const IVYNRecordList children = childItems(billItem);
+    for (const IVYNRecordPtr &child : children) {
         if (!child || itemType(child, false) != billitem::biUnitRateSubItem)
             continue;
         if (const IVYNRecordPtr row = getContractBillItem(child->id()))

@@ -14,7 +14,9 @@ inline bool isSameName(const QString &a, const QString &b)
 
 inline bool isSameName(const QString &name, const char *literal)
 {
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length of a Latin-1 name: most names differ in length already.
+    const QLatin1String other(literal);
+    return name.size() == other.size() && name.compare(other, Qt::CaseInsensitive) == 0;
 }
 
 inline bool isOneOf(const QString &name, std::initializer_list<const char *> literals)

@@ -733,8 +733,8 @@ QVariant VYNTable::doGetFieldCacheValue(VYNRecord *record, IVYNFieldSchema *fiel
     // A record not yet in its table has no row to cache a value for.
     if (!m_model->getCacheCalculatorValue() || record->isAlone())
         return calculator->calculate(this, findByID(id));
-    if (m_store->isCached(id, field->getFieldName()))
-        return m_store->cachedValue(id, field->getFieldName());
+    if (const QVariant *cached = m_store->findCached(id, field->getFieldName()))
+        return *cached;
     const QVariant value = calculator->calculate(this, findByID(id));
     m_store->storeValue(id, field->getFieldName(), value);
     return value;
@@ -779,7 +779,9 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
                                       : record->storedValue(field->getFieldIndex());
     if (kind != ftNullCalc && VYNTableRecordStore::sameValue(oldValue, value))
         return true;
-    if (!m_store->doSetFieldValue(record, field, value))
+    // Clearing a derived value that is stored empty changes no row: it forgets the cached value only.
+    const bool clearsEmpty = kind == ftNullCalc && oldValue.isNull() && value.isNull() && heldRow == record;
+    if (clearsEmpty ? !canUpdateField(held, field, value) : !m_store->doSetFieldValue(record, field, value))
         return false;
     if (isRecording()) {
         if (kind == ftNullCalc && oldValue.isNull() && value.isNull())

@@ -371,3 +371,86 @@ TEST_F(UndoableAmounts, ShownTextsFollowChangedSettingsAndTheTree)
     undoLastStep();
     EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.57")));
 }
+
+namespace {
+
+// Two headings, each over priced items, under the page.
+struct AmountTree
+{
+    IVYNRecordList rows;
+};
+
+} // namespace
+
+TEST_F(UndoableAmounts, ABatchEndedOnceStoresAndUndoesLikeTheSameEditsOneByOne)
+{
+    IVYNSQLiteModelCommandCenter *center = m_model->commandCenter();
+    const auto build = [&]() {
+        const IVYNRecordPtr first = newItem(0, pageRow);
+        const IVYNRecordPtr second = newItem(0, pageRow);
+        AmountTree tree;
+        tree.rows = {first, second, pricedItem(first, QStringLiteral("2"), 5.0), pricedItem(first, QStringLiteral("3"), 4.0),
+                     pricedItem(second, QStringLiteral("1.5"), 8.0)};
+        return tree;
+    };
+    // Each row's values as stored and as read, and its parent as a position in the tree.
+    const auto state = [&](const AmountTree &tree) {
+        QStringList lines;
+        for (const IVYNRecordPtr &row : tree.rows) {
+            int parent = -1;
+            for (int i = 0; i < tree.rows.size(); ++i) {
+                if (tree.rows.at(i)->id() == row->asInteger(QStringLiteral("ItemPID"), true))
+                    parent = i;
+            }
+            QStringList values{QString::number(parent)};
+            for (const char *field : {"Qty", "QtyExpr", "Rate", "AdjRate", "MarkupRate", "NetAmount", "AdjAmount", "Amount"}) {
+                const QString name = QString::fromLatin1(field);
+                values << (row->isNull(name) ? QStringLiteral("-") : row->asString(name))
+                       << QString::number(row->asDouble(name), 'g', 17);
+            }
+            lines << values.join(QLatin1Char(' '));
+        }
+        return lines;
+    };
+    const auto edit = [&](const AmountTree &tree) {
+        tree.rows.at(2)->setAsDouble(QStringLiteral("Rate"), 7.25);
+        EXPECT_TRUE(type(tree.rows.at(3), "Qty", QStringLiteral("4*2")));
+        EXPECT_TRUE(items->moveItem(tree.rows.at(4), tree.rows.at(3), true));
+    };
+
+    const AmountTree plain = build();
+    const AmountTree batched = build();
+    center->logCommand(QStringLiteral("built"));
+    const QStringList before = state(plain);
+    ASSERT_EQ(state(batched), before);
+
+    edit(plain);
+    center->logCommand(QStringLiteral("one by one"));
+    const QStringList after = state(plain);
+    ASSERT_NE(after, before);
+    const double pageAmount = pageRow->asDouble(QStringLiteral("Amount"));
+
+    EXPECT_EQ(items->beginAmountBatch(), 1);
+    edit(batched);
+    items->endAmountBatch();
+    center->logCommand(QStringLiteral("batched"));
+    EXPECT_EQ(state(batched), after);
+    EXPECT_DOUBLE_EQ(pageRow->asDouble(QStringLiteral("Amount")), pageAmount + 7.25 * 2 + 32 - 10 - 12);
+
+    // Undo and redo of each step leave both trees alike.
+    undoLastStep();
+    EXPECT_EQ(state(batched), before);
+    EXPECT_EQ(state(plain), after);
+    undoLastStep();
+    EXPECT_EQ(state(plain), before);
+    EXPECT_DOUBLE_EQ(pageRow->asDouble(QStringLiteral("Amount")), 2 * (10 + 12 + 12));
+    center->setUndoRedoState(Redo);
+    center->redo(1);
+    center->resetUndoRedoState();
+    EXPECT_EQ(state(plain), after);
+    center->setUndoRedoState(Redo);
+    center->redo(1);
+    center->resetUndoRedoState();
+    EXPECT_EQ(state(batched), after);
+    EXPECT_DOUBLE_EQ(pageRow->asDouble(QStringLiteral("Amount")), 2 * (7.25 * 2 + 32 + 12));
+}

@@ -1312,6 +1312,15 @@ QVariant VYNTableRecordStore::cachedValue(int id, const QString &field) const
     return it == m_valueCache.constEnd() ? QVariant() : it->value(id);
 }
 
+const QVariant *VYNTableRecordStore::findCached(int id, const QString &field) const
+{
+    const auto it = m_valueCache.constFind(field);
+    if (it == m_valueCache.constEnd())
+        return nullptr;
+    const auto value = it->constFind(id);
+    return value == it->constEnd() ? nullptr : &value.value();
+}
+
 void VYNTableRecordStore::storeValue(int id, const QString &field, const QVariant &value)
 {
     m_valueCache[field].insert(id, value);

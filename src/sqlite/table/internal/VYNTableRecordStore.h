@@ -77,6 +77,8 @@ public:
     // Cache of calculated values, by field name and record id.
     bool isCached(int id, const QString &field) const;
     QVariant cachedValue(int id, const QString &field) const;
+    // Null when the value is not cached: one look-up where isCached and cachedValue take two.
+    const QVariant *findCached(int id, const QString &field) const;
     void storeValue(int id, const QString &field, const QVariant &value);
     void forgetValue(int id, const QString &field);
     void clearField(const QString &field);
