@@ -11,4 +11,7 @@ class KVDTABLEVIEW_EXPORT KVDItemSelectionModel : public QItemSelectionModel
 public:
     explicit KVDItemSelectionModel(QAbstractItemModel *model = nullptr);
     KVDItemSelectionModel(QAbstractItemModel *model, QObject *parent);
+
+    // The cells of row in every column selected as a whole, each once.
+    QModelIndexList getSelectedColumns(int row) const;
 };

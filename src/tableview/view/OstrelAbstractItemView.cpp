@@ -9,6 +9,10 @@
 #include "OstrelEmptyItemModel.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGraphicsEffect>
+#include <QKeyEvent>
+#include <QStatusTipEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -94,6 +98,272 @@ bool OstrelAbstractItemViewPrivate::isIndexEnabled(const QModelIndex &index) con
     return model && (model->flags(index) & Qt::ItemIsEnabled);
 }
 
+bool OstrelAbstractItemViewPrivate::isIndexSelectable(const QModelIndex &index) const
+{
+    return model && (model->flags(index) & Qt::ItemIsSelectable);
+}
+
+bool OstrelAbstractItemViewPrivate::isIndexDragEnabled(const QModelIndex &index) const
+{
+    return model && (model->flags(index) & Qt::ItemIsDragEnabled);
+}
+
+bool OstrelAbstractItemViewPrivate::isIndexDropEnabled(const QModelIndex &index) const
+{
+    return model && (model->flags(index) & Qt::ItemIsDropEnabled);
+}
+
+bool OstrelAbstractItemViewPrivate::selectionAllowed(const QModelIndex &index) const
+{
+    return isIndexValid(index) && isIndexSelectable(index);
+}
+
+QModelIndex OstrelAbstractItemViewPrivate::enabledAncestor(const QModelIndex &parent) const
+{
+    QModelIndex index = parent;
+    while (index != QModelIndex(root) && index.isValid() && !isIndexEnabled(index))
+        index = index.parent();
+    return index != QModelIndex(root) ? index : QModelIndex();
+}
+
+QModelIndex OstrelAbstractItemViewPrivate::survivingRow(const QModelIndex &current, int start, int end) const
+{
+    const auto usable = [this](const QModelIndex &i) { return !q_ptr->isIndexHidden(i) && isIndexEnabled(i); };
+    int row = end + 1;
+    QModelIndex next;
+    do {
+        next = model->index(row++, current.column(), current.parent());
+    } while (next.isValid() && !usable(next));
+    if (row > model->rowCount(current.parent())) {
+        row = start - 1;
+        do {
+            next = model->index(row--, current.column(), current.parent());
+        } while (next.isValid() && !usable(next));
+    }
+    return next;
+}
+
+QModelIndex OstrelAbstractItemViewPrivate::survivingColumn(const QModelIndex &current, int start, int end) const
+{
+    const auto usable = [this](const QModelIndex &i) { return !q_ptr->isIndexHidden(i) && isIndexEnabled(i); };
+    int column = end + 1;
+    QModelIndex next;
+    do {
+        next = model->index(current.row(), column++, current.parent());
+    } while (next.isValid() && !usable(next));
+    if (column > model->columnCount(current.parent())) {
+        column = start - 1;
+        do {
+            next = model->index(current.row(), column--, current.parent());
+        } while (next.isValid() && !usable(next));
+    }
+    return next;
+}
+
+void OstrelAbstractItemViewPrivate::setHoverIndex(const QPersistentModelIndex &index)
+{
+    if (hover == index)
+        return;
+    if (mouseMoveRefresh) {
+        if (selectionBehavior == OstrelAbstractItemView::SelectRows) {
+            const int width = q_ptr->viewport()->width();
+            const QRect oldRect = q_ptr->visualRect(hover);
+            const QRect newRect = q_ptr->visualRect(index);
+            q_ptr->viewportUpdate(QRegion(0, oldRect.top(), width, oldRect.height()));
+            q_ptr->viewportUpdate(QRegion(0, newRect.top(), width, newRect.height()));
+        } else {
+            q_ptr->update(hover);
+            q_ptr->update(index);
+        }
+    }
+    hover = index;
+}
+
+void OstrelAbstractItemViewPrivate::checkMouseMove(const QPersistentModelIndex &index)
+{
+    setHoverIndex(index);
+    if (!viewportEnteredNeeded && enteredIndex == index)
+        return;
+    viewportEnteredNeeded = false;
+    QWidget *parent = q_ptr->parentWidget();
+    if (index.isValid()) {
+        emit q_ptr->entered(index);
+        const QString tip = model->data(index, Qt::StatusTipRole).toString();
+        if (parent && (shouldClearStatusTip || !tip.isEmpty())) {
+            QStatusTipEvent event(tip);
+            QCoreApplication::sendEvent(parent, &event);
+            shouldClearStatusTip = !tip.isEmpty();
+        }
+    } else {
+        if (parent && shouldClearStatusTip) {
+            QStatusTipEvent event(QString{});
+            QCoreApplication::sendEvent(parent, &event);
+        }
+        emit q_ptr->viewportEntered();
+    }
+    enteredIndex = q_ptr->visualIndex(index);
+}
+
+void OstrelAbstractItemViewPrivate::fetchMore()
+{
+    fetchMoreTimer.stop();
+    if (!model->canFetchMore(root))
+        return;
+    const int last = model->rowCount(root) - 1;
+    if (last < 0) {
+        model->fetchMore(root);
+        return;
+    }
+    const QModelIndex index = model->index(last, 0, root);
+    const QRect rect = q_ptr->visualRect(index);
+    if (q_ptr->viewport()->rect().intersects(rect))
+        model->fetchMore(root);
+}
+
+void OstrelAbstractItemViewPrivate::startAutoScroll()
+{
+    autoScrollTimer.start(verticalScrollMode == OstrelAbstractItemView::ScrollPerItem ? 150 : 50, q_ptr);
+    autoScrollCount = 0;
+}
+
+void OstrelAbstractItemViewPrivate::stopAutoScroll()
+{
+    autoScrollTimer.stop();
+    autoScrollCount = 0;
+}
+
+bool OstrelAbstractItemViewPrivate::shouldAutoScroll(const QPoint &pos, const QRect &area) const
+{
+    if (!autoScroll)
+        return false;
+    return pos.y() - area.top() < autoScrollMargin || area.bottom() - pos.y() < autoScrollMargin
+        || pos.x() - area.left() < autoScrollMargin || area.right() - pos.x() < autoScrollMargin;
+}
+
+void OstrelAbstractItemViewPrivate::scrollVerticalScrollBar(int value, QScrollBar *bar, const QRect &area,
+                                                            const QPoint &pos) const
+{
+    if (pos.y() - area.top() < autoScrollMargin)
+        bar->setValue(value - autoScrollCount);
+    else if (area.bottom() - pos.y() < autoScrollMargin)
+        bar->setValue(value + autoScrollCount);
+}
+
+void OstrelAbstractItemViewPrivate::scrollHorizontalScrollBar(int value, QScrollBar *bar, const QRect &area,
+                                                              const QPoint &pos) const
+{
+    if (pos.x() - area.left() < autoScrollMargin)
+        bar->setValue(value - autoScrollCount);
+    else if (area.right() - pos.x() < autoScrollMargin)
+        bar->setValue(value + autoScrollCount);
+}
+
+void OstrelAbstractItemViewPrivate::scrollDirtyRegion(int dx, int dy)
+{
+    scrollDelayOffset = QPoint(-dx, -dy);
+    updateDirtyRegion();
+    scrollDelayOffset = QPoint(0, 0);
+}
+
+void OstrelAbstractItemViewPrivate::scrollContentsBy(int dx, int dy)
+{
+    scrollDirtyRegion(dx, dy);
+    q_ptr->viewportScroll(dx, dy);
+}
+
+void OstrelAbstractItemViewPrivate::scrollContentsBy(int dx, int dy, const QRect &rect)
+{
+    scrollDirtyRegion(dx, dy);
+    q_ptr->viewportScroll(dx, dy, rect);
+}
+
+void OstrelAbstractItemViewPrivate::setDirtyRegion(const QRegion &region)
+{
+    updateRegion += region;
+    if (!updateTimer.isActive())
+        updateTimer.start(0, q_ptr);
+}
+
+QRect OstrelAbstractItemViewPrivate::effectiveRectFor(const QRect &rect) const
+{
+    QGraphicsEffect *effect = q_ptr->viewport()->graphicsEffect();
+    if (effect && effect->isEnabled())
+        return effect->boundingRectFor(rect).toAlignedRect();
+    return rect;
+}
+
+QRect OstrelAbstractItemViewPrivate::clipRect() const
+{
+    const QWidget *vp = q_ptr->viewport();
+    if (!vp->isVisible())
+        return QRect();
+    QRect rect = effectiveRectFor(vp->rect());
+    QPoint origin;
+    const QWidget *w = vp;
+    while (w->parentWidget() && !w->isWindow()) {
+        origin -= w->pos();
+        w = w->parentWidget();
+        if (!w->isVisible())
+            break;
+        rect &= QRect(origin, w->size());
+    }
+    return rect;
+}
+
+QColor OstrelAbstractItemViewPrivate::gridLineColor(QStyle *style, QStyle::State state, const QColor &fallback) const
+{
+    const int key = int(state);
+    const auto user = userGridLineColors.constFind(key);
+    if (user != userGridLineColors.constEnd())
+        return user.value();
+    const auto cached = gridLineColorCache.constFind(key);
+    if (cached != gridLineColorCache.constEnd())
+        return cached.value();
+    QColor color = fallback;
+    if (style) {
+        QStyleOptionViewItem option;
+        option.widget = q_ptr;
+        option.state = state;
+        const int rgb = style->styleHint(QStyle::SH_Table_GridLineColor, &option, q_ptr);
+        if (rgb != 0)
+            color = QColor::fromRgba(static_cast<QRgb>(rgb));
+    }
+    gridLineColorCache.insert(key, color);
+    return color;
+}
+
+int OstrelAbstractItemViewPrivate::gridLineWidth(QStyle *style, QStyle::State state, const QWidget *widget,
+                                                 int fallback) const
+{
+    const int key = int(state);
+    const auto user = userGridLineWidths.constFind(key);
+    if (user != userGridLineWidths.constEnd())
+        return user.value();
+    if (!style)
+        return fallback;
+    const auto cached = gridLineWidthCache.constFind(key);
+    if (cached != gridLineWidthCache.constEnd())
+        return cached.value();
+    QStyleOptionViewItem option;
+    option.widget = widget;
+    option.state = state;
+    int width = style->styleHint(GridLineWidthHint, &option, widget);
+    if (width < 1)
+        width = fallback;
+    gridLineWidthCache.insert(key, width);
+    return width;
+}
+
+void OstrelAbstractItemViewPrivate::layoutChildren()
+{
+    q_ptr->setViewportMargins(q_ptr->viewport()->contentsMargins());
+}
+
+QStyleOptionViewItem OstrelAbstractItemViewPrivate::viewOptionsV4() const
+{
+    return q_ptr->viewOptions();
+}
+
 void OstrelAbstractItemViewPrivate::doDelayedItemsLayout(int delay)
 {
     if (!delayedPendingLayout) {
@@ -129,7 +399,7 @@ void OstrelAbstractItemViewPrivate::doLayoutAndScroll()
 void OstrelAbstractItemViewPrivate::updateDirtyRegion()
 {
     updateTimer.stop();
-    q_ptr->viewport()->update(updateRegion);
+    q_ptr->viewportUpdate(updateRegion);
     updateRegion = QRegion();
 }
 
@@ -341,6 +611,263 @@ void OstrelAbstractItemViewPrivate::doCommitDataAndCloseEditor(bool &ok)
     }
 }
 
+bool OstrelAbstractItemViewPrivate::isNewSelect(Qt::KeyboardModifiers &modifiers, const QModelIndex &index,
+                                                const QEvent *event) const
+{
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    modifiers = mouse->modifiers();
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    if ((mouse->button() & Qt::RightButton) && index.isValid())
+        return false;
+    if (index.isValid() && !(index == QModelIndex(pressedIndex) && selectionModel && selectionModel->isSelected(index)))
+        return false;
+    return state != OstrelAbstractItemView::DragSelectingState;
+}
+
+bool OstrelAbstractItemViewPrivate::keyPressEventFlag(Qt::KeyboardModifiers &modifiers, const QEvent *event,
+                                                      QItemSelectionModel::SelectionFlags &command) const
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    modifiers = key->modifiers();
+    int k = key->key();
+    if (k == Qt::Key_Backtab) {
+        modifiers &= ~Qt::ShiftModifier;
+        k = Qt::Key_Tab;
+    }
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (modifiers & Qt::ControlModifier) {
+            command = QItemSelectionModel::NoUpdate;
+            return true;
+        }
+        return false;
+    case Qt::Key_Space:
+        command = ((modifiers & Qt::ControlModifier) ? QItemSelectionModel::Toggle : QItemSelectionModel::Select)
+            | behaviorFlags();
+        return true;
+    case Qt::Key_Select:
+        command = QItemSelectionModel::Toggle | behaviorFlags();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OstrelAbstractItemViewPrivate::mouseMoveEventFlag(Qt::KeyboardModifiers &modifiers, const QEvent *event,
+                                                       QItemSelectionModel::SelectionFlags &command) const
+{
+    modifiers = static_cast<const QMouseEvent *>(event)->modifiers();
+    if (modifiers & Qt::ControlModifier) {
+        command = QItemSelectionModel::ToggleCurrent | behaviorFlags();
+        return true;
+    }
+    return false;
+}
+
+bool OstrelAbstractItemViewPrivate::mouseButtonPressEventFlag(Qt::KeyboardModifiers &modifiers,
+                                                              const QModelIndex &index, const QEvent *event,
+                                                              QItemSelectionModel::SelectionFlags &command) const
+{
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    modifiers = mouse->modifiers();
+    const bool right = mouse->button() & Qt::RightButton;
+    const bool shiftOrCtrl = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool selected = index.isValid() && selectionModel && selectionModel->isSelected(index);
+    if ((shiftOrCtrl && right) || (!shiftOrCtrl && selected)) {
+        command = QItemSelectionModel::NoUpdate;
+        return true;
+    }
+    if (!index.isValid()) {
+        command = (!right && !shiftOrCtrl) ? QItemSelectionModel::Clear : QItemSelectionModel::NoUpdate;
+        return true;
+    }
+    return false;
+}
+
+QItemSelectionModel::SelectionFlags
+OstrelAbstractItemViewPrivate::mouseButtonReleaseEventFlag(Qt::KeyboardModifiers &modifiers,
+                                                           const QModelIndex &index, const QEvent *event) const
+{
+    if (isNewSelect(modifiers, index, event))
+        return QItemSelectionModel::ClearAndSelect | behaviorFlags();
+    return QItemSelectionModel::NoUpdate;
+}
+
+QItemSelectionModel::SelectionFlags OstrelAbstractItemViewPrivate::multiSelectionCommand(const QModelIndex &,
+                                                                                         const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags behavior = behaviorFlags();
+    if (!event)
+        return QItemSelectionModel::Toggle | behavior;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton)
+            return QItemSelectionModel::Toggle | behavior;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton)
+            return behavior;
+        break;
+    case QEvent::MouseMove:
+        if (static_cast<const QMouseEvent *>(event)->buttons() & Qt::LeftButton)
+            return QItemSelectionModel::ToggleCurrent | behavior;
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Select)
+            return QItemSelectionModel::Toggle | behavior;
+        break;
+    }
+    default:
+        break;
+    }
+    return QItemSelectionModel::NoUpdate;
+}
+
+QItemSelectionModel::SelectionFlags
+OstrelAbstractItemViewPrivate::extendedSelectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    QItemSelectionModel::SelectionFlags command;
+    if (event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouseButtonPressEventFlag(modifiers, index, event, command))
+                return command;
+            break;
+        case QEvent::MouseButtonRelease:
+            return mouseButtonReleaseEventFlag(modifiers, index, event);
+        case QEvent::MouseMove:
+            if (mouseMoveEventFlag(modifiers, event, command))
+                return command;
+            break;
+        case QEvent::KeyPress:
+            if (keyPressEventFlag(modifiers, event, command))
+                return command;
+            break;
+        default:
+            break;
+        }
+    }
+    const QItemSelectionModel::SelectionFlags behavior = behaviorFlags();
+    if (modifiers & Qt::ShiftModifier)
+        return QItemSelectionModel::SelectCurrent | behavior;
+    if (modifiers & Qt::ControlModifier)
+        return QItemSelectionModel::Toggle | behavior;
+    if (state == OstrelAbstractItemView::DragSelectingState)
+        return QItemSelectionModel::Clear | QItemSelectionModel::SelectCurrent | behavior;
+    return QItemSelectionModel::ClearAndSelect | behavior;
+}
+
+QItemSelectionModel::SelectionFlags
+OstrelAbstractItemViewPrivate::contiguousSelectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = extendedSelectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags plain =
+        command & ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Rows | QItemSelectionModel::Columns);
+    if (plain == QItemSelectionModel::NoUpdate) {
+        if (event && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+            return command;
+        return QItemSelectionModel::ClearAndSelect | behaviorFlags();
+    }
+    if (plain == QItemSelectionModel::Clear || plain == QItemSelectionModel::ClearAndSelect
+        || plain == QItemSelectionModel::SelectCurrent)
+        return command;
+    return QItemSelectionModel::SelectCurrent | behaviorFlags();
+}
+
+bool OstrelAbstractItemViewPrivate::needChangeCurrent(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                                      QItemSelectionModel::SelectionFlags &command, QStyle *style,
+                                                      QKeyEvent *event) const
+{
+    if (!newIndex.isValid() || newIndex == oldIndex || !isIndexEnabled(newIndex))
+        return false;
+    command = q_ptr->selectionCommand(newIndex, event);
+    return command != QItemSelectionModel::NoUpdate
+        || (style && style->styleHint(QStyle::SH_ItemView_MovementWithoutUpdatingSelection, nullptr, q_ptr));
+}
+
+void OstrelAbstractItemViewPrivate::updateCurrentAndSelection(const QModelIndex &oldIndex,
+                                                              const QModelIndex &newIndex,
+                                                              QItemSelectionModel::SelectionFlags command,
+                                                              QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event ? event->modifiers() : QApplication::keyboardModifiers();
+    if (!(command & QItemSelectionModel::Current) && (modifiers & Qt::ControlModifier))
+        command |= QItemSelectionModel::ClearAndSelect;
+    const bool moved = q_ptr->moveCurrent(oldIndex, newIndex, command, MoveByKey);
+    updatePressedPosition(oldIndex, newIndex, command);
+    if (moved)
+        updateSelection(newIndex, command);
+    updatePressedIndex(newIndex, event);
+}
+
+bool OstrelAbstractItemViewPrivate::doUpdateCurrentAndSelection(const QModelIndex &oldIndex,
+                                                                const QModelIndex &newIndex, QStyle *style,
+                                                                QKeyEvent *event)
+{
+    QItemSelectionModel::SelectionFlags command;
+    if (!needChangeCurrent(oldIndex, newIndex, command, style, event))
+        return false;
+    updateCurrentAndSelection(oldIndex, newIndex, command, event);
+    if (event)
+        event->accept();
+    return true;
+}
+
+void OstrelAbstractItemViewPrivate::updatePressedPosition(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                                          QItemSelectionModel::SelectionFlags command)
+{
+    if (command & QItemSelectionModel::Current) {
+        if (!q_ptr->indexAt(pressedPosition - offset()).isValid())
+            pressedPosition = q_ptr->visualRect(oldIndex).center() + offset();
+    } else {
+        pressedPosition = q_ptr->visualRect(newIndex).center() + offset();
+    }
+}
+
+void OstrelAbstractItemViewPrivate::updatePressedIndex(const QModelIndex &newIndex, QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event ? event->modifiers() : QApplication::keyboardModifiers();
+    if (!(modifiers & Qt::ShiftModifier))
+        currentSelectionStartIndex = newIndex;
+}
+
+void OstrelAbstractItemViewPrivate::updateSelection(const QModelIndex &index,
+                                                    QItemSelectionModel::SelectionFlags command)
+{
+    if (command & QItemSelectionModel::Current) {
+        q_ptr->setSelection(currentSelectionStartIndex, index, command);
+    } else {
+        const QModelIndex v = q_ptr->visualIndex(index);
+        q_ptr->setSelection(v, v, command);
+    }
+}
+
+void OstrelAbstractItemViewPrivate::selectAll(QItemSelectionModel::SelectionFlags command)
+{
+    if (!selectionModel)
+        return;
+    doSelect(q_ptr->modelIndex(0, 0), q_ptr->modelIndex(rowCount() - 1, columnCount() - 1), command);
+}
+
+void OstrelAbstractItemViewPrivate::doSelect(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                             QItemSelectionModel::SelectionFlags command)
+{
+    QItemSelection selection;
+    selection.append(QItemSelectionRange(topLeft, bottomRight));
+    selectionModel->select(selection, command);
+}
+
 OstrelAbstractItemView::OstrelAbstractItemView(QWidget *parent)
     : OstrelAbstractItemView(*new OstrelAbstractItemViewPrivate, parent)
 {
@@ -360,7 +887,10 @@ OstrelAbstractItemView::~OstrelAbstractItemView()
     d_ptr->delayedReset.stop();
     d_ptr->updateTimer.stop();
     d_ptr->delayedEditing.stop();
+    d_ptr->delayedAutoScroll.stop();
+    d_ptr->autoScrollTimer.stop();
     d_ptr->delayedLayout.stop();
+    d_ptr->fetchMoreTimer.stop();
     doModelDisconnect(d_ptr->model);
     delete d_ptr;
 }
@@ -392,6 +922,7 @@ void OstrelAbstractItemView::doModelConnect(QAbstractItemModel *m) const
     connect(m, &QAbstractItemModel::rowsInserted, q, &OstrelAbstractItemView::rowsInserted);
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, q, &OstrelAbstractItemView::rowsAboutToBeRemoved);
     connect(m, &QAbstractItemModel::rowsRemoved, q, &OstrelAbstractItemView::_q_rowsRemoved);
+    connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, q, &OstrelAbstractItemView::_q_columnsAboutToBeRemoved);
     connect(m, &QAbstractItemModel::columnsRemoved, q, &OstrelAbstractItemView::_q_columnsRemoved);
     connect(m, &QAbstractItemModel::columnsInserted, q, &OstrelAbstractItemView::_q_columnsInserted);
     connect(m, &QAbstractItemModel::modelReset, q, &OstrelAbstractItemView::reset);
@@ -507,11 +1038,20 @@ QModelIndex OstrelAbstractItemView::currentIndex() const
 
 void OstrelAbstractItemView::setCurrentIndex(const QModelIndex &index)
 {
-    if (!d_ptr->selectionModel || (index.isValid() && index.model() != d_ptr->model))
+    if (!d_ptr->selectionModel || (index.isValid() && !d_ptr->isIndexEnabled(index)))
         return;
     const QItemSelectionModel::SelectionFlags command = selectionCommand(index, nullptr);
     moveCurrent(currentIndex(), index, command, MoveByProgram);
     d_ptr->currentIndexSet = true;
+    if (!(command & QItemSelectionModel::Current)) {
+        d_ptr->currentSelectionStartIndex = visualIndex(index);
+        d_ptr->pressedPosition = visualRect(currentIndex()).center() + d_ptr->offset();
+    }
+}
+
+bool OstrelAbstractItemView::setNewCurrentSelection(QKeyEvent *event, const QPersistentModelIndex &newCurrent)
+{
+    return d_ptr->doUpdateCurrentAndSelection(currentIndex(), newCurrent, style(), event);
 }
 
 bool OstrelAbstractItemView::moveCurrent(const QModelIndex &, const QModelIndex &newIndex,
@@ -520,64 +1060,46 @@ bool OstrelAbstractItemView::moveCurrent(const QModelIndex &, const QModelIndex 
     if (!d_ptr->selectionModel)
         return false;
     d_ptr->selectionModel->setCurrentIndex(newIndex, command);
-    if ((command & QItemSelectionModel::Current) == 0)
-        d_ptr->currentSelectionStartIndex = newIndex;
     return true;
 }
 
 QItemSelectionModel::SelectionFlags OstrelAbstractItemView::selectionCommand(const QModelIndex &index,
                                                                              const QEvent *event) const
 {
-    const QItemSelectionModel::SelectionFlags behavior = d_ptr->behaviorFlags();
     switch (d_ptr->selectionMode) {
     case NoSelection:
         return QItemSelectionModel::NoUpdate;
     case SingleSelection:
         if (event && event->type() == QEvent::MouseButtonRelease)
             return QItemSelectionModel::NoUpdate;
-        return QItemSelectionModel::ClearAndSelect | behavior;
+        return QItemSelectionModel::ClearAndSelect | d_ptr->behaviorFlags();
     case MultiSelection:
-        if (!event || event->type() != QEvent::MouseButtonPress)
-            return QItemSelectionModel::NoUpdate;
-        return QItemSelectionModel::Toggle | behavior;
-    default: {
-        Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
-        if (event) {
-            switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseMove:
-            case QEvent::KeyPress:
-                modifiers = static_cast<const QInputEvent *>(event)->modifiers();
-                break;
-            default:
-                break;
-            }
-        }
-        if (modifiers & Qt::ShiftModifier)
-            return QItemSelectionModel::SelectCurrent | behavior;
-        if (modifiers & Qt::ControlModifier && d_ptr->selectionMode == ExtendedSelection)
-            return index.isValid() && d_ptr->selectionModel && d_ptr->selectionModel->isSelected(index)
-                       ? QItemSelectionModel::Deselect | behavior
-                       : QItemSelectionModel::Select | behavior;
-        return QItemSelectionModel::ClearAndSelect | behavior;
-    }
+        return d_ptr->multiSelectionCommand(index, event);
+    case ExtendedSelection:
+        return d_ptr->extendedSelectionCommand(index, event);
+    case ContiguousSelection:
+        return d_ptr->contiguousSelectionCommand(index, event);
+    default:
+        return QItemSelectionModel::NoUpdate;
     }
 }
 
 void OstrelAbstractItemView::selectAll()
 {
-    if (!d_ptr->allowSelectAll || !d_ptr->selectionModel)
+    if (!d_ptr->allowSelectAll)
         return;
-    if (d_ptr->selectionMode != ExtendedSelection && d_ptr->selectionMode != MultiSelection
-        && d_ptr->selectionMode != ContiguousSelection)
-        return;
-    const int rows = d_ptr->rowCount();
-    const int columns = d_ptr->columnCount();
-    if (rows <= 0 || columns <= 0)
-        return;
-    setSelection(d_ptr->modelIndex(0, 0), d_ptr->modelIndex(rows - 1, columns - 1),
-                 QItemSelectionModel::ClearAndSelect);
+    switch (d_ptr->selectionMode) {
+    case MultiSelection:
+    case ExtendedSelection:
+        d_ptr->selectAll(QItemSelectionModel::ClearAndSelect | d_ptr->behaviorFlags());
+        break;
+    case NoSelection:
+    case ContiguousSelection:
+        d_ptr->selectAll(selectionCommand(modelIndex(0, 0), nullptr));
+        break;
+    default:
+        break;
+    }
 }
 
 QModelIndexList OstrelAbstractItemView::selectedIndexes() const
@@ -634,6 +1156,7 @@ void OstrelAbstractItemView::doItemsLayout()
 void OstrelAbstractItemView::updateGeometries()
 {
     updateEditorGeometries();
+    d_ptr->fetchMoreTimer.start(0, this);
 }
 
 void OstrelAbstractItemView::scheduleDelayedItemsLayout() { d_ptr->doDelayedItemsLayout(); }
@@ -657,7 +1180,7 @@ void OstrelAbstractItemView::update(const QModelIndex &index)
     if (!index.isValid())
         return;
     const QRect rect = visualRect(index);
-    if (rect.isValid())
+    if (viewport()->rect().intersects(rect))
         viewportUpdate(QRegion(rect));
 }
 
@@ -668,24 +1191,57 @@ void OstrelAbstractItemView::viewportScroll(int dx, int dy) { viewport()->scroll
 
 QPoint OstrelAbstractItemView::dirtyRegionOffset() const { return d_ptr->scrollDelayOffset; }
 
-void OstrelAbstractItemView::setDirtyRegion(const QRegion &region)
-{
-    d_ptr->updateRegion += region;
-    if (!d_ptr->updateTimer.isActive())
-        d_ptr->updateTimer.start(0, this);
-}
+void OstrelAbstractItemView::setDirtyRegion(const QRegion &region) { d_ptr->setDirtyRegion(region); }
+void OstrelAbstractItemView::scrollDirtyRegion(int dx, int dy) { d_ptr->scrollDirtyRegion(dx, dy); }
 
 void OstrelAbstractItemView::verticalScrollbarAction(int) {}
 void OstrelAbstractItemView::horizontalScrollbarAction(int) {}
 
 void OstrelAbstractItemView::verticalScrollbarValueChanged(int value)
 {
-    Q_UNUSED(value)
+    if (verticalScrollBar()->maximum() == value && d_ptr->model->canFetchMore(d_ptr->root))
+        d_ptr->model->fetchMore(d_ptr->root);
+    const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->rect().contains(pos))
+        d_ptr->checkMouseMove(QPersistentModelIndex(indexAt(pos)));
 }
 
 void OstrelAbstractItemView::horizontalScrollbarValueChanged(int value)
 {
-    Q_UNUSED(value)
+    if (horizontalScrollBar()->maximum() == value && d_ptr->model->canFetchMore(d_ptr->root))
+        d_ptr->model->fetchMore(d_ptr->root);
+    const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->rect().contains(pos))
+        d_ptr->checkMouseMove(QPersistentModelIndex(indexAt(pos)));
+}
+
+int OstrelAbstractItemView::verticalScrollbarValue() const { return verticalScrollBar()->value(); }
+void OstrelAbstractItemView::setVerticalScrollBarValue(int value) { verticalScrollBar()->setValue(value); }
+int OstrelAbstractItemView::horizontalScrollbarValue() const { return horizontalScrollBar()->value(); }
+void OstrelAbstractItemView::setHorizontalScrollbarValue(int value) { horizontalScrollBar()->setValue(value); }
+
+void OstrelAbstractItemView::startAutoScroll() { d_ptr->startAutoScroll(); }
+void OstrelAbstractItemView::stopAutoScroll() { d_ptr->stopAutoScroll(); }
+
+void OstrelAbstractItemView::doAutoScroll()
+{
+    QScrollBar *v = verticalScrollBar();
+    QScrollBar *h = horizontalScrollBar();
+    if (d_ptr->autoScrollCount < qMax(v->pageStep(), h->pageStep()))
+        ++d_ptr->autoScrollCount;
+    const int verticalValue = v->value();
+    const int horizontalValue = h->value();
+    const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+    const QRect area = d_ptr->clipRect();
+    d_ptr->scrollVerticalScrollBar(verticalValue, v, area, pos);
+    d_ptr->scrollHorizontalScrollBar(horizontalValue, h, area, pos);
+    if (verticalValue == v->value() && horizontalValue == h->value()) {
+        d_ptr->stopAutoScroll();
+        return;
+    }
+    d_ptr->dropIndicatorRect = QRect();
+    d_ptr->dropIndicatorPosition = OnViewport;
+    viewportUpdate();
 }
 
 void OstrelAbstractItemView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -706,15 +1262,50 @@ void OstrelAbstractItemView::rowsInserted(const QModelIndex &, int, int)
 {
     if (isVisible())
         updateEditorGeometries();
+    else if (!d_ptr->fetchMoreTimer.isActive())
+        d_ptr->fetchMoreTimer.start(0, this);
 }
 
 void OstrelAbstractItemView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     d_ptr->state = CollapsingState;
+    const QModelIndex current = currentIndex();
+    if (d_ptr->selectionMode == SingleSelection && current.isValid() && current.row() >= start
+        && current.row() <= end && current.parent() == parent) {
+        if (d_ptr->model->rowCount(parent) <= end - start + 1) {
+            setCurrentIndex(d_ptr->enabledAncestor(parent));
+        } else {
+            setCurrentIndex(d_ptr->survivingRow(current, start, end));
+        }
+    }
     const auto editors = d_ptr->editorIndexHash;
     for (auto it = editors.constBegin(); it != editors.constEnd(); ++it) {
         const QModelIndex index = it.value();
         if (index.parent() == parent && index.row() >= start && index.row() <= end) {
+            if (index == d_ptr->editorModelIndex)
+                d_ptr->editorModelIndex = QModelIndex();
+            d_ptr->removeEditor(it.key());
+            d_ptr->releaseEditor(it.key());
+        }
+    }
+}
+
+void OstrelAbstractItemView::_q_columnsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    d_ptr->state = CollapsingState;
+    const QModelIndex current = currentIndex();
+    if (d_ptr->selectionMode == SingleSelection && current.isValid() && current.column() >= start
+        && current.column() <= end && current.parent() == parent) {
+        if (d_ptr->model->columnCount(parent) <= end - start + 1) {
+            setCurrentIndex(d_ptr->enabledAncestor(parent));
+        } else {
+            setCurrentIndex(d_ptr->survivingColumn(current, start, end));
+        }
+    }
+    const auto editors = d_ptr->editorIndexHash;
+    for (auto it = editors.constBegin(); it != editors.constEnd(); ++it) {
+        const QModelIndex index = it.value();
+        if (index.parent() == parent && index.column() >= start && index.column() <= end) {
             if (index == d_ptr->editorModelIndex)
                 d_ptr->editorModelIndex = QModelIndex();
             d_ptr->removeEditor(it.key());
@@ -759,7 +1350,7 @@ void OstrelAbstractItemView::_q_headerDataChanged() { d_ptr->doDelayedItemsLayou
 
 void OstrelAbstractItemView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    if (!isVisible() || d_ptr->delayedPendingLayout)
+    if (!isVisible() || !updatesEnabled())
         return;
     viewportUpdate(visualRegionForSelection(deselected) | visualRegionForSelection(selected));
 }
@@ -767,13 +1358,31 @@ void OstrelAbstractItemView::selectionChanged(const QItemSelection &selected, co
 void OstrelAbstractItemView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (previous.isValid()) {
-        update(previous);
+        QWidget *editor = d_ptr->editorForIndex(d_ptr->model->buddy(previous));
+        if (editor && !d_ptr->persistent.contains(editor)) {
+            bool ok = true;
+            commitData(editor, ok);
+            if (ok) {
+                const QAbstractItemDelegate::EndEditHint hint = current.row() == previous.row()
+                    ? QAbstractItemDelegate::NoHint
+                    : QAbstractItemDelegate::SubmitModelCache;
+                closeEditor(editor, ok, hint);
+            }
+        }
+        if (isVisible())
+            update(previous);
     }
-    if (current.isValid() && !d_ptr->autoScroll) {
-        update(current);
-    } else if (current.isValid() && d_ptr->autoScroll) {
-        scrollTo(current);
-        update(current);
+    if (current.isValid() && !d_ptr->autoScrollTimer.isActive()) {
+        if (isVisible()) {
+            if (d_ptr->autoScroll)
+                scrollTo(current, EnsureVisible);
+            update(current);
+            edit(current, CurrentChanged, nullptr);
+            if (current.row() == d_ptr->model->rowCount(d_ptr->root) - 1)
+                d_ptr->fetchMore();
+        } else {
+            d_ptr->shouldScrollToCurrentOnShow = d_ptr->autoScroll;
+        }
     }
 }
 
@@ -1031,7 +1640,7 @@ void OstrelAbstractItemView::keyboardSearch(const QString &)
 
 QSize OstrelAbstractItemView::sizeHintForIndex(const QModelIndex &index) const
 {
-    if (!d_ptr->isIndexValid(index))
+    if (!d_ptr->isIndexValid(index) || !d_ptr->itemDelegate)
         return QSize();
     QAbstractItemDelegate *d = d_ptr->delegateForIndex(index);
     if (!d)
@@ -1075,43 +1684,43 @@ int OstrelAbstractItemView::sizeHintForColumn(int column) const
     return width;
 }
 
-void OstrelAbstractItemView::setGridColor(const QColor &color) { setGridLineColor(color); }
+QColor OstrelAbstractItemView::gridColor() const { return palette().brush(QPalette::Base).color(); }
+
+void OstrelAbstractItemView::setGridColor(const QColor &color)
+{
+    if (!color.isValid() || color == gridColor())
+        return;
+    QPalette pal = palette();
+    setProperty("UserSetBackground", true);
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(color, Qt::SolidPattern));
+    setPalette(pal);
+    viewportUpdate();
+}
 
 void OstrelAbstractItemView::setGridLineColor(const QColor &color)
 {
+    if (!color.isValid() || color == gridLineColor())
+        return;
     d_ptr->userGridLineColors.insert(int(QStyle::State_None), color);
     viewportUpdate();
 }
 
 QColor OstrelAbstractItemView::gridLineColor() const
 {
-    const int key = int(QStyle::State_None);
-    if (d_ptr->userGridLineColors.contains(key))
-        return d_ptr->userGridLineColors.value(key);
-    if (!d_ptr->gridLineColorCache.contains(key)) {
-        QStyleOptionViewItem option = viewOptions();
-        const int rgb = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
-        d_ptr->gridLineColorCache.insert(key, QColor::fromRgb(static_cast<QRgb>(rgb)));
-    }
-    return d_ptr->gridLineColorCache.value(key);
+    return d_ptr->gridLineColor(style(), QStyle::State_None, QColor(216, 216, 216, 255));
 }
 
 void OstrelAbstractItemView::setGridLineWidth(int width)
 {
+    if (width == gridLineWidth())
+        return;
     d_ptr->userGridLineWidths.insert(int(QStyle::State_None), width);
     viewportUpdate();
 }
 
 int OstrelAbstractItemView::gridLineWidth() const
 {
-    const int key = int(QStyle::State_None);
-    if (d_ptr->userGridLineWidths.contains(key))
-        return d_ptr->userGridLineWidths.value(key);
-    if (!d_ptr->gridLineWidthCache.contains(key)) {
-        const int width = style()->styleHint(GridLineWidthHint, nullptr, this);
-        d_ptr->gridLineWidthCache.insert(key, width > 0 ? width : 1);
-    }
-    return d_ptr->gridLineWidthCache.value(key);
+    return d_ptr->gridLineWidth(style(), QStyle::State_None, this, 1);
 }
 
 void OstrelAbstractItemView::clearStyleCache()
@@ -1126,9 +1735,23 @@ void OstrelAbstractItemView::setSelectionBehavior(SelectionBehavior behavior) { 
 OstrelAbstractItemView::SelectionBehavior OstrelAbstractItemView::selectionBehavior() const { return SelectionBehavior(d_ptr->selectionBehavior); }
 void OstrelAbstractItemView::setEditTriggers(EditTriggers triggers) { d_ptr->editTriggers = int(triggers); }
 OstrelAbstractItemView::EditTriggers OstrelAbstractItemView::editTriggers() const { return EditTriggers(d_ptr->editTriggers); }
-void OstrelAbstractItemView::setVerticalScrollMode(ScrollMode mode) { d_ptr->verticalScrollMode = mode; }
+void OstrelAbstractItemView::setVerticalScrollMode(ScrollMode mode)
+{
+    if (mode == d_ptr->verticalScrollMode)
+        return;
+    const QModelIndex topLeft = indexAt(QPoint(0, 0));
+    d_ptr->verticalScrollMode = mode;
+    updateGeometries();
+    scrollTo(topLeft, PositionAtTop);
+}
 OstrelAbstractItemView::ScrollMode OstrelAbstractItemView::verticalScrollMode() const { return ScrollMode(d_ptr->verticalScrollMode); }
-void OstrelAbstractItemView::setHorizontalScrollMode(ScrollMode mode) { d_ptr->horizontalScrollMode = mode; }
+void OstrelAbstractItemView::setHorizontalScrollMode(ScrollMode mode)
+{
+    if (mode == d_ptr->horizontalScrollMode)
+        return;
+    d_ptr->horizontalScrollMode = mode;
+    updateGeometries();
+}
 OstrelAbstractItemView::ScrollMode OstrelAbstractItemView::horizontalScrollMode() const { return ScrollMode(d_ptr->horizontalScrollMode); }
 void OstrelAbstractItemView::setAutoScroll(bool enable) { d_ptr->autoScroll = enable; }
 bool OstrelAbstractItemView::hasAutoScroll() const { return d_ptr->autoScroll; }
@@ -1138,9 +1761,10 @@ void OstrelAbstractItemView::setTabKeyNavigation(bool enable) { d_ptr->tabKeyNav
 bool OstrelAbstractItemView::tabKeyNavigation() const { return d_ptr->tabKeyNavigation; }
 void OstrelAbstractItemView::setAlternatingRowColors(bool enable)
 {
+    if (d_ptr->alternatingColors == enable)
+        return;
     d_ptr->alternatingColors = enable;
-    if (isVisible())
-        viewportUpdate();
+    viewportUpdate();
 }
 bool OstrelAbstractItemView::alternatingRowColors() const { return d_ptr->alternatingColors; }
 void OstrelAbstractItemView::setIconSize(const QSize &size)
@@ -1197,8 +1821,12 @@ bool OstrelAbstractItemView::event(QEvent *event)
 void OstrelAbstractItemView::timerEvent(QTimerEvent *event)
 {
     const int id = event->timerId();
-    if (id == d_ptr->delayedReset.timerId()) {
+    if (id == d_ptr->fetchMoreTimer.timerId()) {
+        d_ptr->fetchMore();
+    } else if (id == d_ptr->delayedReset.timerId()) {
         reset();
+    } else if (id == d_ptr->autoScrollTimer.timerId()) {
+        doAutoScroll();
     } else if (id == d_ptr->updateTimer.timerId()) {
         d_ptr->updateDirtyRegion();
     } else if (id == d_ptr->delayedLayout.timerId()) {
@@ -1207,26 +1835,63 @@ void OstrelAbstractItemView::timerEvent(QTimerEvent *event)
     } else if (id == d_ptr->delayedEditing.timerId()) {
         d_ptr->delayedEditing.stop();
         edit(currentIndex());
+    } else if (id == d_ptr->delayedAutoScroll.timerId()) {
+        d_ptr->delayedAutoScroll.stop();
+        if (d_ptr->pressedIndex.isValid() && QModelIndex(d_ptr->pressedIndex) == currentIndex())
+            scrollTo(d_ptr->pressedIndex, EnsureVisible);
     }
 }
 
 void OstrelAbstractItemView::mousePressEvent(QMouseEvent *event)
 {
+    d_ptr->delayedAutoScroll.stop();
     const QPoint pos = event->pos();
     const QPersistentModelIndex index = indexAt(pos);
-    d_ptr->pressedModifiers = int(event->modifiers());
+    if (!index.isValid()) {
+        d_ptr->noSelectionOnMousePress = true;
+        return;
+    }
     if (!d_ptr->selectionModel || (d_ptr->state == EditingState && d_ptr->editorForIndex(index)))
         return;
-    d_ptr->pressedAlreadySelected = index.isValid() && d_ptr->selectionModel->isSelected(index);
-    const QItemSelectionModel::SelectionFlags command = selectionCommand(index, event);
-    d_ptr->pressedPosition = pos + d_ptr->offset();
+    d_ptr->pressedAlreadySelected = d_ptr->selectionModel->isSelected(index);
     d_ptr->pressedIndex = index;
-    if (index.isValid() && d_ptr->isIndexEnabled(index)) {
-        moveCurrent(currentIndex(), index, command, MoveByMouse);
-        emit pressed(index);
+    d_ptr->pressedModifiers = int(event->modifiers());
+    QItemSelectionModel::SelectionFlags command = selectionCommand(index, event);
+    d_ptr->noSelectionOnMousePress = command == QItemSelectionModel::NoUpdate;
+    if (command & QItemSelectionModel::Current) {
+        if (!indexAt(d_ptr->pressedPosition - d_ptr->offset()).isValid())
+            d_ptr->pressedPosition = visualRect(currentIndex()).center() + d_ptr->offset();
     } else {
-        QAbstractScrollArea::mousePressEvent(event);
+        d_ptr->currentSelectionStartIndex = visualIndex(indexAt(pos));
+        d_ptr->pressedPosition = pos + d_ptr->offset();
     }
+    const Qt::CursorShape shape = cursor().shape();
+    if (!d_ptr->isIndexEnabled(index) || (shape != Qt::ArrowCursor && shape != Qt::PointingHandCursor)) {
+        d_ptr->selectionModel->select(QModelIndex(), QItemSelectionModel::Select);
+        return;
+    }
+    if (d_ptr->selectionMode == ExtendedSelection && command != QItemSelectionModel::NoUpdate
+        && (command & QItemSelectionModel::Current) && (command & QItemSelectionModel::Select)
+        && d_ptr->lastPressToggled)
+        command |= QItemSelectionModel::Clear;
+    if (command & QItemSelectionModel::Toggle) {
+        command &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Toggle);
+        d_ptr->ctrlDragSelectionFlag = d_ptr->selectionModel->isSelected(index) ? QItemSelectionModel::Deselect
+                                                                                 : QItemSelectionModel::Select;
+        command |= QItemSelectionModel::SelectionFlag(d_ptr->ctrlDragSelectionFlag);
+        d_ptr->lastPressToggled = true;
+    } else if (command != QItemSelectionModel::NoUpdate) {
+        d_ptr->lastPressToggled = false;
+    }
+    const bool autoScroll = d_ptr->autoScroll;
+    d_ptr->autoScroll = false;
+    const bool moved = moveCurrent(currentIndex(), index, command, MoveByMouse);
+    d_ptr->autoScroll = autoScroll;
+    if (moved)
+        setSelection(d_ptr->currentSelectionStartIndex, visualIndex(indexAt(pos)), command);
+    emit pressed(index);
+    if (d_ptr->autoScroll)
+        d_ptr->delayedAutoScroll.start(QApplication::doubleClickInterval() + 100, this);
 }
 
 void OstrelAbstractItemView::resizeEvent(QResizeEvent *event) { QAbstractScrollArea::resizeEvent(event); }

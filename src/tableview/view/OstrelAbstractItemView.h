@@ -95,6 +95,10 @@ public:
     ScrollMode verticalScrollMode() const;
     virtual void setHorizontalScrollMode(ScrollMode mode);
     ScrollMode horizontalScrollMode() const;
+    int verticalScrollbarValue() const;
+    void setVerticalScrollBarValue(int value);
+    int horizontalScrollbarValue() const;
+    void setHorizontalScrollbarValue(int value);
     void setAutoScroll(bool enable);
     bool hasAutoScroll() const;
     void setAutoScrollMargin(int margin);
@@ -120,6 +124,7 @@ public:
     void setAlwaysShowEditorPro(bool on);
     bool alwaysShowEditorPro() const;
 
+    QColor gridColor() const;
     virtual void setGridColor(const QColor &color);
     virtual void setGridLineColor(const QColor &color);
     QColor gridLineColor() const;
@@ -203,6 +208,7 @@ protected slots:
     virtual void editorDestroyed(QObject *editor);
 
 private slots:
+    void _q_columnsAboutToBeRemoved(const QModelIndex &parent, int start, int end);
     void _q_rowsRemoved(const QModelIndex &parent, int start, int end);
     void _q_columnsRemoved(const QModelIndex &parent, int start, int end);
     void _q_columnsInserted(const QModelIndex &parent, int start, int end);
@@ -254,6 +260,12 @@ protected:
     void executeDelayedItemsLayout();
     State state() const;
     void setState(State state);
+    bool dragSelectingState() const;
+    void startAutoScroll();
+    void stopAutoScroll();
+    void doAutoScroll();
+    void scrollDirtyRegion(int dx, int dy);
+    bool setNewCurrentSelection(QKeyEvent *event, const QPersistentModelIndex &newCurrent);
     QPoint dirtyRegionOffset() const;
     void setDirtyRegion(const QRegion &region);
 

@@ -238,7 +238,7 @@ TEST(OstrelAbstractItemView, SelectionCommandsFollowModeAndBehaviour)
         {OstrelAbstractItemView::SingleSelection, OstrelAbstractItemView::SelectItems, &release, SM::NoUpdate},
         {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectColumns, &press, SM::Toggle | SM::Columns},
         {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &press, SM::ClearAndSelect},
-        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &ctrlPress, SM::Select},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &ctrlPress, SM::Toggle},
         {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &shiftPress, SM::SelectCurrent},
     };
     for (const auto &c : cases) {

@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSet>
+#include <QStyle>
+
+class QKeyEvent;
+class QScrollBar;
 
 class KVDItemSelectionModel;
 
@@ -35,13 +39,66 @@ public:
     virtual void releaseEditor(QWidget *editor) const;
     virtual QPoint offset() const;
     virtual bool isIndexEnabled(const QModelIndex &index) const;
-    virtual bool selectionAllowed(const QModelIndex &index) const { return index.isValid(); }
+    virtual bool selectionAllowed(const QModelIndex &index) const;
     virtual void adjustViewOptionsForIndex(QStyleOptionViewItem &, const QModelIndex &) const {}
     virtual void setOptionRect(QStyleOptionViewItem &, const QModelIndex &) const {}
     virtual void updateEditorData(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     virtual void updateEditorData(const QModelIndex &index);
+    virtual bool doUpdateCurrentAndSelection(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                             QStyle *style, QKeyEvent *event);
+    virtual bool needChangeCurrent(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                   QItemSelectionModel::SelectionFlags &command, QStyle *style,
+                                   QKeyEvent *event) const;
+    virtual void updateCurrentAndSelection(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                           QItemSelectionModel::SelectionFlags command, QKeyEvent *event);
+    virtual void updatePressedPosition(const QModelIndex &oldIndex, const QModelIndex &newIndex,
+                                       QItemSelectionModel::SelectionFlags command);
+    virtual void updatePressedIndex(const QModelIndex &newIndex, QKeyEvent *event);
+    virtual void updateSelection(const QModelIndex &index, QItemSelectionModel::SelectionFlags command);
+    virtual void selectAll(QItemSelectionModel::SelectionFlags command);
+    virtual void doSelect(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                          QItemSelectionModel::SelectionFlags command);
 
     void init();
+    bool isIndexSelectable(const QModelIndex &index) const;
+    bool isIndexDragEnabled(const QModelIndex &index) const;
+    bool isIndexDropEnabled(const QModelIndex &index) const;
+    void fetchMore();
+    QModelIndex enabledAncestor(const QModelIndex &parent) const;
+    QModelIndex survivingRow(const QModelIndex &current, int start, int end) const;
+    QModelIndex survivingColumn(const QModelIndex &current, int start, int end) const;
+    void checkMouseMove(const QPersistentModelIndex &index);
+    void setHoverIndex(const QPersistentModelIndex &index);
+    void startAutoScroll();
+    void stopAutoScroll();
+    bool shouldAutoScroll(const QPoint &pos, const QRect &area) const;
+    void scrollVerticalScrollBar(int value, QScrollBar *bar, const QRect &area, const QPoint &pos) const;
+    void scrollHorizontalScrollBar(int value, QScrollBar *bar, const QRect &area, const QPoint &pos) const;
+    void scrollContentsBy(int dx, int dy);
+    void scrollContentsBy(int dx, int dy, const QRect &rect);
+    void scrollDirtyRegion(int dx, int dy);
+    void setDirtyRegion(const QRegion &region);
+    QRect clipRect() const;
+    QRect effectiveRectFor(const QRect &rect) const;
+    QColor gridLineColor(QStyle *style, QStyle::State state, const QColor &fallback) const;
+    int gridLineWidth(QStyle *style, QStyle::State state, const QWidget *widget, int fallback) const;
+    void layoutChildren();
+    QStyleOptionViewItem viewOptionsV4() const;
+    bool isNewSelect(Qt::KeyboardModifiers &modifiers, const QModelIndex &index, const QEvent *event) const;
+    bool keyPressEventFlag(Qt::KeyboardModifiers &modifiers, const QEvent *event,
+                           QItemSelectionModel::SelectionFlags &command) const;
+    bool mouseMoveEventFlag(Qt::KeyboardModifiers &modifiers, const QEvent *event,
+                            QItemSelectionModel::SelectionFlags &command) const;
+    bool mouseButtonPressEventFlag(Qt::KeyboardModifiers &modifiers, const QModelIndex &index,
+                                   const QEvent *event, QItemSelectionModel::SelectionFlags &command) const;
+    QItemSelectionModel::SelectionFlags mouseButtonReleaseEventFlag(Qt::KeyboardModifiers &modifiers,
+                                                                    const QModelIndex &index,
+                                                                    const QEvent *event) const;
+    QItemSelectionModel::SelectionFlags multiSelectionCommand(const QModelIndex &index, const QEvent *event) const;
+    QItemSelectionModel::SelectionFlags extendedSelectionCommand(const QModelIndex &index,
+                                                                 const QEvent *event) const;
+    QItemSelectionModel::SelectionFlags contiguousSelectionCommand(const QModelIndex &index,
+                                                                   const QEvent *event) const;
     bool isEmptyModel() const;
     bool isIndexValid(const QModelIndex &index) const;
     void doDelayedItemsLayout(int delay = 0);
@@ -77,6 +134,9 @@ public:
     QPersistentModelIndex enteredIndex;
     QPersistentModelIndex pressedIndex;
     QPersistentModelIndex currentSelectionStartIndex;
+    int ctrlDragSelectionFlag = QItemSelectionModel::NoUpdate;
+    bool noSelectionOnMousePress = false;
+    bool lastPressToggled = false;
     int pressedModifiers = 0;
     QPoint pressedPosition = QPoint(-1, -1);
     bool pressedAlreadySelected = false;
@@ -85,6 +145,11 @@ public:
     int lastTrigger = OstrelAbstractItemView::NoEditTriggers;
     QPersistentModelIndex root;
     bool tabKeyNavigation = true;
+    QPersistentModelIndex hover;
+    QRect dropIndicatorRect;
+    int dropIndicatorPosition = OstrelAbstractItemView::OnItem;
+    bool viewportEnteredNeeded = false;
+    bool shouldClearStatusTip = false;
     bool autoScroll = true;
     int autoScrollMargin = 16;
     bool alternatingColors = true;
@@ -95,6 +160,11 @@ public:
     QBasicTimer updateTimer;
     QBasicTimer delayedEditing;
     QBasicTimer delayedReset;
+    QBasicTimer delayedAutoScroll;
+    QBasicTimer autoScrollTimer;
+    int autoScrollCount = 0;
+    QBasicTimer fetchMoreTimer;
+    bool shouldScrollToCurrentOnShow = false;
     int verticalScrollMode = OstrelAbstractItemView::ScrollPerItem;
     int horizontalScrollMode = OstrelAbstractItemView::ScrollPerItem;
     bool currentIndexSet = false;
