@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kvdtableview_global.h"
+
+#include <QItemSelectionModel>
+
+// The selection model of the grids.
+class KVDTABLEVIEW_EXPORT KVDItemSelectionModel : public QItemSelectionModel
+{
+    Q_OBJECT
+public:
+    explicit KVDItemSelectionModel(QAbstractItemModel *model = nullptr);
+    KVDItemSelectionModel(QAbstractItemModel *model, QObject *parent);
+};

@@ -1,0 +1,375 @@
+#include "../model/TestTableModel.h"
+
+#include "KVDItemSelectionModel.h"
+#include "KVDTableView.h"
+#include "OstrelAbstractItemView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const int RowHeight = 20;
+const int ColumnWidth = 50;
+
+// A plain grid of fixed-size cells, scrolled per pixel.
+class TestView : public OstrelAbstractItemView
+{
+public:
+    using OstrelAbstractItemView::OstrelAbstractItemView;
+    using OstrelAbstractItemView::commitData;
+    using OstrelAbstractItemView::executeDelayedItemsLayout;
+    using OstrelAbstractItemView::selectionCommand;
+    using OstrelAbstractItemView::state;
+
+    void scrollTo(const QModelIndex &index, ScrollHint) override
+    {
+        const QRect r = visualRect(index);
+        if (r.top() < 0)
+            verticalScrollBar()->setValue(index.row() * RowHeight);
+        else if (r.bottom() > viewport()->height())
+            verticalScrollBar()->setValue((index.row() + 1) * RowHeight - viewport()->height());
+    }
+    QRect visualRect(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return QRect();
+        return QRect(index.column() * ColumnWidth - horizontalOffset(), index.row() * RowHeight - verticalOffset(),
+                     ColumnWidth, RowHeight);
+    }
+    QModelIndex indexAt(const QPoint &p) const override
+    {
+        return modelIndex((p.y() + verticalOffset()) / RowHeight, (p.x() + horizontalOffset()) / ColumnWidth);
+    }
+    void doItemsLayout() override
+    {
+        ++layouts;
+        OstrelAbstractItemView::doItemsLayout();
+    }
+    void updateGeometries() override
+    {
+        const int rows = model() ? model()->rowCount() : 0;
+        verticalScrollBar()->setRange(0, qMax(0, rows * RowHeight - viewport()->height()));
+        OstrelAbstractItemView::updateGeometries();
+    }
+    void verticalScrollbarValueChanged(int value) override
+    {
+        viewportScroll(0, lastScroll - value);
+        lastScroll = value;
+    }
+
+    int layouts = 0;
+    int lastScroll = 0;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override
+    {
+        const QModelIndex c = currentIndex();
+        if (action == MoveNext)
+            return modelIndex(c.row(), c.column() + 1);
+        if (action == MovePrevious)
+            return modelIndex(c.row(), c.column() - 1);
+        return QModelIndex();
+    }
+    int horizontalOffset() const override { return horizontalScrollBar()->value(); }
+    int verticalOffset() const override { return verticalScrollBar()->value(); }
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QModelIndex &from, const QModelIndex &to,
+                      QItemSelectionModel::SelectionFlags command) override
+    {
+        if (selectionModel())
+            selectionModel()->select(QItemSelection(from, to), command);
+    }
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override
+    {
+        QRegion region;
+        for (const QModelIndex &i : selection.indexes())
+            region += visualRect(i);
+        return region;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(viewport());
+        QStyleOptionViewItem option = viewOptions();
+        for (int r = 0; model() && r < model()->rowCount(); ++r) {
+            for (int c = 0; c < model()->columnCount(); ++c) {
+                const QModelIndex index = model()->index(r, c);
+                option.rect = visualRect(index);
+                option.state = selectionModel()->isSelected(index) ? QStyle::State_Selected | QStyle::State_Enabled
+                                                                   : QStyle::State_Enabled;
+                if (QAbstractItemDelegate *d = itemDelegate(index))
+                    d->paint(&painter, option, index);
+            }
+        }
+    }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        model.office = &office;
+        view.resize(200, 100);
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+    }
+    TestTableModel model{10, 3};
+    TestOffice office;
+    QStyledItemDelegate delegate;
+    TestView view;
+};
+
+QLineEdit *openEditor(Fixture &f, const QModelIndex &index, const QString &text)
+{
+    f.view.setCurrentIndex(index);
+    EXPECT_TRUE(f.view.edit(index));
+    auto *editor = qobject_cast<QLineEdit *>(f.view.indexWidget(index));
+    if (editor)
+        editor->setText(text);
+    return editor;
+}
+
+class GridStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == QStyle::SH_CustomBase + 0x1000)
+            return 3;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+TEST(OstrelAbstractItemView, StartsWithTheLibraryDefaultsAndWorksWithoutModel)
+{
+    TestView view;
+    EXPECT_TRUE(view.alternatingRowColors());
+    EXPECT_TRUE(view.tabKeyNavigation());
+    EXPECT_TRUE(view.allowSelectAll());
+    EXPECT_TRUE(view.drawTopAndLeftBorderLine());
+    EXPECT_EQ(view.autoScrollMargin(), 16);
+    EXPECT_EQ(view.editTriggers(), OstrelAbstractItemView::DoubleClicked | OstrelAbstractItemView::EditKeyPressed);
+    EXPECT_EQ(view.selectionMode(), OstrelAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(view.gridLineWidth(), 1);
+    view.setModel(nullptr);
+    EXPECT_EQ(view.model(), nullptr);
+    EXPECT_EQ(view.rowCount(), 0);
+    EXPECT_FALSE(view.modelIndex(0, 0).isValid());
+    EXPECT_EQ(view.selectionModel(), nullptr);
+
+    GridStyle style;
+    view.setStyle(&style);
+    view.clearStyleCache();
+    EXPECT_EQ(view.gridLineWidth(), 3);
+    view.setGridLineWidth(2);
+    EXPECT_EQ(view.gridLineWidth(), 2);
+    view.setStyle(nullptr);
+}
+
+TEST(OstrelAbstractItemView, LayoutIsLazyAndCoalesced)
+{
+    Fixture f;
+    EXPECT_EQ(f.view.layouts, 0);
+    f.view.show();
+    EXPECT_EQ(f.view.layouts, 1);
+    f.model.layoutChanged();
+    f.model.headerDataChanged(Qt::Horizontal, 0, 1);
+    f.view.setIconSize(QSize(8, 8));
+    EXPECT_EQ(f.view.layouts, 1);
+    QTest::qWait(20);
+    EXPECT_EQ(f.view.layouts, 2);
+
+    // A root of another model is refused and schedules nothing.
+    TestTableModel other(1, 1);
+    f.view.setRootIndex(other.index(0, 0));
+    f.view.executeDelayedItemsLayout();
+    EXPECT_EQ(f.view.layouts, 2);
+}
+
+TEST(OstrelAbstractItemView, ScrollsAndPaintsIntoAnImage)
+{
+    Fixture f;
+    f.view.show();
+    EXPECT_EQ(f.view.verticalScrollBar()->maximum(), 10 * RowHeight - f.view.viewport()->height());
+    f.view.scrollToBottom();
+    EXPECT_EQ(f.view.indexAt(QPoint(1, f.view.viewport()->height() - 1)), f.model.index(9, 0));
+    f.view.scrollToTop();
+    EXPECT_EQ(f.view.indexAt(QPoint(60, 1)), f.model.index(0, 1));
+
+    f.view.selectionModel()->select(f.model.index(0, 0), QItemSelectionModel::Select);
+    QImage image(f.view.viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    f.view.viewport()->render(&image);
+    const QColor highlight = f.view.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive = f.view.palette().color(QPalette::Inactive, QPalette::Highlight);
+    const QColor selectedPixel = image.pixelColor(ColumnWidth / 2, 2);
+    EXPECT_TRUE(selectedPixel == highlight || selectedPixel == inactive) << selectedPixel.name().toStdString();
+    EXPECT_NE(image.pixelColor(ColumnWidth + ColumnWidth / 2, 2), selectedPixel);
+}
+
+TEST(OstrelAbstractItemView, SelectionCommandsFollowModeAndBehaviour)
+{
+    Fixture f;
+    const QModelIndex i = f.model.index(1, 1);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ctrlPress(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QMouseEvent shiftPress(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    using SM = QItemSelectionModel;
+    const struct {
+        OstrelAbstractItemView::SelectionMode mode;
+        OstrelAbstractItemView::SelectionBehavior behavior;
+        const QEvent *event;
+        SM::SelectionFlags expected;
+    } cases[] = {
+        {OstrelAbstractItemView::NoSelection, OstrelAbstractItemView::SelectItems, &press, SM::NoUpdate},
+        {OstrelAbstractItemView::SingleSelection, OstrelAbstractItemView::SelectRows, &press, SM::ClearAndSelect | SM::Rows},
+        {OstrelAbstractItemView::SingleSelection, OstrelAbstractItemView::SelectItems, &release, SM::NoUpdate},
+        {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectColumns, &press, SM::Toggle | SM::Columns},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &press, SM::ClearAndSelect},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &ctrlPress, SM::Select},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &shiftPress, SM::SelectCurrent},
+    };
+    for (const auto &c : cases) {
+        f.view.setSelectionMode(c.mode);
+        f.view.setSelectionBehavior(c.behavior);
+        EXPECT_EQ(f.view.selectionCommand(i, c.event), c.expected) << c.mode << " " << c.behavior;
+    }
+
+    f.view.setSelectionMode(OstrelAbstractItemView::ExtendedSelection);
+    f.view.setSelectionBehavior(OstrelAbstractItemView::SelectRows);
+    f.view.setCurrentIndex(i);
+    EXPECT_EQ(f.view.currentIndex(), i);
+    EXPECT_TRUE(f.view.selectionModel()->isSelected(f.model.index(1, 2)));
+    f.view.selectAll();
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes().size(), 30);
+    f.view.setAllowSelectAll(false);
+    f.view.selectionModel()->clearSelection();
+    f.view.selectAll();
+    EXPECT_TRUE(f.view.selectionModel()->selectedIndexes().isEmpty());
+
+    // The selection model belongs to its model.
+    TestTableModel other(1, 1);
+    KVDItemSelectionModel foreign(&other);
+    f.view.setSelectionModel(&foreign);
+    EXPECT_NE(f.view.selectionModel(), &foreign);
+}
+
+TEST(OstrelAbstractItemView, SizeHintsComeFromTheDelegate)
+{
+    Fixture f;
+    QStyleOptionViewItem option;
+    const int expected = f.delegate.sizeHint(f.view.viewOptions(), f.model.index(0, 0)).height();
+    EXPECT_GT(f.view.sizeHintForRow(0), 0);
+    EXPECT_GE(f.view.sizeHintForRow(0), expected);
+    EXPECT_GT(f.view.sizeHintForColumn(2), 0);
+    EXPECT_EQ(f.view.sizeHintForRow(10), -1);
+    EXPECT_EQ(f.view.sizeHintForColumn(-1), -1);
+}
+
+TEST(OstrelAbstractItemView, AcceptedCommitWritesClosesAndMovesByTheHint)
+{
+    Fixture f;
+    f.view.show();
+    QLineEdit *editor = openEditor(f, f.model.index(2, 0), QStringLiteral("new"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(f.view.isEditing());
+    emit f.delegate.commitData(editor);
+    emit f.delegate.closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    EXPECT_EQ(f.model.index(2, 0).data().toString(), QStringLiteral("new"));
+    EXPECT_TRUE(f.view.lastSetDataOk());
+    EXPECT_FALSE(f.view.isEditing());
+    EXPECT_EQ(f.view.indexWidget(f.model.index(2, 0)), nullptr);
+    EXPECT_EQ(f.view.currentIndex(), f.model.index(2, 1));
+
+    // Commit and close on demand works on the current cell's editor.
+    editor = openEditor(f, f.model.index(3, 1), QStringLiteral("typed"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    EXPECT_EQ(f.model.index(3, 1).data().toString(), QStringLiteral("typed"));
+    EXPECT_FALSE(f.view.isEditing());
+}
+
+TEST(OstrelAbstractItemView, ACommitThatThrowsIsRefusedAndKeepsTheEditor)
+{
+    Fixture f;
+    f.view.show();
+    QLineEdit *editor = openEditor(f, f.model.index(1, 1), QStringLiteral("throw"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(f.view.commitDataAndCloseEditor());
+    EXPECT_FALSE(f.view.lastSetDataOk());
+    EXPECT_TRUE(f.view.isEditing());
+    EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), editor);
+    EXPECT_EQ(f.model.index(1, 1).data().toString(), QStringLiteral("1,1"));
+
+    // Through the delegate's signals: the close that follows a refused commit is ignored.
+    emit f.delegate.commitData(editor);
+    emit f.delegate.closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), editor);
+    EXPECT_EQ(f.view.currentIndex(), f.model.index(1, 1));
+
+    editor->setText(QStringLiteral("fixed"));
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    EXPECT_TRUE(f.view.lastSetDataOk());
+    EXPECT_EQ(f.model.index(1, 1).data().toString(), QStringLiteral("fixed"));
+}
+
+TEST(OstrelAbstractItemView, EditRecordsReachTheOffice)
+{
+    Fixture f;
+    f.view.show();
+    QLineEdit *editor = openEditor(f, f.model.index(0, 2), QStringLiteral("x"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    ASSERT_EQ(f.office.sent.size(), 2u);
+    EXPECT_EQ(f.office.sent[0].type, KVDEditData::ET_BEGIN_EDIT);
+    EXPECT_EQ(f.office.sent[1].type, KVDEditData::ET_END_EDIT);
+    EXPECT_EQ(f.office.sent[1].editor, QStringLiteral("me"));
+    EXPECT_EQ(f.office.sent[1].color, QColor(Qt::blue));
+
+    // Without an office nothing is sent and nothing breaks.
+    f.model.office = nullptr;
+    openEditor(f, f.model.index(0, 1), QStringLiteral("y"));
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    EXPECT_EQ(f.office.sent.size(), 2u);
+}
+
+TEST(OstrelAbstractItemView, ResetDropsRowAndColumnDelegatesAndEditors)
+{
+    Fixture f;
+    f.view.show();
+    QStyledItemDelegate rowDelegate;
+    f.view.setItemDelegateForRow(1, &rowDelegate);
+    f.view.setItemDelegateForColumn(2, &rowDelegate);
+    EXPECT_EQ(f.view.itemDelegate(f.model.index(1, 0)), &rowDelegate);
+    openEditor(f, f.model.index(4, 0), QStringLiteral("z"));
+    f.model.resetAll();
+    EXPECT_EQ(f.view.itemDelegateForRow(1), nullptr);
+    EXPECT_EQ(f.view.itemDelegateForColumn(2), nullptr);
+    EXPECT_EQ(f.view.itemDelegate(), &f.delegate);
+    EXPECT_EQ(f.view.indexWidget(f.model.index(4, 0)), nullptr);
+    EXPECT_FALSE(f.view.isEditing());
+}
+
+TEST(OstrelAbstractItemView, ADestroyedModelLeavesTheViewOnTheEmptyModel)
+{
+    TestView view;
+    auto *model = new TestTableModel(2, 2);
+    view.setModel(model);
+    delete model;
+    QTest::qWait(10);
+    EXPECT_EQ(view.model(), nullptr);
+    EXPECT_EQ(view.rowCount(), 0);
+    EXPECT_FALSE(view.rootIndex().isValid());
+}
