@@ -2,6 +2,7 @@
 
 #include "KVDResizeEditData.h"
 #include "KVDSelectEditData.h"
+#include "OstrelDefaultItemDelegate.h"
 #include "internal/KVDTableViewPrivate.h"
 
 #include <QVariant>
@@ -21,7 +22,16 @@ KVDTableView::KVDTableView(QWidget *parent)
 KVDTableView::KVDTableView(KVDTableViewPrivate &d, QWidget *parent)
     : OstrelAbstractItemView(d, parent)
 {
-    setProperty("TableView", QStringLiteral("KVDTableView"));
+    d.init();
+}
+
+void KVDTableViewPrivate::init()
+{
+    auto *q = static_cast<KVDTableView *>(q_ptr);
+    editTriggers |= OstrelAbstractItemView::SelectedClicked | OstrelAbstractItemView::AnyKeyPressed;
+    // The headers, the corner button and the grid's own scroll bars come with the header views.
+    q->setItemDelegate(new OstrelDefaultItemDelegate(q));
+    q->setProperty("TableView", QStringLiteral("KVDTableView"));
 }
 
 KVDTableView::~KVDTableView() = default;
@@ -73,19 +83,47 @@ void KVDTableView::setEnterJump(bool on)
 {
     if (d_func()->enterJump == on)
         return;
-    if (!on && d_func()->enterJumpPro)
+    OstrelDefaultItemDelegate *delegate = itemDelegate();
+    if (!on && d_func()->enterJumpPro) {
+        if (delegate)
+            delegate->setIsEnterJumpPro(false);
         d_func()->enterJumpPro = false;
+    }
     d_func()->enterJump = on;
-    if (itemDelegate())
-        notBuiltYet("setEnterJump (passing the mode to the delegate)");
+    if (delegate)
+        delegate->setIsEnterJump(on);
 }
 
 bool KVDTableView::isEnterJump() const { return d_func()->enterJump; }
-void KVDTableView::setEnterJumpPro(bool on) { d_func()->enterJumpPro = on; }
+void KVDTableView::setEnterJumpPro(bool on)
+{
+    if (on)
+        setEnterJump(true);
+    if (d_func()->enterJumpPro == on)
+        return;
+    if (OstrelDefaultItemDelegate *delegate = itemDelegate())
+        delegate->setIsEnterJumpPro(on);
+    d_func()->enterJumpPro = on;
+}
 bool KVDTableView::isEnterJumpPro() const { return d_func()->enterJumpPro; }
-void KVDTableView::setCloseEditorOnFocusOut(bool on) { d_func()->closeEditorOnFocusOut = on; }
+void KVDTableView::setCloseEditorOnFocusOut(bool close, bool keepOnWindowDeactivation)
+{
+    if (close == d_func()->closeEditorOnFocusOut)
+        return;
+    if (OstrelDefaultItemDelegate *delegate = itemDelegate())
+        delegate->setCloseEditorOnFocusOut(close, keepOnWindowDeactivation);
+    d_func()->closeEditorOnFocusOut = close;
+    d_func()->keepEditorOnWindowDeactivation = keepOnWindowDeactivation;
+}
 bool KVDTableView::closeEditorOnFocusOut() const { return d_func()->closeEditorOnFocusOut; }
-void KVDTableView::setUseComboBoxCompleter(bool on) { d_func()->useComboBoxCompleter = on; }
+void KVDTableView::setUseComboBoxCompleter(bool on)
+{
+    if (d_func()->useComboBoxCompleter == on)
+        return;
+    if (OstrelDefaultItemDelegate *delegate = itemDelegate())
+        delegate->setUseComboBoxCompleter(on);
+    d_func()->useComboBoxCompleter = on;
+}
 bool KVDTableView::useComboBoxCompleter() const { return d_func()->useComboBoxCompleter; }
 
 bool KVDTableView::isLegalData() const { return d_func()->legalData; }
@@ -93,8 +131,12 @@ void KVDTableView::setLegalData(bool legal) { d_func()->legalData = legal; }
 
 void KVDTableView::syncStateToDelegate(OstrelDefaultItemDelegate *delegate)
 {
-    if (delegate)
-        notBuiltYet("syncStateToDelegate");
+    if (!delegate)
+        return;
+    delegate->setIsEnterJump(d_func()->enterJump);
+    delegate->setIsEnterJumpPro(d_func()->enterJumpPro);
+    delegate->setCloseEditorOnFocusOut(d_func()->closeEditorOnFocusOut, d_func()->keepEditorOnWindowDeactivation);
+    delegate->setUseComboBoxCompleter(d_func()->useComboBoxCompleter);
 }
 
 void KVDTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

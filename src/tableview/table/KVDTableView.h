@@ -20,7 +20,7 @@ public:
     bool isEnterJump() const;
     void setEnterJumpPro(bool on);
     bool isEnterJumpPro() const;
-    void setCloseEditorOnFocusOut(bool on);
+    void setCloseEditorOnFocusOut(bool close, bool keepOnWindowDeactivation);
     bool closeEditorOnFocusOut() const;
     void setUseComboBoxCompleter(bool on);
     bool useComboBoxCompleter() const;

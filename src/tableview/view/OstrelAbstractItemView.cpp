@@ -4,6 +4,7 @@
 #include "KVDItemDataRole.h"
 #include "KVDItemEditData.h"
 #include "KVDItemSelectionModel.h"
+#include "KVDPrivateCalledPlatform.h"
 #include "internal/OstrelAbstractItemModelPrivate.h"
 #include "internal/OstrelAbstractItemViewPrivate.h"
 #include "OstrelEmptyItemModel.h"
@@ -37,7 +38,12 @@ OstrelAbstractItemViewPrivate::OstrelAbstractItemViewPrivate()
 {
 }
 
-OstrelAbstractItemViewPrivate::~OstrelAbstractItemViewPrivate() = default;
+OstrelAbstractItemViewPrivate::~OstrelAbstractItemViewPrivate()
+{
+    doDelegateDisconnect(itemDelegate);
+    clearRowAndColumnDelegate();
+    delete inputFilter;
+}
 
 void OstrelAbstractItemViewPrivate::init()
 {
@@ -54,6 +60,7 @@ void OstrelAbstractItemViewPrivate::init()
                      &OstrelAbstractItemView::horizontalScrollbarValueChanged);
     q->viewport()->setBackgroundRole(QPalette::Base);
     q->setAttribute(Qt::WA_InputMethodEnabled);
+    inputFilter = new KVDPrivateCalledPlatform;
 }
 
 bool OstrelAbstractItemViewPrivate::isEmptyModel() const
@@ -403,137 +410,6 @@ void OstrelAbstractItemViewPrivate::updateDirtyRegion()
     updateRegion = QRegion();
 }
 
-QAbstractItemDelegate *OstrelAbstractItemViewPrivate::delegateForIndex(const QModelIndex &index) const
-{
-    auto it = rowDelegates.constFind(rowNo(index));
-    if (it != rowDelegates.constEnd() && it.value())
-        return it.value();
-    it = columnDelegates.constFind(columnNo(index));
-    if (it != columnDelegates.constEnd() && it.value())
-        return it.value();
-    return itemDelegate;
-}
-
-QWidget *OstrelAbstractItemViewPrivate::editorForIndex(const QModelIndex &index) const
-{
-    const auto it = indexEditorHash.constFind(QPersistentModelIndex(index));
-    return it == indexEditorHash.constEnd() ? nullptr : it->widget.data();
-}
-
-QModelIndex OstrelAbstractItemViewPrivate::indexForEditor(QWidget *editor) const
-{
-    return editorIndexHash.value(editor);
-}
-
-void OstrelAbstractItemViewPrivate::addEditor(const QModelIndex &index, QWidget *editor, bool isStatic)
-{
-    editorIndexHash.insert(editor, QPersistentModelIndex(index));
-    indexEditorHash.insert(QPersistentModelIndex(index), OstrelEditorInfo{editor, isStatic});
-    if (isStatic)
-        persistent.insert(editor);
-}
-
-void OstrelAbstractItemViewPrivate::removeEditor(QWidget *editor)
-{
-    const QPersistentModelIndex index = editorIndexHash.take(editor);
-    indexEditorHash.remove(index);
-    persistent.remove(editor);
-}
-
-bool OstrelAbstractItemViewPrivate::shouldEdit(OstrelAbstractItemView::EditTrigger trigger,
-                                               const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return false;
-    const Qt::ItemFlags flags = model->flags(index);
-    if (!(flags & Qt::ItemIsEditable) || !(flags & Qt::ItemIsEnabled))
-        return false;
-    if (state == OstrelAbstractItemView::EditingState && !alwaysShowEditorPro)
-        return false;
-    if (editorForIndex(index) && !alwaysShowEditorPro)
-        return false;
-    if (trigger == OstrelAbstractItemView::AllEditTriggers)
-        return true;
-    return (editTriggers & trigger) != 0;
-}
-
-QWidget *OstrelAbstractItemViewPrivate::editor(const QModelIndex &index, const QStyleOptionViewItem &options)
-{
-    if (QWidget *w = editorForIndex(index))
-        return w;
-    QAbstractItemDelegate *d = delegateForIndex(index);
-    if (!d)
-        return nullptr;
-    QWidget *w = d->createEditor(q_ptr->viewport(), options, index);
-    if (!w)
-        return nullptr;
-    state = OstrelAbstractItemView::EditingState;
-    w->installEventFilter(d);
-    QObject::connect(w, &QObject::destroyed, q_ptr, &OstrelAbstractItemView::editorDestroyed);
-    d->updateEditorGeometry(w, options, index);
-    d->setEditorData(w, index);
-    if (!alwaysShowEditorPro)
-        addEditor(index, w, false);
-    if (w->parent() == q_ptr->viewport())
-        QWidget::setTabOrder(q_ptr, w);
-    pendingIndexWidget = w;
-    return w;
-}
-
-void OstrelAbstractItemViewPrivate::updateEditorData(const QModelIndex &index)
-{
-    QWidget *w = editorForIndex(index);
-    QAbstractItemDelegate *d = delegateForIndex(index);
-    if (w && d && !persistent.contains(w))
-        d->setEditorData(w, index);
-}
-
-void OstrelAbstractItemViewPrivate::updateEditorData(const QModelIndex &topLeft, const QModelIndex &bottomRight)
-{
-    for (auto it = indexEditorHash.constBegin(); it != indexEditorHash.constEnd(); ++it) {
-        const QModelIndex index = it.key();
-        if (!it->widget || index.parent() != topLeft.parent())
-            continue;
-        if (index.row() >= topLeft.row() && index.row() <= bottomRight.row()
-            && index.column() >= topLeft.column() && index.column() <= bottomRight.column()) {
-            if (QAbstractItemDelegate *d = delegateForIndex(index))
-                d->setEditorData(it->widget, index);
-        }
-    }
-}
-
-void OstrelAbstractItemViewPrivate::releaseEditor(QWidget *editor) const
-{
-    if (!editor)
-        return;
-    if (editor->hasFocus())
-        q_ptr->setFocus(Qt::OtherFocusReason);
-    QObject::disconnect(editor, &QObject::destroyed, q_ptr, &OstrelAbstractItemView::editorDestroyed);
-    if (itemDelegate)
-        editor->removeEventFilter(itemDelegate);
-    editor->hide();
-    editor->deleteLater();
-}
-
-void OstrelAbstractItemViewPrivate::removeNonPersistentEditor(QWidget *editor)
-{
-    if (persistent.contains(editor))
-        return;
-    state = OstrelAbstractItemView::NoState;
-    if (QAbstractItemDelegate *d = delegateForIndex(indexForEditor(editor)))
-        editor->removeEventFilter(d);
-    removeEditor(editor);
-    editorModelIndex = QModelIndex();
-}
-
-void OstrelAbstractItemViewPrivate::setEditorFocus(QWidget *editor)
-{
-    QPointer<QWidget> guard(editor);
-    QCoreApplication::sendPostedEvents(editor, 0);
-    if (guard && !persistent.contains(guard))
-        releaseEditor(guard);
-}
-
 QItemSelectionModel::SelectionFlags OstrelAbstractItemViewPrivate::behaviorFlags() const
 {
     switch (selectionBehavior) {
@@ -543,71 +419,6 @@ QItemSelectionModel::SelectionFlags OstrelAbstractItemViewPrivate::behaviorFlags
         return QItemSelectionModel::Columns;
     default:
         return QItemSelectionModel::NoUpdate;
-    }
-}
-
-void OstrelAbstractItemViewPrivate::dealWithEndEditHint(QAbstractItemDelegate::EndEditHint hint)
-{
-    const QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect | behaviorFlags();
-    switch (hint) {
-    case QAbstractItemDelegate::EditNextItem:
-    case QAbstractItemDelegate::EditPreviousItem: {
-        const QModelIndex next = q_ptr->moveCursor(hint == QAbstractItemDelegate::EditNextItem
-                                                       ? OstrelAbstractItemView::MoveNext
-                                                       : OstrelAbstractItemView::MovePrevious,
-                                                   Qt::NoModifier);
-        if (next.isValid())
-            q_ptr->moveCurrent(q_ptr->currentIndex(), next, command, MoveByProgram);
-        break;
-    }
-    case QAbstractItemDelegate::SubmitModelCache:
-        model->submit();
-        break;
-    case QAbstractItemDelegate::RevertModelCache:
-        model->revert();
-        break;
-    default:
-        break;
-    }
-}
-
-void OstrelAbstractItemViewPrivate::clearRowColumnDelegates()
-{
-    rowDelegates.clear();
-    columnDelegates.clear();
-}
-
-bool OstrelAbstractItemViewPrivate::delegateVerdict(QAbstractItemDelegate *) const
-{
-    // A plain item delegate gives no verdict on the value it wrote.
-    return true;
-}
-
-void OstrelAbstractItemViewPrivate::doCommitDataAndCloseEditor(bool &ok)
-{
-    const QModelIndex c = q_ptr->currentIndex();
-    if (!isIndexValid(c))
-        return;
-    if (state != OstrelAbstractItemView::EditingState && !alwaysShowEditorPro)
-        return;
-    QWidget *w = editorForIndex(c);
-    if (!w)
-        return;
-    auto refused = [this] { state = OstrelAbstractItemView::EditingState; };
-    try {
-        q_ptr->commitData(w, ok);
-        if (ok)
-            q_ptr->closeEditor(w, ok, QAbstractItemDelegate::NoHint);
-    } catch (...) {
-        refused();
-        throw;
-    }
-    if (ok) {
-        state = OstrelAbstractItemView::NoState;
-        KVDItemEditData record(KVDEditData::ET_END_EDIT, c);
-        q_ptr->sendEditEvent(&record);
-    } else {
-        refused();
     }
 }
 
@@ -964,59 +775,6 @@ void OstrelAbstractItemView::setSelectionModel(KVDItemSelectionModel *selectionM
     }
 }
 
-void OstrelAbstractItemView::setItemDelegate(QAbstractItemDelegate *delegate)
-{
-    if (d_ptr->itemDelegate == delegate)
-        return;
-    if (d_ptr->itemDelegate) {
-        disconnect(d_ptr->itemDelegate, &QAbstractItemDelegate::commitData, this,
-                   &OstrelAbstractItemView::delegateCommitData);
-        disconnect(d_ptr->itemDelegate, &QAbstractItemDelegate::closeEditor, this,
-                   &OstrelAbstractItemView::delegateCloseEditor);
-    }
-    d_ptr->itemDelegate = delegate;
-    if (delegate) {
-        connect(delegate, &QAbstractItemDelegate::commitData, this, &OstrelAbstractItemView::delegateCommitData);
-        connect(delegate, &QAbstractItemDelegate::closeEditor, this, &OstrelAbstractItemView::delegateCloseEditor);
-    }
-    viewportUpdate();
-}
-
-QAbstractItemDelegate *OstrelAbstractItemView::itemDelegate() const { return d_ptr->itemDelegate; }
-
-void OstrelAbstractItemView::setItemDelegateForRow(int row, QAbstractItemDelegate *delegate)
-{
-    if (delegate)
-        d_ptr->rowDelegates.insert(row, delegate);
-    else
-        d_ptr->rowDelegates.remove(row);
-    viewportUpdate();
-}
-
-QAbstractItemDelegate *OstrelAbstractItemView::itemDelegateForRow(int row) const
-{
-    return d_ptr->rowDelegates.value(row);
-}
-
-void OstrelAbstractItemView::setItemDelegateForColumn(int column, QAbstractItemDelegate *delegate)
-{
-    if (delegate)
-        d_ptr->columnDelegates.insert(column, delegate);
-    else
-        d_ptr->columnDelegates.remove(column);
-    viewportUpdate();
-}
-
-QAbstractItemDelegate *OstrelAbstractItemView::itemDelegateForColumn(int column) const
-{
-    return d_ptr->columnDelegates.value(column);
-}
-
-QAbstractItemDelegate *OstrelAbstractItemView::itemDelegate(const QModelIndex &index) const
-{
-    return d_ptr->delegateForIndex(index);
-}
-
 QModelIndex OstrelAbstractItemView::rootIndex() const { return d_ptr->root; }
 
 void OstrelAbstractItemView::setRootIndex(const QModelIndex &index)
@@ -1131,7 +889,7 @@ void OstrelAbstractItemView::doReset()
     d_ptr->delayedReset.stop();
     d_ptr->editorModelIndex = QModelIndex();
     const auto editors = d_ptr->indexEditorHash;
-    for (const OstrelEditorInfo &info : editors) {
+    for (const GEditorInfo &info : editors) {
         if (info.widget)
             d_ptr->releaseEditor(info.widget);
     }
@@ -1143,7 +901,9 @@ void OstrelAbstractItemView::doReset()
     setRootIndex(QModelIndex());
     if (d_ptr->selectionModel)
         d_ptr->selectionModel->reset();
-    d_ptr->clearRowColumnDelegates();
+    if (d_ptr->itemDelegate)
+        d_ptr->itemDelegate->setCurEditor(nullptr);
+    d_ptr->clearRowAndColumnDelegate();
 }
 
 void OstrelAbstractItemView::doItemsLayout()
@@ -1358,7 +1118,7 @@ void OstrelAbstractItemView::selectionChanged(const QItemSelection &selected, co
 void OstrelAbstractItemView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (previous.isValid()) {
-        QWidget *editor = d_ptr->editorForIndex(d_ptr->model->buddy(previous));
+        QWidget *editor = d_ptr->editorForIndex(d_ptr->model->buddy(previous)).widget;
         if (editor && !d_ptr->persistent.contains(editor)) {
             bool ok = true;
             commitData(editor, ok);
@@ -1384,204 +1144,6 @@ void OstrelAbstractItemView::currentChanged(const QModelIndex &current, const QM
             d_ptr->shouldScrollToCurrentOnShow = d_ptr->autoScroll;
         }
     }
-}
-
-void OstrelAbstractItemView::updateEditorData()
-{
-    d_ptr->updateEditorData(QModelIndex(), QModelIndex());
-}
-
-void OstrelAbstractItemView::updateEditorGeometries()
-{
-    QStyleOptionViewItem option = viewOptions();
-    for (auto it = d_ptr->editorIndexHash.begin(); it != d_ptr->editorIndexHash.end(); ++it) {
-        QWidget *editor = it.key();
-        const QModelIndex index = it.value();
-        if (!index.isValid() || !editor)
-            continue;
-        option.rect = visualRect(index);
-        if (option.rect.isValid()) {
-            editor->show();
-            if (QAbstractItemDelegate *d = d_ptr->delegateForIndex(index))
-                d->updateEditorGeometry(editor, option, index);
-        } else {
-            editor->hide();
-        }
-    }
-}
-
-bool OstrelAbstractItemView::edit(const QModelIndex &index)
-{
-    return edit(index, AllEditTriggers, nullptr);
-}
-
-bool OstrelAbstractItemView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *)
-{
-    if (!d_ptr->isIndexValid(index))
-        return false;
-    if (QWidget *w = d_ptr->editorForIndex(index)) {
-        if (w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus();
-            return true;
-        }
-    }
-    if (!d_ptr->shouldEdit(trigger, index))
-        return false;
-    if (trigger == DoubleClicked)
-        d_ptr->delayedEditing.stop();
-    QStyleOptionViewItem options = viewOptions();
-    options.rect = visualRect(index);
-    options.state |= (index == currentIndex() ? QStyle::State_HasFocus : QStyle::State_None);
-    QWidget *w = d_ptr->editor(index, options);
-    if (!w)
-        return false;
-    d_ptr->lastTrigger = trigger;
-    d_ptr->editorModelIndex = index;
-    d_ptr->state = EditingState;
-    w->show();
-    if (!d_ptr->alwaysShowEditorPro)
-        w->setFocus(Qt::OtherFocusReason);
-    emit isInEditing(true);
-    KVDItemEditData record(KVDEditData::ET_BEGIN_EDIT, index);
-    sendEditEvent(&record);
-    return true;
-}
-
-void OstrelAbstractItemView::commitData(QWidget *editor, bool &canCloseEditor)
-{
-    if (!editor)
-        return;
-    const QModelIndex index = d_ptr->indexForEditor(editor);
-    if (!index.isValid())
-        return;
-    QAbstractItemDelegate *d = d_ptr->delegateForIndex(index);
-    if (!d)
-        return;
-    editor->removeEventFilter(d);
-    try {
-        d->setModelData(editor, d_ptr->model, index);
-    } catch (...) {
-        setLegalData(false);
-        d_ptr->lastSetDataOk = false;
-        canCloseEditor = false;
-        editor->setFocus(Qt::OtherFocusReason);
-        if (d_ptr->editorForIndex(index))
-            editor->installEventFilter(d);
-        throw;
-    }
-    canCloseEditor = d_ptr->delegateVerdict(d) && canCloseEditor;
-    d_ptr->lastSetDataOk = canCloseEditor;
-    setLegalData(canCloseEditor);
-    if (canCloseEditor)
-        d_ptr->editorModelIndex = QModelIndex();
-    if (d_ptr->editorForIndex(index))
-        editor->installEventFilter(d);
-}
-
-void OstrelAbstractItemView::closeEditor(QWidget *editor, bool &, QAbstractItemDelegate::EndEditHint hint)
-{
-    emit onEditorCanCopy(false);
-    emit onEditorCanDelete(false);
-    emit onEditorCanCut(false);
-    emit onEditorCanPaste(false);
-    if (editor) {
-        if (!d_ptr->indexForEditor(editor).isValid())
-            return;
-        d_ptr->removeNonPersistentEditor(editor);
-        d_ptr->setEditorFocus(editor);
-        emit isInEditing(false);
-    }
-    d_ptr->dealWithEndEditHint(hint);
-}
-
-bool OstrelAbstractItemView::commitDataAndCloseEditor()
-{
-    bool ok = true;
-    try {
-        d_ptr->doCommitDataAndCloseEditor(ok);
-    } catch (const std::exception &e) {
-        qCritical("OstrelAbstractItemView: writing the edited value failed: %s", e.what());
-        ok = false;
-    } catch (...) {
-        qCritical("OstrelAbstractItemView: writing the edited value failed");
-        ok = false;
-    }
-    if (!ok) {
-        d_ptr->lastSetDataOk = false;
-        QWidget *w = d_ptr->editorForIndex(currentIndex());
-        if (w && w->isVisible())
-            w->setFocus(Qt::OtherFocusReason);
-    }
-    return ok;
-}
-
-void OstrelAbstractItemView::delegateCommitData(QWidget *editor)
-{
-    bool ok = true;
-    try {
-        commitData(editor, ok);
-    } catch (const std::exception &e) {
-        qCritical("OstrelAbstractItemView: writing the edited value failed: %s", e.what());
-    } catch (...) {
-        qCritical("OstrelAbstractItemView: writing the edited value failed");
-    }
-}
-
-void OstrelAbstractItemView::delegateCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    // A refused value keeps its editor open for correction.
-    if (!d_ptr->lastSetDataOk && hint != QAbstractItemDelegate::RevertModelCache)
-        return;
-    bool ok = true;
-    closeEditor(editor, ok, hint);
-}
-
-void OstrelAbstractItemView::editorDestroyed(QObject *editor)
-{
-    auto *w = static_cast<QWidget *>(editor);
-    d_ptr->removeEditor(w);
-    if (d_ptr->state == EditingState)
-        d_ptr->state = NoState;
-}
-
-void OstrelAbstractItemView::openPersistentEditor(const QModelIndex &index)
-{
-    QStyleOptionViewItem options = viewOptions();
-    options.rect = visualRect(index);
-    options.state |= (index == currentIndex() ? QStyle::State_HasFocus : QStyle::State_None);
-    QWidget *w = d_ptr->editor(index, options);
-    if (w) {
-        d_ptr->persistent.insert(w);
-        if (!d_ptr->alwaysShowEditorPro)
-            d_ptr->indexEditorHash[QPersistentModelIndex(index)].isStatic = true;
-        w->show();
-    }
-}
-
-void OstrelAbstractItemView::closePersistentEditor(const QModelIndex &index)
-{
-    if (QWidget *w = d_ptr->editorForIndex(index)) {
-        d_ptr->persistent.remove(w);
-        d_ptr->removeEditor(w);
-        d_ptr->releaseEditor(w);
-    }
-}
-
-QWidget *OstrelAbstractItemView::indexWidget(const QModelIndex &index) const { return d_ptr->editorForIndex(index); }
-bool OstrelAbstractItemView::isEditing() const { return d_ptr->state == EditingState; }
-bool OstrelAbstractItemView::lastSetDataOk() const { return d_ptr->lastSetDataOk; }
-bool OstrelAbstractItemView::isLegalData() const { return false; }
-void OstrelAbstractItemView::setLegalData(bool) {}
-void OstrelAbstractItemView::syncStateToDelegate(OstrelDefaultItemDelegate *) {}
-
-void OstrelAbstractItemView::sendEditEvent(KVDEditData *data)
-{
-    IKVDCooperativeOfficeInterface *office = getCooperativeOfficeIntf();
-    if (!office || !data)
-        return;
-    data->setEditor(office->currentEditor());
-    data->setThemeColor(office->currentThemeColor());
-    office->sendEditData(data);
 }
 
 IKVDCooperativeOfficeInterface *OstrelAbstractItemView::getCooperativeOfficeIntf() const
@@ -1658,7 +1220,7 @@ int OstrelAbstractItemView::sizeHintForRow(int row) const
     const int columns = d_ptr->columnCount();
     for (int c = 0; c < columns; ++c) {
         const QModelIndex index = d_ptr->modelIndex(row, c);
-        if (QWidget *editor = d_ptr->editorForIndex(index))
+        if (QWidget *editor = d_ptr->editorForIndex(index).widget)
             height = qMax(height, editor->height());
         if (QAbstractItemDelegate *d = d_ptr->delegateForIndex(index))
             height = qMax(height, d->sizeHint(option, index).height());
@@ -1676,7 +1238,7 @@ int OstrelAbstractItemView::sizeHintForColumn(int column) const
     const int rows = d_ptr->rowCount();
     for (int r = 0; r < rows; ++r) {
         const QModelIndex index = d_ptr->modelIndex(r, column);
-        if (QWidget *editor = d_ptr->editorForIndex(index))
+        if (QWidget *editor = d_ptr->editorForIndex(index).widget)
             width = qMax(width, editor->sizeHint().width());
         if (QAbstractItemDelegate *d = d_ptr->delegateForIndex(index))
             width = qMax(width, d->sizeHint(option, index).width());
@@ -1787,8 +1349,6 @@ void OstrelAbstractItemView::setWrapItemText(bool on) { d_ptr->wrapItemText = on
 bool OstrelAbstractItemView::wordWrap() const { return d_ptr->wrapItemText; }
 void OstrelAbstractItemView::setDrawTopAndLeftBorderLine(bool draw) { d_ptr->drawTopAndLeftBorderLine = draw; }
 bool OstrelAbstractItemView::drawTopAndLeftBorderLine() const { return d_ptr->drawTopAndLeftBorderLine; }
-void OstrelAbstractItemView::setAlwaysShowEditorPro(bool on) { d_ptr->alwaysShowEditorPro = on; }
-bool OstrelAbstractItemView::alwaysShowEditorPro() const { return d_ptr->alwaysShowEditorPro; }
 
 bool OstrelAbstractItemView::event(QEvent *event)
 {
@@ -1851,7 +1411,7 @@ void OstrelAbstractItemView::mousePressEvent(QMouseEvent *event)
         d_ptr->noSelectionOnMousePress = true;
         return;
     }
-    if (!d_ptr->selectionModel || (d_ptr->state == EditingState && d_ptr->editorForIndex(index)))
+    if (!d_ptr->selectionModel || (d_ptr->state == EditingState && d_ptr->hasEditor(index)))
         return;
     d_ptr->pressedAlreadySelected = d_ptr->selectionModel->isSelected(index);
     d_ptr->pressedIndex = index;

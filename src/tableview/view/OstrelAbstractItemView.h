@@ -3,6 +3,7 @@
 #include "kvdtableview_global.h"
 
 #include "MoveReason.h"
+#include "OstrelDefaultItemDelegate.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
@@ -14,7 +15,6 @@ class IKVDCooperativeOfficeInterface;
 class KVDEditData;
 class KVDItemSelectionModel;
 class OstrelAbstractItemViewPrivate;
-class OstrelDefaultItemDelegate;
 
 // The item view base of every grid, header and footer: Qt's item view
 // behaviour on a scroll area of our own, with every repaint and scroll of the
@@ -74,13 +74,13 @@ public:
     KVDItemSelectionModel *selectionModel() const;
     virtual void setSelectionModel(KVDItemSelectionModel *selectionModel);
 
-    void setItemDelegate(QAbstractItemDelegate *delegate);
-    QAbstractItemDelegate *itemDelegate() const;
-    void setItemDelegateForRow(int row, QAbstractItemDelegate *delegate);
-    QAbstractItemDelegate *itemDelegateForRow(int row) const;
-    void setItemDelegateForColumn(int column, QAbstractItemDelegate *delegate);
-    QAbstractItemDelegate *itemDelegateForColumn(int column) const;
-    QAbstractItemDelegate *itemDelegate(const QModelIndex &index) const;
+    void setItemDelegate(OstrelDefaultItemDelegate *delegate);
+    OstrelDefaultItemDelegate *itemDelegate() const;
+    void setItemDelegateForRow(int row, OstrelDefaultItemDelegate *delegate);
+    OstrelDefaultItemDelegate *itemDelegateForRow(int row) const;
+    void setItemDelegateForColumn(int column, OstrelDefaultItemDelegate *delegate);
+    OstrelDefaultItemDelegate *itemDelegateForColumn(int column) const;
+    OstrelDefaultItemDelegate *itemDelegate(const QModelIndex &index) const;
 
     QModelIndex rootIndex() const;
     QModelIndex currentIndex() const;
@@ -148,7 +148,9 @@ public:
 
     void openPersistentEditor(const QModelIndex &index);
     void closePersistentEditor(const QModelIndex &index);
+    void setIndexWidget(const QModelIndex &index, QWidget *widget);
     QWidget *indexWidget(const QModelIndex &index) const;
+    QModelIndex editorModelIndex() const;
     bool isEditing() const;
     // False after a refused or failed commit.
     bool lastSetDataOk() const;
@@ -168,6 +170,10 @@ public slots:
     void scrollToBottom();
     virtual void update(const QModelIndex &index);
     bool commitDataAndCloseEditor();
+    void editorCopy();
+    void editorCut();
+    void editorPaste();
+    void editorDelete();
 
 signals:
     void pressed(const QModelIndex &index);
@@ -176,6 +182,7 @@ signals:
     void activated(const QModelIndex &index);
     void entered(const QModelIndex &index);
     void viewportEntered();
+    void onQueryImageRatioMode(const QModelIndex &index, OstrelDefaultItemDelegate::GAspectRatioMode &ratioMode);
     void onQueryFloatOrDoubleViewFormat(const QModelIndex &index, QString &text);
     void onCommitEditor(const QModelIndex &index, const QVariant &data, bool &commit);
     void onCloseEditor(const QModelIndex &index, const QVariant &data, bool &close);
@@ -186,6 +193,10 @@ signals:
     void onEditorCanPaste(bool yes);
     void onEditorCanDelete(bool yes);
     void isInEditing(bool yes);
+    void onEditorCopy();
+    void onEditorCut();
+    void onEditorPaste();
+    void onEditorDelete();
     void viewportUpdating();
     void viewportUpdated();
 
@@ -206,6 +217,10 @@ protected slots:
     virtual void closeEditor(QWidget *editor, bool &canCloseEditor, QAbstractItemDelegate::EndEditHint hint);
     virtual void commitData(QWidget *editor, bool &canCloseEditor);
     virtual void editorDestroyed(QObject *editor);
+    virtual void doSelectionChanged();
+    virtual void doEditorCopyAvailable(bool yes);
+    virtual void doCursorPositionChanged(int oldPos, int newPos);
+    virtual void doCursorPositionChanged();
 
 private slots:
     void _q_columnsAboutToBeRemoved(const QModelIndex &parent, int start, int end);
@@ -216,8 +231,6 @@ private slots:
     void _q_layoutChanged();
     void _q_headerDataChanged();
     void showToolTip(const QModelIndex &index);
-    void delegateCommitData(QWidget *editor);
-    void delegateCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
 
 protected:
     OstrelAbstractItemView(OstrelAbstractItemViewPrivate &d, QWidget *parent);
@@ -272,6 +285,10 @@ protected:
     OstrelAbstractItemViewPrivate *d_ptr;
 
 private:
+    static void bindDelegate(OstrelDefaultItemDelegate *delegate, OstrelAbstractItemView *view);
+    static bool delegateAcceptedValue(const OstrelDefaultItemDelegate *delegate);
+    static void selectEditorText(OstrelDefaultItemDelegate *delegate, QWidget *editor);
+
     friend class OstrelAbstractItemViewPrivate;
     friend class OstrelDefaultItemDelegate;
 };

@@ -1,18 +1,60 @@
 #include "../model/TestTableModel.h"
 
 #include "KVDTableView.h"
+#include "OstrelDefaultItemDelegate.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QScopedPointer>
 
 #include <gtest/gtest.h>
 
-// The grid answers the editor look only to its delegate, its friend; this
-// stand-in takes the delegate's place until the delegate tests ask it.
-class OstrelDefaultItemDelegate
+namespace {
+// Cells with an ellipsis button, which the delegate draws only where the grid allows the editor look.
+class ButtonDelegate : public OstrelDefaultItemDelegate
 {
 public:
-    static bool draw(const KVDTableView &view, const QModelIndex &index) { return view.shouldDoEditorDraw(index); }
+    using OstrelDefaultItemDelegate::OstrelDefaultItemDelegate;
+    GEditStyle editStyle(const QModelIndex &, bool &) override { return esPlainButtonEdit; }
 };
+
+QImage cellImage(KVDTableView &view, const QModelIndex &index)
+{
+    QImage image(80, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option = view.viewOptions();
+    option.rect = image.rect();
+    option.index = index;
+    view.itemDelegate()->paint(&painter, option, index);
+    return image;
+}
+} // namespace
+
+TEST(KVDTableView, InstallsTheDefaultDelegateAndPassesItsSwitches)
+{
+    KVDTableView view;
+    ASSERT_NE(view.itemDelegate(), nullptr);
+    EXPECT_EQ(view.itemDelegate()->parent(), &view);
+    EXPECT_EQ(view.editTriggers(), OstrelAbstractItemView::DoubleClicked | OstrelAbstractItemView::EditKeyPressed
+                                       | OstrelAbstractItemView::SelectedClicked | OstrelAbstractItemView::AnyKeyPressed);
+    EXPECT_EQ(view.property("TableView").toString(), QStringLiteral("KVDTableView"));
+
+    view.setEnterJumpPro(true);
+    EXPECT_TRUE(view.isEnterJump());
+    view.setEnterJump(false);
+    EXPECT_FALSE(view.isEnterJumpPro());
+    view.setUseComboBoxCompleter(false);
+    view.setCloseEditorOnFocusOut(true, true);
+    EXPECT_TRUE(view.closeEditorOnFocusOut());
+
+    // A delegate installed later receives the grid's switches.
+    view.setEnterJump(true);
+    ButtonDelegate delegate;
+    view.setItemDelegateForColumn(1, &delegate);
+    EXPECT_TRUE(delegate.closeEditorOnFocusOut());
+}
 
 TEST(KVDTableView, EditorLookFollowsTheDrawScope)
 {
@@ -20,13 +62,27 @@ TEST(KVDTableView, EditorLookFollowsTheDrawScope)
     KVDTableView view;
     view.setAutoScroll(false);
     view.setModel(&model);
-    EXPECT_EQ(view.property("TableView").toString(), QStringLiteral("KVDTableView"));
+    ButtonDelegate delegate;
+    view.setItemDelegate(&delegate);
     const QModelIndex current = model.index(1, 1);
     const QModelIndex sameRow = model.index(1, 2), sameColumn = model.index(0, 1), other = model.index(2, 0);
 
-    // Without a current cell the row and column scopes answer false.
+    // The same text with and without the button tells whether the look was drawn.
+    view.setEditStyleDrawType(OstrelAbstractItemView::NoneDraw);
+    const QImage plain = cellImage(view, current);
+    view.setEditStyleDrawType(OstrelAbstractItemView::AllCellsDraw);
+    const QImage drawn = cellImage(view, current);
+    ASSERT_NE(plain, drawn);
+    const auto looksDrawn = [&](const QModelIndex &index) {
+        const QModelIndex same = model.index(1, 1);
+        // Paint every cell with the current cell's text so that only the look differs.
+        model.setData(index, same.data());
+        return cellImage(view, index) != plain;
+    };
+
+    // Without a current cell the row and column scopes draw nothing.
     view.setEditStyleDrawType(OstrelAbstractItemView::CurrentRowDraw);
-    EXPECT_FALSE(OstrelDefaultItemDelegate::draw(view, sameRow));
+    EXPECT_FALSE(looksDrawn(sameRow));
     view.setCurrentIndex(current);
 
     const struct {
@@ -41,11 +97,10 @@ TEST(KVDTableView, EditorLookFollowsTheDrawScope)
     };
     for (const auto &c : cases) {
         view.setEditStyleDrawType(c.type);
-        EXPECT_EQ(OstrelDefaultItemDelegate::draw(view, current), c.current) << c.type;
-        EXPECT_EQ(OstrelDefaultItemDelegate::draw(view, sameRow), c.sameRow) << c.type;
-        EXPECT_EQ(OstrelDefaultItemDelegate::draw(view, sameColumn), c.sameColumn) << c.type;
-        EXPECT_EQ(OstrelDefaultItemDelegate::draw(view, other), c.other) << c.type;
-        EXPECT_FALSE(OstrelDefaultItemDelegate::draw(view, QModelIndex()));
+        EXPECT_EQ(looksDrawn(current), c.current) << c.type;
+        EXPECT_EQ(looksDrawn(sameRow), c.sameRow) << c.type;
+        EXPECT_EQ(looksDrawn(sameColumn), c.sameColumn) << c.type;
+        EXPECT_EQ(looksDrawn(other), c.other) << c.type;
     }
 }
 

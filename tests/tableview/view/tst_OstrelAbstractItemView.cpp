@@ -3,14 +3,18 @@
 #include "KVDItemSelectionModel.h"
 #include "KVDTableView.h"
 #include "OstrelAbstractItemView.h"
+#include "OstrelDefaultItemDelegate.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@ public:
     using OstrelAbstractItemView::commitData;
     using OstrelAbstractItemView::executeDelayedItemsLayout;
     using OstrelAbstractItemView::selectionCommand;
+    using OstrelAbstractItemView::setNewCurrentSelection;
     using OstrelAbstractItemView::state;
 
     void scrollTo(const QModelIndex &index, ScrollHint) override
@@ -105,11 +110,27 @@ protected:
                 option.rect = visualRect(index);
                 option.state = selectionModel()->isSelected(index) ? QStyle::State_Selected | QStyle::State_Enabled
                                                                    : QStyle::State_Enabled;
+                // The grid paints the selection; the delegate paints the cell over it.
+                if (option.state & QStyle::State_Selected)
+                    painter.fillRect(option.rect, option.palette.brush(QPalette::Highlight));
                 if (QAbstractItemDelegate *d = itemDelegate(index))
                     d->paint(&painter, option, index);
             }
         }
     }
+};
+
+// Cells edit in line edits unless a test asks for another style.
+class LineDelegate : public OstrelDefaultItemDelegate
+{
+public:
+    using OstrelDefaultItemDelegate::OstrelDefaultItemDelegate;
+    GEditStyle editStyle(const QModelIndex &, bool &readOnly) override
+    {
+        readOnly = false;
+        return style;
+    }
+    GEditStyle style = esLineEdit;
 };
 
 struct Fixture
@@ -123,7 +144,7 @@ struct Fixture
     }
     TestTableModel model{10, 3};
     TestOffice office;
-    QStyledItemDelegate delegate;
+    LineDelegate delegate;
     TestView view;
 };
 
@@ -285,8 +306,10 @@ TEST(OstrelAbstractItemView, AcceptedCommitWritesClosesAndMovesByTheHint)
     QLineEdit *editor = openEditor(f, f.model.index(2, 0), QStringLiteral("new"));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(f.view.isEditing());
-    emit f.delegate.commitData(editor);
-    emit f.delegate.closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    bool canClose = true;
+    emit f.delegate.commitData(editor, canClose);
+    ASSERT_TRUE(canClose);
+    emit f.delegate.closeEditor(editor, canClose, QAbstractItemDelegate::EditNextItem);
     EXPECT_EQ(f.model.index(2, 0).data().toString(), QStringLiteral("new"));
     EXPECT_TRUE(f.view.lastSetDataOk());
     EXPECT_FALSE(f.view.isEditing());
@@ -305,6 +328,7 @@ TEST(OstrelAbstractItemView, ACommitThatThrowsIsRefusedAndKeepsTheEditor)
 {
     Fixture f;
     f.view.show();
+    QApplication::setActiveWindow(&f.view);
     QLineEdit *editor = openEditor(f, f.model.index(1, 1), QStringLiteral("throw"));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(f.view.commitDataAndCloseEditor());
@@ -313,10 +337,15 @@ TEST(OstrelAbstractItemView, ACommitThatThrowsIsRefusedAndKeepsTheEditor)
     EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), editor);
     EXPECT_EQ(f.model.index(1, 1).data().toString(), QStringLiteral("1,1"));
 
-    // Through the delegate's signals: the close that follows a refused commit is ignored.
-    emit f.delegate.commitData(editor);
-    emit f.delegate.closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+    // A value the model refuses keeps the editor too, its text selected for correction.
+    editor->setText(QStringLiteral("refuse"));
+    editor->deselect();
+    EXPECT_FALSE(f.view.commitDataAndCloseEditor());
+    EXPECT_FALSE(f.view.lastSetDataOk());
+    EXPECT_TRUE(f.view.isEditing());
+    EXPECT_EQ(f.view.editorModelIndex(), f.model.index(1, 1));
     EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), editor);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("refuse"));
     EXPECT_EQ(f.view.currentIndex(), f.model.index(1, 1));
 
     editor->setText(QStringLiteral("fixed"));
@@ -349,7 +378,7 @@ TEST(OstrelAbstractItemView, ResetDropsRowAndColumnDelegatesAndEditors)
 {
     Fixture f;
     f.view.show();
-    QStyledItemDelegate rowDelegate;
+    LineDelegate rowDelegate;
     f.view.setItemDelegateForRow(1, &rowDelegate);
     f.view.setItemDelegateForColumn(2, &rowDelegate);
     EXPECT_EQ(f.view.itemDelegate(f.model.index(1, 0)), &rowDelegate);

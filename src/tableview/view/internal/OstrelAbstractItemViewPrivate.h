@@ -16,8 +16,9 @@ class QKeyEvent;
 class QScrollBar;
 
 class KVDItemSelectionModel;
+class KVDPrivateCalledPlatform;
 
-struct OstrelEditorInfo
+struct GEditorInfo
 {
     QPointer<QWidget> widget;
     bool isStatic = false;
@@ -36,6 +37,8 @@ public:
     virtual int rowCount() const;
     virtual int columnCount() const;
     virtual void doCommitDataAndCloseEditor(bool &ok);
+    virtual void updateEditorGeometry(OstrelDefaultItemDelegate *delegate, QWidget *editor,
+                                      const QStyleOptionViewItem &option, const QModelIndex &index) const;
     virtual void releaseEditor(QWidget *editor) const;
     virtual QPoint offset() const;
     virtual bool isIndexEnabled(const QModelIndex &index) const;
@@ -106,30 +109,51 @@ public:
     void interruptDelayedItemsLayout() const;
     void doLayoutAndScroll();
     void updateDirtyRegion();
-    QAbstractItemDelegate *delegateForIndex(const QModelIndex &index) const;
-    QWidget *editorForIndex(const QModelIndex &index) const;
+    OstrelDefaultItemDelegate *delegateForIndex(const QModelIndex &index) const;
+    int delegateRefCount(const OstrelDefaultItemDelegate *delegate) const;
+    void doDelegateConnect(OstrelDefaultItemDelegate *delegate);
+    void doDelegateDisconnect(OstrelDefaultItemDelegate *delegate);
+    void clearRowAndColumnDelegate();
+    void setRowOrColumnDelegate(QMap<int, QPointer<OstrelDefaultItemDelegate>> &map, int key,
+                                OstrelDefaultItemDelegate *delegate);
+    const GEditorInfo &editorForIndex(const QModelIndex &index) const;
+    bool hasEditor(const QModelIndex &index) const;
     QModelIndex indexForEditor(QWidget *editor) const;
     void addEditor(const QModelIndex &index, QWidget *editor, bool isStatic);
     void removeEditor(QWidget *editor);
-    QWidget *editor(const QModelIndex &index, const QStyleOptionViewItem &options);
     bool shouldEdit(OstrelAbstractItemView::EditTrigger trigger, const QModelIndex &index) const;
+    bool shouldForwardEvent(OstrelAbstractItemView::EditTrigger trigger, const QEvent *event) const;
+    bool sendDelegateEvent(const QModelIndex &index, QEvent *event) const;
+    bool openEditor(const QModelIndex &index, QEvent *event);
+    QWidget *editor(const QModelIndex &index);
+    void installEventFilterWidthEdit(QWidget *editor, OstrelDefaultItemDelegate *delegate);
+    void setModelData(OstrelDefaultItemDelegate *delegate, QWidget *editor, const QModelIndex &index, bool &ok);
+    void setLegitimacyOfData(OstrelDefaultItemDelegate *delegate, bool &ok);
     void removeNonPersistentEditor(QWidget *editor);
     void setEditorFocus(QWidget *editor);
+    void resetEditorFocus();
+    void checkPersistentEditorFocus();
     void dealWithEndEditHint(QAbstractItemDelegate::EndEditHint hint);
     QItemSelectionModel::SelectionFlags behaviorFlags() const;
-    void clearRowColumnDelegates();
-    bool delegateVerdict(QAbstractItemDelegate *delegate) const;
+    void controlEditorNormalActions(const QModelIndex &index);
+    void setEditorActSignals(QWidget *editor);
+    void resetActAvailable(QWidget *editor);
+    void disableEditorActions();
+    bool editorHasSelText(QWidget *editor) const;
+    bool editorReadOnly(QWidget *editor) const;
+    bool connectEditorSignal(QWidget *sender, const char *signal, QObject *receiver, const char *slot);
+    bool isComment(const QPersistentModelIndex &index) const;
 
     OstrelAbstractItemView *q_ptr = nullptr;
     QAbstractItemModel *model = nullptr;
-    QPointer<QAbstractItemDelegate> itemDelegate;
-    QMap<int, QPointer<QAbstractItemDelegate>> rowDelegates;
-    QMap<int, QPointer<QAbstractItemDelegate>> columnDelegates;
+    QPointer<OstrelDefaultItemDelegate> itemDelegate;
+    QMap<int, QPointer<OstrelDefaultItemDelegate>> rowDelegates;
+    QMap<int, QPointer<OstrelDefaultItemDelegate>> columnDelegates;
     QPointer<KVDItemSelectionModel> selectionModel;
     int selectionMode = OstrelAbstractItemView::ExtendedSelection;
     int selectionBehavior = OstrelAbstractItemView::SelectItems;
     QHash<QWidget *, QPersistentModelIndex> editorIndexHash;
-    QHash<QPersistentModelIndex, OstrelEditorInfo> indexEditorHash;
+    QHash<QPersistentModelIndex, GEditorInfo> indexEditorHash;
     QSet<QWidget *> persistent;
     QPersistentModelIndex enteredIndex;
     QPersistentModelIndex pressedIndex;
@@ -178,6 +202,7 @@ public:
     mutable QBasicTimer delayedLayout;
     bool alwaysShowEditorPro = false;
     QWidget *pendingIndexWidget = nullptr;
+    KVDPrivateCalledPlatform *inputFilter = nullptr;
     bool lastSetDataOk = true;
     QHash<int, int> userGridLineWidths;
     mutable QHash<int, int> gridLineWidthCache;
