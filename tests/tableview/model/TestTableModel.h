@@ -84,6 +84,12 @@ public:
     }
     IKVDCooperativeOfficeInterface *getCooperativeOfficeIntf() const override { return office; }
 
+    void removeRowsAt(int row, int count)
+    {
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        m_cells.remove(row, count);
+        endRemoveRows();
+    }
     void resetAll()
     {
         beginResetModel();

@@ -1,5 +1,6 @@
 #include "../model/TestTableModel.h"
 
+#include "KVDItemEditData.h"
 #include "KVDItemSelectionModel.h"
 #include "KVDTableView.h"
 #include "OstrelAbstractItemView.h"
@@ -30,6 +31,7 @@ class TestView : public OstrelAbstractItemView
 public:
     using OstrelAbstractItemView::OstrelAbstractItemView;
     using OstrelAbstractItemView::commitData;
+    using OstrelAbstractItemView::edit;
     using OstrelAbstractItemView::executeDelayedItemsLayout;
     using OstrelAbstractItemView::selectionCommand;
     using OstrelAbstractItemView::setNewCurrentSelection;
@@ -69,6 +71,7 @@ public:
     {
         viewportScroll(0, lastScroll - value);
         lastScroll = value;
+        OstrelAbstractItemView::verticalScrollbarValueChanged(value);
     }
 
     int layouts = 0;
@@ -166,6 +169,8 @@ public:
     {
         if (hint == QStyle::SH_CustomBase + 0x1000)
             return 3;
+        if (hint == QStyle::SH_Table_GridLineColor)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
@@ -247,6 +252,12 @@ TEST(OstrelAbstractItemView, SelectionCommandsFollowModeAndBehaviour)
     QMouseEvent ctrlPress(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
     QMouseEvent shiftPress(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(1, 1), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent shiftRightPress(QEvent::MouseButtonPress, QPointF(1, 1), Qt::RightButton, Qt::RightButton,
+                                Qt::ShiftModifier);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     using SM = QItemSelectionModel;
     const struct {
         OstrelAbstractItemView::SelectionMode mode;
@@ -261,6 +272,17 @@ TEST(OstrelAbstractItemView, SelectionCommandsFollowModeAndBehaviour)
         {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &press, SM::ClearAndSelect},
         {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &ctrlPress, SM::Toggle},
         {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &shiftPress, SM::SelectCurrent},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &shiftRightPress, SM::NoUpdate},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectRows, &space, SM::Select | SM::Rows},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, &ctrlDown, SM::NoUpdate},
+        {OstrelAbstractItemView::ExtendedSelection, OstrelAbstractItemView::SelectItems, nullptr, SM::ClearAndSelect},
+        {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectItems, nullptr, SM::Toggle},
+        {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectRows, &release, SM::Rows},
+        {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectItems, &drag, SM::ToggleCurrent},
+        {OstrelAbstractItemView::MultiSelection, OstrelAbstractItemView::SelectItems, &down, SM::NoUpdate},
+        {OstrelAbstractItemView::ContiguousSelection, OstrelAbstractItemView::SelectItems, &ctrlPress, SM::SelectCurrent},
+        {OstrelAbstractItemView::ContiguousSelection, OstrelAbstractItemView::SelectItems, &ctrlDown, SM::ClearAndSelect},
+        {OstrelAbstractItemView::ContiguousSelection, OstrelAbstractItemView::SelectItems, &shiftPress, SM::SelectCurrent},
     };
     for (const auto &c : cases) {
         f.view.setSelectionMode(c.mode);
@@ -279,12 +301,125 @@ TEST(OstrelAbstractItemView, SelectionCommandsFollowModeAndBehaviour)
     f.view.selectionModel()->clearSelection();
     f.view.selectAll();
     EXPECT_TRUE(f.view.selectionModel()->selectedIndexes().isEmpty());
+    f.view.setAllowSelectAll(true);
+    f.view.setSelectionMode(OstrelAbstractItemView::SingleSelection);
+    f.view.selectAll();
+    EXPECT_TRUE(f.view.selectionModel()->selectedIndexes().isEmpty());
+    f.view.setSelectionMode(OstrelAbstractItemView::ContiguousSelection);
+    f.view.selectAll();
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes().size(), 30);
+
+    // In extended mode a press on a selected cell keeps the selection; the release then selects it alone.
+    f.view.setSelectionMode(OstrelAbstractItemView::ExtendedSelection);
+    f.view.setSelectionBehavior(OstrelAbstractItemView::SelectItems);
+    const QPoint cell = f.view.visualRect(i).center();
+    QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes().size(), 30);
+    QMouseEvent releaseOnCell(QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(f.view.selectionCommand(i, &releaseOnCell), SM::ClearAndSelect);
+    QMouseEvent pressOutside(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(f.view.selectionCommand(QModelIndex(), &pressOutside), SM::Clear);
 
     // The selection model belongs to its model.
     TestTableModel other(1, 1);
     KVDItemSelectionModel foreign(&other);
     f.view.setSelectionModel(&foreign);
     EXPECT_NE(f.view.selectionModel(), &foreign);
+}
+
+// Cells of column 2 are disabled; fetching adds rows until none are left.
+class FetchingModel : public TestTableModel
+{
+public:
+    FetchingModel()
+        : TestTableModel(10, 3)
+    {
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.column() == 2 ? Qt::NoItemFlags : TestTableModel::flags(index);
+    }
+    bool canFetchMore(const QModelIndex &) const override { return left > 0; }
+    void fetchMore(const QModelIndex &) override { --left; }
+    int left = 2;
+};
+
+TEST(OstrelAbstractItemView, KeyboardMovesSelectFromTheAnchor)
+{
+    FetchingModel model;
+    TestView view;
+    view.resize(200, 100);
+    view.setModel(&model);
+    using SM = QItemSelectionModel;
+    view.setCurrentIndex(model.index(1, 0));
+
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(view.setNewCurrentSelection(&shiftDown, model.index(3, 0)));
+    EXPECT_EQ(view.currentIndex(), model.index(3, 0));
+    EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 3);
+
+    QKeyEvent plainDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_TRUE(view.setNewCurrentSelection(&plainDown, model.index(4, 0)));
+    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{model.index(4, 0)});
+
+    // Disabled or unchanged targets are refused, and a program cannot make a disabled cell current.
+    EXPECT_FALSE(view.setNewCurrentSelection(&plainDown, model.index(4, 2)));
+    EXPECT_FALSE(view.setNewCurrentSelection(&plainDown, model.index(4, 0)));
+    view.setCurrentIndex(model.index(5, 2));
+    EXPECT_EQ(view.currentIndex(), model.index(4, 0));
+
+    // The selected columns of a row come once each, however many ranges reach them.
+    view.selectionModel()->select(QItemSelection(model.index(0, 1), model.index(9, 1)), SM::ClearAndSelect);
+    view.selectionModel()->select(QItemSelection(model.index(0, 1), model.index(9, 1)), SM::Select);
+    view.selectionModel()->select(QItemSelection(model.index(0, 0), model.index(3, 0)), SM::Select);
+    EXPECT_EQ(view.selectionModel()->getSelectedColumns(6), QModelIndexList{model.index(6, 1)});
+
+    // Scrolling to the end asks the model for more.
+    view.show();
+    view.scrollToBottom();
+    EXPECT_EQ(model.left, 1);
+}
+
+TEST(OstrelAbstractItemView, GridLinesComeFromStyleOrProgram)
+{
+    TestView view;
+    GridStyle style;
+    view.setStyle(&style);
+    EXPECT_EQ(view.gridLineColor(), QColor(216, 216, 216));
+    view.setStyle(nullptr);
+    view.clearStyleCache();
+    const QColor base = view.gridColor();
+    view.setGridColor(QColor());
+    view.setGridColor(base);
+    EXPECT_FALSE(view.property("UserSetBackground").isValid());
+    view.setGridColor(Qt::yellow);
+    EXPECT_EQ(view.gridColor(), QColor(Qt::yellow));
+    EXPECT_TRUE(view.property("UserSetBackground").toBool());
+
+    // A width equal to the style's is not stored, so a later style still applies.
+    view.setGridLineWidth(1);
+    view.setStyle(&style);
+    view.clearStyleCache();
+    EXPECT_EQ(view.gridLineWidth(), 3);
+    view.setGridLineColor(Qt::red);
+    view.setPalette(QPalette(Qt::green));
+    EXPECT_EQ(view.gridLineColor(), QColor(Qt::red));
+    view.setStyle(nullptr);
+}
+
+TEST(OstrelAbstractItemView, SingleSelectionKeepsACurrentCellWhenRowsGo)
+{
+    TestTableModel model(4, 2);
+    TestView view;
+    view.setModel(&model);
+    view.setSelectionMode(OstrelAbstractItemView::SingleSelection);
+    view.setCurrentIndex(model.index(1, 1));
+    model.removeRowsAt(1, 1);
+    EXPECT_EQ(view.currentIndex(), model.index(1, 1));
+    view.setCurrentIndex(model.index(2, 1));
+    model.removeRowsAt(2, 1);
+    EXPECT_EQ(view.currentIndex(), model.index(1, 1));
+    EXPECT_EQ(view.state(), OstrelAbstractItemView::NoState);
 }
 
 TEST(OstrelAbstractItemView, SizeHintsComeFromTheDelegate)
@@ -401,4 +536,143 @@ TEST(OstrelAbstractItemView, ADestroyedModelLeavesTheViewOnTheEmptyModel)
     EXPECT_EQ(view.model(), nullptr);
     EXPECT_EQ(view.rowCount(), 0);
     EXPECT_FALSE(view.rootIndex().isValid());
+}
+
+TEST(OstrelAbstractItemView, EditTriggersOfficeAndTheInputFilter)
+{
+    Fixture f;
+    f.view.show();
+    const QModelIndex cell = f.model.index(2, 1);
+    f.view.setCurrentIndex(cell);
+
+    // A click on a selected cell edits at once when double clicks edit too, but not right after a double click.
+    QMouseEvent release(QEvent::MouseButtonRelease, f.view.visualRect(cell).center(), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    f.view.setEditTriggers(OstrelAbstractItemView::SelectedClicked | OstrelAbstractItemView::DoubleClicked);
+    EXPECT_TRUE(f.view.edit(cell, OstrelAbstractItemView::DoubleClicked, nullptr));
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    EXPECT_FALSE(f.view.edit(cell, OstrelAbstractItemView::SelectedClicked, &release));
+    EXPECT_TRUE(f.view.edit(cell, OstrelAbstractItemView::SelectedClicked, &release));
+    EXPECT_NE(f.view.indexWidget(cell), nullptr);
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+
+    // Without double clicks the edit waits for the double-click interval.
+    f.view.setEditTriggers(OstrelAbstractItemView::SelectedClicked);
+    EXPECT_FALSE(f.view.edit(cell, OstrelAbstractItemView::SelectedClicked, &release));
+    EXPECT_FALSE(f.view.isEditing());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_TRUE(f.view.isEditing());
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+
+    // A key that opens the editor is typed into it.
+    f.view.setEditTriggers(OstrelAbstractItemView::AnyKeyPressed);
+    f.view.setCurrentIndex(f.model.index(3, 1));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    EXPECT_TRUE(f.view.edit(f.model.index(3, 1), OstrelAbstractItemView::AnyKeyPressed, &key));
+    auto *editor = qobject_cast<QLineEdit *>(f.view.indexWidget(f.model.index(3, 1)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->text().endsWith(QLatin1Char('q'))) << editor->text().toStdString();
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+
+    // With nothing open, committing changes nothing.
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+
+    // Somebody else editing the cell keeps us out unless the office allows both.
+    KVDItemEditData theirs(KVDEditData::ET_BEGIN_EDIT, cell);
+    f.office.cellRecords = {&theirs};
+    f.office.setCanEditCellSameTime(false);
+    EXPECT_FALSE(f.view.edit(cell));
+    f.office.setCanEditCellSameTime(true);
+    EXPECT_TRUE(f.view.edit(cell));
+}
+
+TEST(OstrelAbstractItemView, EditorActionsFollowTheEditor)
+{
+    Fixture f;
+    f.view.show();
+    QSignalSpy copy(&f.view, &OstrelAbstractItemView::onEditorCanCopy);
+    QSignalSpy cut(&f.view, &OstrelAbstractItemView::onEditorCanCut);
+    QSignalSpy paste(&f.view, &OstrelAbstractItemView::onEditorCanPaste);
+    QSignalSpy del(&f.view, &OstrelAbstractItemView::onEditorCanDelete);
+    const auto last = [](QSignalSpy &spy) { return !spy.isEmpty() && spy.last().at(0).toBool(); };
+    QApplication::clipboard()->clear();
+
+    QLineEdit *editor = openEditor(f, f.model.index(0, 0), QStringLiteral("text"));
+    ASSERT_NE(editor, nullptr);
+    editor->setReadOnly(true);
+    editor->selectAll();
+    EXPECT_TRUE(last(copy));
+    EXPECT_FALSE(last(cut));
+    EXPECT_FALSE(last(del));
+    EXPECT_FALSE(last(paste));
+    editor->setReadOnly(false);
+    editor->deselect();
+    editor->setCursorPosition(1);
+    EXPECT_FALSE(last(copy));
+    EXPECT_TRUE(last(del));
+    EXPECT_FALSE(last(paste));
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    f.view.editorCopy();
+    EXPECT_TRUE(last(paste));
+    EXPECT_TRUE(f.view.commitDataAndCloseEditor());
+    EXPECT_FALSE(last(copy) || last(cut) || last(paste) || last(del));
+
+    // A check box cell gets no wiring.
+    f.delegate.style = esCheckBox;
+    const int before = copy.count();
+    f.view.setCurrentIndex(f.model.index(1, 0));
+    f.view.edit(f.model.index(1, 0));
+    EXPECT_EQ(copy.count(), before);
+    QApplication::clipboard()->clear();
+}
+
+TEST(OstrelAbstractItemView, DelegatesConnectOnceAndDeadOnesFallThrough)
+{
+    Fixture f;
+    f.view.show();
+    auto *rowDelegate = new LineDelegate;
+    LineDelegate columnDelegate;
+    f.view.setItemDelegateForRow(1, rowDelegate);
+    f.view.setItemDelegateForColumn(0, &columnDelegate);
+    f.view.setItemDelegateForColumn(1, &columnDelegate);
+    EXPECT_EQ(f.view.itemDelegate(f.model.index(1, 0)), rowDelegate);
+    delete rowDelegate;
+    EXPECT_EQ(f.view.itemDelegate(f.model.index(1, 0)), &columnDelegate);
+
+    // Removing one of two columns keeps the delegate's connections.
+    f.view.setItemDelegateForColumn(1, nullptr);
+    f.view.setCurrentIndex(f.model.index(5, 0));
+    QLineEdit *editor = openEditor(f, f.model.index(5, 0), QStringLiteral("via column"));
+    ASSERT_NE(editor, nullptr);
+    bool canClose = true;
+    emit columnDelegate.commitData(editor, canClose);
+    EXPECT_EQ(f.model.index(5, 0).data().toString(), QStringLiteral("via column"));
+    emit columnDelegate.closeEditor(editor, canClose, QAbstractItemDelegate::NoHint);
+    EXPECT_FALSE(f.view.isEditing());
+}
+
+TEST(OstrelAbstractItemView, AlwaysShownEditorsAndIndexWidgets)
+{
+    Fixture f;
+    f.view.show();
+    f.view.setAlwaysShowEditorPro(true);
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 3; ++c)
+            ASSERT_NE(f.view.indexWidget(f.model.index(r, c)), nullptr) << r << "," << c;
+    }
+    f.view.setAlwaysShowEditorPro(false);
+    EXPECT_EQ(f.view.indexWidget(f.model.index(0, 0)), nullptr);
+
+    auto *first = new QLineEdit;
+    f.view.setIndexWidget(f.model.index(1, 1), first);
+    f.view.setIndexWidget(f.model.index(1, 1), first);
+    EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), first);
+    EXPECT_EQ(first->parentWidget(), f.view.viewport());
+    QPointer<QLineEdit> old(first);
+    auto *second = new QLineEdit;
+    f.view.setIndexWidget(f.model.index(1, 1), second);
+    EXPECT_EQ(f.view.indexWidget(f.model.index(1, 1)), second);
+    QTest::qWait(10);
+    EXPECT_TRUE(old.isNull());
+
 }
