@@ -13,13 +13,13 @@
 #include <QCursor>
 #include <QGraphicsEffect>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QStatusTipEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimerEvent>
-#include <QToolTip>
 
 #include <exception>
 
@@ -1358,6 +1358,18 @@ bool OstrelAbstractItemView::event(QEvent *event)
         break;
     case QEvent::Show:
         d_ptr->executePostedLayout();
+        if (d_ptr->shouldScrollToCurrentOnShow) {
+            d_ptr->shouldScrollToCurrentOnShow = false;
+            const QModelIndex current = currentIndex();
+            if (current.isValid() && (d_ptr->state == EditingState || d_ptr->autoScroll))
+                scrollTo(current);
+        }
+        break;
+    case QEvent::FocusOut:
+        d_ptr->checkPersistentEditorFocus();
+        break;
+    case QEvent::LocaleChange:
+        viewportUpdate();
         break;
     case QEvent::FontChange:
         d_ptr->doDelayedItemsLayout();
@@ -1461,24 +1473,51 @@ bool OstrelAbstractItemView::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::HoverEnter:
-    case QEvent::HoverMove: {
-        const QModelIndex index = indexAt(static_cast<QHoverEvent *>(event)->pos());
-        if (index != QModelIndex(d_ptr->enteredIndex)) {
-            d_ptr->enteredIndex = index;
-            if (index.isValid())
-                emit entered(index);
-            else
-                emit viewportEntered();
-        }
+    case QEvent::HoverMove:
+        d_ptr->setHoverIndex(indexAt(static_cast<QHoverEvent *>(event)->pos()));
         break;
-    }
-    case QEvent::ToolTip: {
-        const QModelIndex index = indexAt(static_cast<QHelpEvent *>(event)->pos());
-        if (index.isValid()) {
-            showToolTip(index);
-            return true;
-        }
+    case QEvent::HoverLeave:
+        d_ptr->setHoverIndex(QPersistentModelIndex());
         break;
+    case QEvent::Enter:
+        d_ptr->viewportEnteredNeeded = true;
+        break;
+    case QEvent::Leave:
+        if (d_ptr->shouldClearStatusTip && parentWidget()) {
+            QStatusTipEvent tip{QString()};
+            QCoreApplication::sendEvent(parentWidget(), &tip);
+            d_ptr->shouldClearStatusTip = false;
+        }
+        d_ptr->enteredIndex = QModelIndex();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        viewportUpdate();
+        break;
+    case QEvent::FontChange:
+        d_ptr->doDelayedItemsLayout();
+        break;
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::QueryWhatsThis: {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        QStyleOptionViewItem option = d_ptr->viewOptionsV4();
+        option.rect = visualRect(index);
+        if (index == currentIndex())
+            option.state |= QStyle::State_HasFocus;
+        OstrelDefaultItemDelegate *delegate = d_ptr->delegateForIndex(index);
+        bool answer = false;
+        if (delegate) {
+            const int method = delegate->metaObject()->indexOfMethod(
+                "helpEvent(QHelpEvent*,OstrelAbstractItemView*,QStyleOptionViewItem,QModelIndex)");
+            if (method >= 0)
+                delegate->metaObject()->method(method).invoke(
+                    delegate, Qt::DirectConnection, Q_RETURN_ARG(bool, answer), Q_ARG(QHelpEvent *, help),
+                    Q_ARG(OstrelAbstractItemView *, this), Q_ARG(QStyleOptionViewItem, option),
+                    Q_ARG(QModelIndex, index));
+        }
+        return answer;
     }
     default:
         break;
@@ -1486,11 +1525,103 @@ bool OstrelAbstractItemView::viewportEvent(QEvent *event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+void OstrelAbstractItemView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->pos();
+    const QPersistentModelIndex index = indexAt(pos);
+    // Dragging items comes with drag and drop.
+    if (d_ptr->state == ExpandingState || d_ptr->state == CollapsingState)
+        return;
+    if ((d_ptr->state == DraggingState || d_ptr->state == EditingState) && d_ptr->alwaysShowEditorPro
+        && d_ptr->hasEditor(d_ptr->model->buddy(d_ptr->pressedIndex))) {
+        d_ptr->checkMouseMove(index);
+        return;
+    }
+    if (d_ptr->editorModelIndex.isValid() && d_ptr->alwaysShowEditorPro) {
+        d_ptr->checkMouseMove(index);
+        return;
+    }
+    if (d_ptr->selectionMode == SingleSelection)
+        d_ptr->currentSelectionStartIndex = index;
+    d_ptr->checkMouseMove(index);
+    if (!d_ptr->selectionModel || d_ptr->state == EditingState || !(event->buttons() & Qt::LeftButton)
+        || !d_ptr->selectionAllowed(index))
+        return;
+    d_ptr->state = DragSelectingState;
+    QItemSelectionModel::SelectionFlags command = selectionCommand(index, event);
+    if (d_ptr->ctrlDragSelectionFlag != QItemSelectionModel::NoUpdate && (command & QItemSelectionModel::Toggle)) {
+        command &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Toggle);
+        command |= QItemSelectionModel::SelectionFlag(d_ptr->ctrlDragSelectionFlag);
+    }
+    setSelection(d_ptr->currentSelectionStartIndex, visualIndex(indexAt(pos)), command);
+    if (index.isValid() && QModelIndex(index) != currentIndex() && d_ptr->isIndexEnabled(index)
+        && !d_ptr->autoScrollTimer.isActive()) {
+        if (d_ptr->autoScroll)
+            scrollTo(index, EnsureVisible);
+        update(index);
+        if (index.row() + 1 == d_ptr->model->rowCount(d_ptr->root))
+            d_ptr->fetchMore();
+    }
+}
+
+void OstrelAbstractItemView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->pos();
+    const QPersistentModelIndex index = indexAt(pos);
+    if (d_ptr->state == EditingState) {
+        if (d_ptr->isIndexValid(index) && d_ptr->isIndexEnabled(index) && d_ptr->sendDelegateEvent(index, event))
+            update(index);
+        return;
+    }
+    const bool click = index == d_ptr->pressedIndex && index.isValid();
+    const bool selectedClick = click && event->button() == Qt::LeftButton && d_ptr->pressedAlreadySelected;
+    const bool edited = edit(index, selectedClick ? SelectedClicked : NoEditTriggers, event);
+    d_ptr->ctrlDragSelectionFlag = QItemSelectionModel::NoUpdate;
+    if (d_ptr->selectionModel && d_ptr->noSelectionOnMousePress) {
+        d_ptr->noSelectionOnMousePress = false;
+        setSelection(d_ptr->currentSelectionStartIndex, visualIndex(indexAt(pos)), selectionCommand(index, event));
+    }
+    if (!edited)
+        d_ptr->state = NoState;
+    if (click) {
+        if (event->button() == Qt::LeftButton)
+            emit clicked(index);
+        if (!edited) {
+            QStyleOptionViewItem option = d_ptr->viewOptionsV4();
+            if (d_ptr->pressedAlreadySelected)
+                option.state |= QStyle::State_Selected;
+            if (style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, &option, this))
+                emit activated(index);
+        }
+    }
+}
+
+void OstrelAbstractItemView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewportUpdate();
+}
+
+void OstrelAbstractItemView::enterEvent(QEvent *event)
+{
+    if (d_ptr->itemDelegate)
+        tellDelegateMouseLeft(d_ptr->itemDelegate, false);
+    QAbstractScrollArea::enterEvent(event);
+}
+
+void OstrelAbstractItemView::leaveEvent(QEvent *event)
+{
+    if (d_ptr->itemDelegate) {
+        tellDelegateMouseLeft(d_ptr->itemDelegate, true);
+        hideDelegateHint(d_ptr->itemDelegate);
+    }
+    QAbstractScrollArea::leaveEvent(event);
+}
+
 void OstrelAbstractItemView::showToolTip(const QModelIndex &index)
 {
-    if (!index.isValid())
-        return;
-    const QString tip = d_ptr->model->data(index, Qt::ToolTipRole).toString();
-    const QRect rect = visualRect(index);
-    QToolTip::showText(viewport()->mapToGlobal(rect.topRight()), tip, viewport(), rect);
+    // The delegate shows the cell's hint; an old one goes first.
+    if (d_ptr->itemDelegate)
+        hideDelegateHint(d_ptr->itemDelegate);
+    update(index);
 }

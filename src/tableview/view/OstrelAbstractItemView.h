@@ -238,6 +238,11 @@ protected:
     bool event(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool viewportEvent(QEvent *event) override;
@@ -288,6 +293,8 @@ private:
     static void bindDelegate(OstrelDefaultItemDelegate *delegate, OstrelAbstractItemView *view);
     static bool delegateAcceptedValue(const OstrelDefaultItemDelegate *delegate);
     static void selectEditorText(OstrelDefaultItemDelegate *delegate, QWidget *editor);
+    static void hideDelegateHint(OstrelDefaultItemDelegate *delegate);
+    static void tellDelegateMouseLeft(OstrelDefaultItemDelegate *delegate, bool left);
 
     friend class OstrelAbstractItemViewPrivate;
     friend class OstrelDefaultItemDelegate;

@@ -45,6 +45,16 @@ void OstrelAbstractItemView::selectEditorText(OstrelDefaultItemDelegate *delegat
     delegate->setTextAllSelected(editor);
 }
 
+void OstrelAbstractItemView::hideDelegateHint(OstrelDefaultItemDelegate *delegate)
+{
+    delegate->setCurTooltipHide();
+}
+
+void OstrelAbstractItemView::tellDelegateMouseLeft(OstrelDefaultItemDelegate *delegate, bool left)
+{
+    delegate->setIsLeaveView(left);
+}
+
 OstrelDefaultItemDelegate *OstrelAbstractItemViewPrivate::delegateForIndex(const QModelIndex &index) const
 {
     auto it = rowDelegates.constFind(rowNo(index));

@@ -676,3 +676,39 @@ TEST(OstrelAbstractItemView, AlwaysShownEditorsAndIndexWidgets)
     EXPECT_TRUE(old.isNull());
 
 }
+
+TEST(OstrelAbstractItemView, MousePressesDragsAndClicks)
+{
+    Fixture f;
+    f.view.show();
+    QWidget *vp = f.view.viewport();
+    const auto centre = [&](int r, int c) { return f.view.visualRect(f.model.index(r, c)).center(); };
+    QSignalSpy clicked(&f.view, &OstrelAbstractItemView::clicked);
+    QSignalSpy entered(&f.view, &OstrelAbstractItemView::entered);
+
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+    EXPECT_EQ(f.view.currentIndex(), f.model.index(1, 1));
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes(), QModelIndexList{f.model.index(1, 1)});
+    ASSERT_EQ(clicked.count(), 1);
+
+    // Dragging with the button down selects from the pressed cell; the current cell stays.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, centre(0, 0));
+    QMouseEvent move(QEvent::MouseMove, centre(2, 1), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    EXPECT_EQ(f.view.state(), OstrelAbstractItemView::DragSelectingState);
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes().size(), 6);
+    EXPECT_EQ(f.view.currentIndex(), f.model.index(0, 0));
+    EXPECT_FALSE(entered.isEmpty());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+    EXPECT_EQ(f.view.state(), OstrelAbstractItemView::NoState);
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes().size(), 6);
+
+    // A click on the selected current cell edits it when single and double clicks both edit.
+    f.view.setEditTriggers(OstrelAbstractItemView::SelectedClicked | OstrelAbstractItemView::DoubleClicked);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    EXPECT_EQ(f.view.selectionModel()->selectedIndexes(), QModelIndexList{f.model.index(2, 2)});
+    EXPECT_FALSE(f.view.isEditing());
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    EXPECT_TRUE(f.view.isEditing());
+    EXPECT_NE(f.view.indexWidget(f.model.index(2, 2)), nullptr);
+}
