@@ -1214,7 +1214,7 @@ int OstrelAbstractItemView::sizeHintForRow(int row) const
 {
     if (row < 0 || row >= d_ptr->rowCount())
         return -1;
-    d_ptr->executePostedLayout();
+    ensurePolished();
     QStyleOptionViewItem option = viewOptions();
     int height = 0;
     const int columns = d_ptr->columnCount();
@@ -1232,7 +1232,7 @@ int OstrelAbstractItemView::sizeHintForColumn(int column) const
 {
     if (column < 0 || column >= d_ptr->columnCount())
         return -1;
-    d_ptr->executePostedLayout();
+    ensurePolished();
     QStyleOptionViewItem option = viewOptions();
     int width = 0;
     const int rows = d_ptr->rowCount();
