@@ -353,7 +353,7 @@ void OstrelDefaultItemDelegate::drawCheck(QPainter *painter, const QStyleOptionV
         opt.state |= QStyle::State_On;
         break;
     }
-    optionStyle(option)->drawPrimitive(QStyle::PE_IndicatorViewItemCheck, &opt, painter, option.widget);
+    optionStyle(option)->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &opt, painter, option.widget);
 }
 
 void OstrelDefaultItemDelegate::drawDiagonal(QPainter *painter, const QRect &rect, const QModelIndex &index) const
