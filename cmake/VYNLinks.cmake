@@ -37,7 +37,7 @@ vyn_deliverable(VYNBusinessDelegates
 vyn_deliverable(VYNUIStyle
     STANDINS KVDCommon)
 vyn_deliverable(KVDTableView
-    STANDINS KVDCommon KVDWidget)
+    STANDINS KVDCommon KVDWidget LibXL)
 vyn_deliverable(VYNDBControl
     LINKS KVDTableView VYNSQLite VYNUIStyle)
 vyn_deliverable(VYNDockPanel)
@@ -109,3 +109,4 @@ vyn_deliverable(NRKEngine
 vyn_deliverable(WinApi)
 vyn_deliverable(KVDWidget
     STANDINS KVDCommon)
+vyn_deliverable(LibXL)
