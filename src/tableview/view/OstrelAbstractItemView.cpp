@@ -4,6 +4,7 @@
 #include "KVDItemDataRole.h"
 #include "KVDItemEditData.h"
 #include "KVDItemSelectionModel.h"
+#include "KVDEvent.h"
 #include "KVDPrivateCalledPlatform.h"
 #include "internal/OstrelAbstractItemModelPrivate.h"
 #include "internal/OstrelAbstractItemViewPrivate.h"
@@ -1195,11 +1196,6 @@ QStyleOptionViewItem OstrelAbstractItemView::viewOptions() const
     return option;
 }
 
-void OstrelAbstractItemView::keyboardSearch(const QString &)
-{
-    qWarning("OstrelAbstractItemView::keyboardSearch: not built yet");
-}
-
 QSize OstrelAbstractItemView::sizeHintForIndex(const QModelIndex &index) const
 {
     if (!d_ptr->isIndexValid(index) || !d_ptr->itemDelegate)
@@ -1352,6 +1348,11 @@ bool OstrelAbstractItemView::drawTopAndLeftBorderLine() const { return d_ptr->dr
 
 bool OstrelAbstractItemView::event(QEvent *event)
 {
+    if (auto *message = dynamic_cast<KVDEvent *>(event)) {
+        if (d_ptr->answerMessage(message))
+            return true;
+        return QAbstractScrollArea::event(event);
+    }
     switch (event->type()) {
     case QEvent::Paint:
         d_ptr->executePostedLayout();
@@ -1417,53 +1418,58 @@ void OstrelAbstractItemView::timerEvent(QTimerEvent *event)
 void OstrelAbstractItemView::mousePressEvent(QMouseEvent *event)
 {
     d_ptr->delayedAutoScroll.stop();
-    const QPoint pos = event->pos();
-    const QPersistentModelIndex index = indexAt(pos);
+    const QPersistentModelIndex index = indexAt(event->pos());
     if (!index.isValid()) {
         d_ptr->noSelectionOnMousePress = true;
         return;
     }
     if (!d_ptr->selectionModel || (d_ptr->state == EditingState && d_ptr->hasEditor(index)))
         return;
-    d_ptr->pressedAlreadySelected = d_ptr->selectionModel->isSelected(index);
-    d_ptr->pressedIndex = index;
-    d_ptr->pressedModifiers = int(event->modifiers());
-    QItemSelectionModel::SelectionFlags command = selectionCommand(index, event);
-    d_ptr->noSelectionOnMousePress = command == QItemSelectionModel::NoUpdate;
+    d_ptr->dealWithSelectionAndAutoScroll(index, event);
+}
+
+void OstrelAbstractItemViewPrivate::dealWithSelectionAndAutoScroll(const QModelIndex &index, QMouseEvent *event)
+{
+    OstrelAbstractItemView *q = q_ptr;
+    const QPoint pos = event->pos();
+    pressedAlreadySelected = selectionModel->isSelected(index);
+    pressedIndex = index;
+    pressedModifiers = int(event->modifiers());
+    QItemSelectionModel::SelectionFlags command = q->selectionCommand(index, event);
+    noSelectionOnMousePress = command == QItemSelectionModel::NoUpdate;
     if (command & QItemSelectionModel::Current) {
-        if (!indexAt(d_ptr->pressedPosition - d_ptr->offset()).isValid())
-            d_ptr->pressedPosition = visualRect(currentIndex()).center() + d_ptr->offset();
+        if (!q->indexAt(pressedPosition - offset()).isValid())
+            pressedPosition = q->visualRect(q->currentIndex()).center() + offset();
     } else {
-        d_ptr->currentSelectionStartIndex = visualIndex(indexAt(pos));
-        d_ptr->pressedPosition = pos + d_ptr->offset();
+        currentSelectionStartIndex = q->visualIndex(q->indexAt(pos));
+        pressedPosition = pos + offset();
     }
-    const Qt::CursorShape shape = cursor().shape();
-    if (!d_ptr->isIndexEnabled(index) || (shape != Qt::ArrowCursor && shape != Qt::PointingHandCursor)) {
-        d_ptr->selectionModel->select(QModelIndex(), QItemSelectionModel::Select);
+    const Qt::CursorShape shape = q->cursor().shape();
+    if (!isIndexEnabled(index) || (shape != Qt::ArrowCursor && shape != Qt::PointingHandCursor)) {
+        selectionModel->select(QModelIndex(), QItemSelectionModel::Select);
         return;
     }
-    if (d_ptr->selectionMode == ExtendedSelection && command != QItemSelectionModel::NoUpdate
-        && (command & QItemSelectionModel::Current) && (command & QItemSelectionModel::Select)
-        && d_ptr->lastPressToggled)
+    if (selectionMode == OstrelAbstractItemView::ExtendedSelection && command != QItemSelectionModel::NoUpdate
+        && (command & QItemSelectionModel::Current) && (command & QItemSelectionModel::Select) && lastPressToggled)
         command |= QItemSelectionModel::Clear;
     if (command & QItemSelectionModel::Toggle) {
         command &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Toggle);
-        d_ptr->ctrlDragSelectionFlag = d_ptr->selectionModel->isSelected(index) ? QItemSelectionModel::Deselect
-                                                                                 : QItemSelectionModel::Select;
-        command |= QItemSelectionModel::SelectionFlag(d_ptr->ctrlDragSelectionFlag);
-        d_ptr->lastPressToggled = true;
+        ctrlDragSelectionFlag = selectionModel->isSelected(index) ? QItemSelectionModel::Deselect
+                                                                  : QItemSelectionModel::Select;
+        command |= QItemSelectionModel::SelectionFlag(ctrlDragSelectionFlag);
+        lastPressToggled = true;
     } else if (command != QItemSelectionModel::NoUpdate) {
-        d_ptr->lastPressToggled = false;
+        lastPressToggled = false;
     }
-    const bool autoScroll = d_ptr->autoScroll;
-    d_ptr->autoScroll = false;
-    const bool moved = moveCurrent(currentIndex(), index, command, MoveByMouse);
-    d_ptr->autoScroll = autoScroll;
+    const bool wasAutoScroll = autoScroll;
+    autoScroll = false;
+    const bool moved = q->moveCurrent(q->currentIndex(), index, command, MoveByMouse);
+    autoScroll = wasAutoScroll;
     if (moved)
-        setSelection(d_ptr->currentSelectionStartIndex, visualIndex(indexAt(pos)), command);
-    emit pressed(index);
-    if (d_ptr->autoScroll)
-        d_ptr->delayedAutoScroll.start(QApplication::doubleClickInterval() + 100, this);
+        q->setSelection(currentSelectionStartIndex, q->visualIndex(q->indexAt(pos)), command);
+    emit q->pressed(index);
+    if (autoScroll)
+        delayedAutoScroll.start(QApplication::doubleClickInterval() + 100, q);
 }
 
 void OstrelAbstractItemView::resizeEvent(QResizeEvent *event) { QAbstractScrollArea::resizeEvent(event); }
@@ -1529,9 +1535,19 @@ void OstrelAbstractItemView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->pos();
     const QPersistentModelIndex index = indexAt(pos);
-    // Dragging items comes with drag and drop.
     if (d_ptr->state == ExpandingState || d_ptr->state == CollapsingState)
         return;
+    if (d_ptr->state == DraggingState && canStartDrag(d_ptr->selectedDraggableIndexes())) {
+        const QPoint topLeft = d_ptr->pressedPosition - d_ptr->offset();
+        if ((topLeft - pos).manhattanLength() > QApplication::startDragDistance()) {
+            d_ptr->pressedIndex = QModelIndex();
+            startDrag(d_ptr->model->supportedDragActions());
+            d_ptr->state = NoState;
+            d_ptr->dropIndicatorRect = QRect();
+            d_ptr->stopAutoScroll();
+        }
+        return;
+    }
     if ((d_ptr->state == DraggingState || d_ptr->state == EditingState) && d_ptr->alwaysShowEditorPro
         && d_ptr->hasEditor(d_ptr->model->buddy(d_ptr->pressedIndex))) {
         d_ptr->checkMouseMove(index);
@@ -1544,23 +1560,35 @@ void OstrelAbstractItemView::mouseMoveEvent(QMouseEvent *event)
     if (d_ptr->selectionMode == SingleSelection)
         d_ptr->currentSelectionStartIndex = index;
     d_ptr->checkMouseMove(index);
-    if (!d_ptr->selectionModel || d_ptr->state == EditingState || !(event->buttons() & Qt::LeftButton)
-        || !d_ptr->selectionAllowed(index))
+    if (d_ptr->pressedIndex.isValid() && d_ptr->dragEnabled && d_ptr->state != DragSelectingState
+        && d_ptr->state != EditingState && event->buttons() != Qt::NoButton
+        && !d_ptr->selectedDraggableIndexes().isEmpty()) {
+        d_ptr->state = DraggingState;
         return;
-    d_ptr->state = DragSelectingState;
-    QItemSelectionModel::SelectionFlags command = selectionCommand(index, event);
-    if (d_ptr->ctrlDragSelectionFlag != QItemSelectionModel::NoUpdate && (command & QItemSelectionModel::Toggle)) {
-        command &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Toggle);
-        command |= QItemSelectionModel::SelectionFlag(d_ptr->ctrlDragSelectionFlag);
     }
-    setSelection(d_ptr->currentSelectionStartIndex, visualIndex(indexAt(pos)), command);
-    if (index.isValid() && QModelIndex(index) != currentIndex() && d_ptr->isIndexEnabled(index)
-        && !d_ptr->autoScrollTimer.isActive()) {
-        if (d_ptr->autoScroll)
-            scrollTo(index, EnsureVisible);
-        update(index);
-        if (index.row() + 1 == d_ptr->model->rowCount(d_ptr->root))
-            d_ptr->fetchMore();
+    d_ptr->setSelectionAndScrollToOnMouseMove(index, event, pos);
+}
+
+void OstrelAbstractItemViewPrivate::setSelectionAndScrollToOnMouseMove(const QModelIndex &index, QMouseEvent *event,
+                                                                       const QPoint &pos)
+{
+    OstrelAbstractItemView *q = q_ptr;
+    if (!selectionModel || state == OstrelAbstractItemView::EditingState || !(event->buttons() & Qt::LeftButton)
+        || !selectionAllowed(index))
+        return;
+    state = OstrelAbstractItemView::DragSelectingState;
+    QItemSelectionModel::SelectionFlags command = q->selectionCommand(index, event);
+    if (ctrlDragSelectionFlag != QItemSelectionModel::NoUpdate && (command & QItemSelectionModel::Toggle)) {
+        command &= ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Toggle);
+        command |= QItemSelectionModel::SelectionFlag(ctrlDragSelectionFlag);
+    }
+    q->setSelection(currentSelectionStartIndex, q->visualIndex(q->indexAt(pos)), command);
+    if (index.isValid() && index != q->currentIndex() && isIndexEnabled(index) && !autoScrollTimer.isActive()) {
+        if (autoScroll)
+            q->scrollTo(index, OstrelAbstractItemView::EnsureVisible);
+        q->update(index);
+        if (index.row() + 1 == model->rowCount(root))
+            fetchMore();
     }
 }
 

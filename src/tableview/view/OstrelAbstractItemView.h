@@ -13,7 +13,9 @@
 
 class IKVDCooperativeOfficeInterface;
 class KVDEditData;
+class KVDEvent;
 class KVDItemSelectionModel;
+class KVDStyleOptionViewItem;
 class OstrelAbstractItemViewPrivate;
 
 // The item view base of every grid, header and footer: Qt's item view
@@ -134,6 +136,23 @@ public:
 
     virtual void keyboardSearch(const QString &search);
     virtual QStyleOptionViewItem viewOptions() const;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Forwarded to the default delegate, which owns the hover hint.
+    void setIsShowHint(bool show, bool showText, bool onlyWhenElided);
+    void setShowHintDelay(int milliseconds);
+    void setToolTipFrameHide();
+
+    bool dragEnabled() const;
+    void setDragEnabled(bool enable);
+    bool dragDropOverwriteMode() const;
+    void setDragDropOverwriteMode(bool overwrite);
+    bool showDropIndicator() const;
+    void setDropIndicatorShown(bool enable);
+    Qt::DropAction defaultDropAction() const;
+    void setDefaultDropAction(Qt::DropAction action);
+    void setDragDropMode(DragDropMode mode);
+    DragDropMode dragDropMode() const;
 
     virtual void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) = 0;
     virtual QModelIndex modelIndex(int row, int column) const;
@@ -237,6 +256,13 @@ protected:
 
     bool event(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -248,6 +274,21 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
     virtual bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event);
+    virtual void startDrag(Qt::DropActions supportedActions);
+    DropIndicatorPosition dropIndicatorPosition() const;
+    int verticalStepsPerItem() const;
+    int horizontalStepsPerItem() const;
+
+    void doGMPrev(KVDEvent *event);
+    void doGMNext(KVDEvent *event);
+    void doGMFirst(KVDEvent *event);
+    void doGMLast(KVDEvent *event);
+    void doGMSetColRow(KVDEvent *event);
+    void doGMQueryFirst(KVDEvent *event);
+    void doGMQueryPrev(KVDEvent *event);
+    void doGMQueryLast(KVDEvent *event);
+    void doGMQueryNext(KVDEvent *event);
+    void doGMQuerySetSel(KVDEvent *event);
     virtual bool moveCurrent(const QModelIndex &oldIndex, const QModelIndex &newIndex,
                              QItemSelectionModel::SelectionFlags command, MoveReason reason);
     virtual QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) = 0;
@@ -295,6 +336,8 @@ private:
     static void selectEditorText(OstrelDefaultItemDelegate *delegate, QWidget *editor);
     static void hideDelegateHint(OstrelDefaultItemDelegate *delegate);
     static void tellDelegateMouseLeft(OstrelDefaultItemDelegate *delegate, bool left);
+    static void paintDelegateItem(OstrelDefaultItemDelegate *delegate, QPainter *painter,
+                                  const KVDStyleOptionViewItem *option, const QModelIndex &index);
 
     friend class OstrelAbstractItemViewPrivate;
     friend class OstrelDefaultItemDelegate;

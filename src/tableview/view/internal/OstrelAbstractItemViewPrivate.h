@@ -4,17 +4,23 @@
 
 #include <QBasicTimer>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QSet>
 #include <QStyle>
 
+class QDropEvent;
 class QKeyEvent;
+class QMouseEvent;
+class QPainter;
 class QScrollBar;
 
+class KVDEvent;
 class KVDItemSelectionModel;
 class KVDPrivateCalledPlatform;
 
@@ -61,8 +67,27 @@ public:
     virtual void selectAll(QItemSelectionModel::SelectionFlags command);
     virtual void doSelect(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                           QItemSelectionModel::SelectionFlags command);
+    virtual int convertKey2CursorAction(int key, bool tabKeyNavigation) const;
+    virtual void dealwithScrollByKey(int action, const QModelIndex &next, Qt::KeyboardModifiers modifiers);
+    virtual bool changeCurrentSelectionByKeyEvent(QKeyEvent *event, const QModelIndex &current);
+    virtual void dealWithNonSelectionKeyEvent(QKeyEvent *event);
+    virtual bool dropOn(QDropEvent *event, int *row, int *column, QModelIndex *index);
+    virtual OstrelAbstractItemView::DropIndicatorPosition position(const QPoint &pos, const QRect &rect,
+                                                                   const QModelIndex &index) const;
+    virtual QList<QPair<QRect, QModelIndex>> draggablePaintPairs(const QModelIndexList &indexes, QRect *rect) const;
 
     void init();
+    // True when the message is consumed here and must not reach the scroll area.
+    bool answerMessage(KVDEvent *event);
+    void dealWithSelectionAndAutoScroll(const QModelIndex &index, QMouseEvent *event);
+    void setSelectionAndScrollToOnMouseMove(const QModelIndex &index, QMouseEvent *event, const QPoint &pos);
+    bool canDecode(QDropEvent *event) const;
+    bool droppingOnItself(QDropEvent *event, const QModelIndex &index) const;
+    bool dropOnSelf(QDropEvent *event) const;
+    QModelIndexList selectedDraggableIndexes() const;
+    QPixmap renderToPixmap(const QModelIndexList &indexes, QRect *rect) const;
+    void paintDropIndicator(QPainter *painter) const;
+    void clearOrRemove();
     bool isIndexSelectable(const QModelIndex &index) const;
     bool isIndexDragEnabled(const QModelIndex &index) const;
     bool isIndexDropEnabled(const QModelIndex &index) const;
@@ -169,6 +194,13 @@ public:
     int lastTrigger = OstrelAbstractItemView::NoEditTriggers;
     QPersistentModelIndex root;
     bool tabKeyNavigation = true;
+    bool dragEnabled = false;
+    int dragDropMode = OstrelAbstractItemView::NoDragDrop;
+    bool overwrite = false;
+    bool showDropIndicator = true;
+    Qt::DropAction defaultDropAction = Qt::IgnoreAction;
+    QString keyboardInput;
+    QElapsedTimer keyboardInputTime;
     QPersistentModelIndex hover;
     QRect dropIndicatorRect;
     int dropIndicatorPosition = OstrelAbstractItemView::OnItem;
