@@ -184,8 +184,10 @@ void OstrelAbstractItemView::focusInEvent(QFocusEvent *event)
         }
         d_ptr->autoScroll = wasAutoScroll;
     }
+    // Every editable cell takes input methods (Chinese text starts an edit through them), not only
+    // a cell whose flags are "editable" alone, which no ordinary cell is.
     if (d_ptr->selectionModel && currentValid)
-        setAttribute(Qt::WA_InputMethodEnabled, d_ptr->model->flags(currentIndex()) == Qt::ItemIsEditable);
+        setAttribute(Qt::WA_InputMethodEnabled, d_ptr->model->flags(currentIndex()).testFlag(Qt::ItemIsEditable));
     else if (!currentValid)
         setAttribute(Qt::WA_InputMethodEnabled, false);
     viewportUpdate();

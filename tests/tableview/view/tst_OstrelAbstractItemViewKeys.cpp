@@ -339,8 +339,8 @@ TEST(ItemViewKeys, FocusInPicksTheFirstCellUnlessByMouse)
     QApplication::sendEvent(&view, &byTab);
     EXPECT_EQ(view.currentIndex(), model.index(0, 0));
     EXPECT_TRUE(view.selectionModel()->selectedIndexes().isEmpty());
-    // Input methods only for a cell whose flags are exactly "editable".
-    EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled));
+    // An ordinary editable cell takes input methods.
+    EXPECT_TRUE(view.testAttribute(Qt::WA_InputMethodEnabled));
 
     QStandardItemModel editableOnly;
     auto *item = new QStandardItem(QStringLiteral("x"));
@@ -350,4 +350,8 @@ TEST(ItemViewKeys, FocusInPicksTheFirstCellUnlessByMouse)
     view.selectionModel()->setCurrentIndex(editableOnly.index(0, 0), QItemSelectionModel::NoUpdate);
     QApplication::sendEvent(&view, &byTab);
     EXPECT_TRUE(view.testAttribute(Qt::WA_InputMethodEnabled));
+
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QApplication::sendEvent(&view, &byTab);
+    EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled)) << "a read-only cell takes no input method";
 }
