@@ -96,7 +96,17 @@ void KVDTableViewPrivate::init()
     view->setProperty("TableView", QStringLiteral("KVDTableView"));
 }
 
-KVDTableView::~KVDTableView() = default;
+KVDTableView::~KVDTableView()
+{
+    // The headers outlive the grid's private part while its children are torn down.
+    KVDTableViewPrivate *d = d_func();
+    for (OstrelHeaderView *header : { d->horizontalHeader, d->verticalHeader }) {
+        if (header) {
+            disconnect(header, nullptr, this, nullptr);
+            header->viewport()->removeEventFilter(this);
+        }
+    }
+}
 
 KVDTableViewPrivate *KVDTableView::d_func() const
 {
