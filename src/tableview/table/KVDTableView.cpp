@@ -1,18 +1,58 @@
 #include "KVDTableView.h"
 
+#include "IKVDCooperativeOfficeInterface.h"
+#include "KVDItemSelectionModel.h"
 #include "KVDResizeEditData.h"
 #include "KVDSelectEditData.h"
 #include "OstrelDefaultItemDelegate.h"
+#include "OstrelHHeaderView.h"
+#include "OstrelVHeaderView.h"
 #include "internal/KVDTableViewPrivate.h"
+#include "internal/OstrelScrollBar.h"
 
+#include <GToolTipFrame.h>
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QVariant>
 
-namespace {
-void notBuiltYet(const char *what)
+#include <cmath>
+
+OstrelScrollBar::OstrelScrollBar(Qt::Orientation orientation, KVDTableView *view)
+    : QScrollBar(orientation, view)
+    , m_view(view)
 {
-    qWarning("KVDTableView::%s: not built yet", what);
 }
-} // namespace
+
+void OstrelScrollBar::enterEvent(QEvent *event)
+{
+    QScrollBar::enterEvent(event);
+    if (m_view && m_view->testAttribute(Qt::WA_SetCursor))
+        m_view->unsetCursor();
+}
+
+GSpanCollection::~GSpanCollection() { clear(); }
+
+void GSpanCollection::clear()
+{
+    index.clear();
+    qDeleteAll(spans);
+    spans.clear();
+}
+
+KVDTableViewPrivate::KVDTableViewPrivate()
+{
+    wrapItemText = true;
+}
+
+KVDTableViewPrivate::~KVDTableViewPrivate()
+{
+    delete cooperativeEditorTip;
+    cooperativeEditorTip = nullptr;
+}
 
 KVDTableView::KVDTableView(QWidget *parent)
     : KVDTableView(*new KVDTableViewPrivate, parent)
@@ -27,14 +67,46 @@ KVDTableView::KVDTableView(KVDTableViewPrivate &d, QWidget *parent)
 
 void KVDTableViewPrivate::init()
 {
-    auto *q = static_cast<KVDTableView *>(q_ptr);
+    KVDTableView *view = q();
     editTriggers |= OstrelAbstractItemView::SelectedClicked | OstrelAbstractItemView::AnyKeyPressed;
-    // The headers, the corner button and the grid's own scroll bars come with the header views.
-    q->setItemDelegate(new OstrelDefaultItemDelegate(q));
-    q->setProperty("TableView", QStringLiteral("KVDTableView"));
+    auto *vertical = new OstrelVHeaderView(view);
+    vertical->setClickable(true);
+    vertical->setHighlightSections(true);
+    view->setVerticalHeader(vertical);
+    auto *horizontal = new OstrelHHeaderView(view);
+    horizontal->setClickable(true);
+    horizontal->setHighlightSections(true);
+    view->setHorizontalHeader(horizontal);
+    auto *corner = new QPushButton(view);
+    corner->setFlat(true);
+    corner->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(corner, SIGNAL(clicked()), view, SLOT(doOnCornerButtonClicked()));
+    cornerWidget = corner;
+    view->setItemDelegate(new OstrelDefaultItemDelegate(view));
+    view->setHorizontalScrollBar(new OstrelScrollBar(Qt::Horizontal, view));
+    view->setVerticalScrollBar(new OstrelScrollBar(Qt::Vertical, view));
+    QObject::connect(view->verticalScrollBar(), &QAbstractSlider::actionTriggered, view,
+                     &KVDTableView::verticalScrollbarAction);
+    QObject::connect(view->horizontalScrollBar(), &QAbstractSlider::actionTriggered, view,
+                     &KVDTableView::horizontalScrollbarAction);
+    QObject::connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, view,
+                     &KVDTableView::verticalScrollbarValueChanged);
+    QObject::connect(view->horizontalScrollBar(), &QAbstractSlider::valueChanged, view,
+                     &KVDTableView::horizontalScrollbarValueChanged);
+    view->setProperty("TableView", QStringLiteral("KVDTableView"));
 }
 
-KVDTableView::~KVDTableView() = default;
+KVDTableView::~KVDTableView()
+{
+    // The headers outlive the grid's private part while its children are torn down.
+    KVDTableViewPrivate *d = d_func();
+    for (OstrelHeaderView *header : { d->horizontalHeader, d->verticalHeader }) {
+        if (header) {
+            disconnect(header, nullptr, this, nullptr);
+            header->viewport()->removeEventFilter(this);
+        }
+    }
+}
 
 KVDTableViewPrivate *KVDTableView::d_func() const
 {
@@ -150,75 +222,10 @@ void KVDTableView::currentChanged(const QModelIndex &current, const QModelIndex 
     sendEditEvent(&record);
 }
 
-void KVDTableView::columnResized(int column, int, int newSize, bool byUser)
-{
-    if (!byUser)
-        return;
-    KVDResizeEditData record(KVDEditData::ET_COLUMN_RESIZE, column, newSize);
-    sendEditEvent(&record);
-}
-
-void KVDTableView::rowResized(int row, int, int newSize, bool byUser)
-{
-    if (!byUser)
-        return;
-    KVDResizeEditData record(KVDEditData::ET_ROW_RESIZE, row, newSize);
-    sendEditEvent(&record);
-}
-
 bool KVDTableView::moveCurrent(const QModelIndex &oldIndex, const QModelIndex &newIndex,
                                QItemSelectionModel::SelectionFlags command, MoveReason reason)
+
 {
     // Merged cells come with the grid's spans.
     return OstrelAbstractItemView::moveCurrent(oldIndex, newIndex, command, reason);
-}
-
-// The grid's geometry comes with its header views.
-void KVDTableView::scrollTo(const QModelIndex &, ScrollHint) { notBuiltYet("scrollTo"); }
-
-QRect KVDTableView::visualRect(const QModelIndex &) const
-{
-    notBuiltYet("visualRect");
-    return QRect();
-}
-
-QModelIndex KVDTableView::indexAt(const QPoint &) const
-{
-    notBuiltYet("indexAt");
-    return QModelIndex();
-}
-
-QModelIndex KVDTableView::moveCursor(CursorAction, Qt::KeyboardModifiers)
-{
-    notBuiltYet("moveCursor");
-    return QModelIndex();
-}
-
-int KVDTableView::horizontalOffset() const
-{
-    notBuiltYet("horizontalOffset");
-    return 0;
-}
-
-int KVDTableView::verticalOffset() const
-{
-    notBuiltYet("verticalOffset");
-    return 0;
-}
-
-bool KVDTableView::isIndexHidden(const QModelIndex &) const
-{
-    notBuiltYet("isIndexHidden");
-    return false;
-}
-
-void KVDTableView::setSelection(const QModelIndex &, const QModelIndex &, QItemSelectionModel::SelectionFlags)
-{
-    notBuiltYet("setSelection");
-}
-
-QRegion KVDTableView::visualRegionForSelection(const QItemSelection &) const
-{
-    notBuiltYet("visualRegionForSelection");
-    return QRegion();
 }

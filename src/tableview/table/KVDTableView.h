@@ -3,14 +3,23 @@
 #include "kvdtableview_global.h"
 
 #include "OstrelAbstractItemView.h"
+#include "OstrelHeaderView.h"
 
 class KVDTableViewPrivate;
+class OstrelHeaderView;
 
 // The grid of the suite.
 class KVDTABLEVIEW_EXPORT KVDTableView : public OstrelAbstractItemView
 {
     Q_OBJECT
+    Q_PROPERTY(bool cornerButtonEnabled READ isCornerButtonEnabled WRITE setCornerButtonEnabled)
+    Q_PROPERTY(int fixedRowCount READ fixedRowCount WRITE setFixedRowCount)
+    Q_PROPERTY(int fixedColCount READ fixedColCount WRITE setFixedColCount)
 public:
+    // Directions a range may be filled in.
+    enum RangeFillingStyle { FillInRow = 1, FillInColumn = 2, FillNoDirection = 4 };
+    Q_DECLARE_FLAGS(RangeFillingStyles, RangeFillingStyle)
+
     explicit KVDTableView(QWidget *parent = nullptr);
     ~KVDTableView() override;
 
@@ -29,13 +38,81 @@ public:
     void setLegalData(bool legal) override;
     void syncStateToDelegate(OstrelDefaultItemDelegate *delegate) override;
 
+    void setModel(QAbstractItemModel *model) override;
+    void setSelectionModel(KVDItemSelectionModel *selectionModel) override;
+    OstrelHeaderView *horizontalHeader() const;
+    OstrelHeaderView *verticalHeader() const;
+    virtual void setHorizontalHeader(OstrelHeaderView *header);
+    virtual void setVerticalHeader(OstrelHeaderView *header);
+    void setCornerWidget(QWidget *widget);
+    QWidget *cornerWidget() const;
+    bool isCornerButtonEnabled() const;
+    void setCornerButtonEnabled(bool enable);
+
+    virtual void setFixedColCount(int count);
+    void setFixedRowCount(int count);
+    int fixedColCount() const;
+    int fixedRowCount() const;
+    int firstVisualRow() const;
+    virtual void zoomTableView(double factor);
+
+    int rowAt(int y) const;
+    int columnAt(int x) const;
+    int rowViewportPosition(int row) const;
+    int columnViewportPosition(int column) const;
+    int rowHeight(int row) const;
+    int columnWidth(int column) const;
+    void setRowHeight(int row, int height, bool isManual = false);
+    void setColumnWidth(int column, int width);
+    bool isRowHidden(int row) const;
+    bool isColumnHidden(int column) const;
+    void setRowHidden(int row, bool hide);
+    void setColumnHidden(int column, bool hide);
+    bool showGrid() const;
+    void setShowGrid(bool show);
+
+    RangeFillingStyles rangeFillingStyle() const;
+    void setRangeFillingStyle(RangeFillingStyles style);
+    QModelIndexList indexesFromRect(QRect cells, int &rowCount, int &columnCount) const;
+    virtual bool canRangeFill(const QRect &cells);
+    virtual void setSrcIndexDataToDestIndex(const QModelIndex &source, QModelIndex &destination);
+    virtual void changeCurRangeRowAndCol(int row, int column);
+
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
+    QModelIndex indexAtPos(const QPoint &point) const override;
+    void doItemsLayout() override;
 
 public slots:
+    void hideRow(int row);
+    void hideColumn(int column);
+    void showRow(int row);
+    void showColumn(int column);
+    void selectRow(int row);
+    void selectColumn(int column);
     virtual void columnResized(int column, int oldSize, int newSize, bool byUser);
     virtual void rowResized(int row, int oldSize, int newSize, bool byUser);
+
+protected slots:
+    void canRowMoved(int from, int to, bool &canMove);
+    void rowMoved(int row, int oldIndex, int newIndex);
+    void canColumnMoved(int from, int to, bool &canMove);
+    void columnMoved(int column, int oldIndex, int newIndex);
+    void rowCountChanged(int oldCount, int newCount);
+    void columnCountChanged(int oldCount, int newCount);
+    virtual void doOnCornerButtonClicked();
+    void updateGeometries() override;
+
+private slots:
+    void _q_selectRow(int row);
+    void _q_selectColumn(int column);
+    void _q_showSectionResizingInfoFrame(QPoint &position, Qt::Orientation orientation,
+                                         OstrelHeaderView::ResizeState state);
+    void _q_tableColumnsInserted(const QModelIndex &parent, int first, int last);
+    void _q_tableColumnsRemoved(const QModelIndex &parent, int first, int last);
+    void _q_tableRowsInserted(const QModelIndex &parent, int first, int last);
+    void _q_tableRowsRemoved(const QModelIndex &parent, int first, int last);
 
 protected:
     KVDTableView(KVDTableViewPrivate &d, QWidget *parent);
@@ -50,11 +127,30 @@ protected:
     void setSelection(const QModelIndex &from, const QModelIndex &to,
                       QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    QModelIndex visualIndex(const QModelIndex &index) const override;
+    void doModelConnect(QAbstractItemModel *model) const override;
+    void doModelDisconnect(QAbstractItemModel *model) const override;
+    void doReset() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    virtual void updateVerticalHeaderGeometry(int width);
+    virtual void updateHorizontalHeaderGeometry(int height);
+    virtual void updateConrnerWidgetGeometry(int width, int height);
+    virtual void updateHorizontalScrollBar(const QSize &viewportSize);
+    virtual void updateVerticalScrollBar(const QSize &viewportSize);
+    virtual QAbstractItemModel *itemModel() const;
+    virtual void resetEllipsisButtonLocation();
 
 private:
+    void drawCooperateEditBorderLines(QPainter &painter);
+    void showCooperativeEditorInfo(const QModelIndex &index);
     bool shouldDoEditorDraw(const QModelIndex &index) const;
     void resetEnterJumpPreState();
     KVDTableViewPrivate *d_func() const;
 
     friend class OstrelDefaultItemDelegate;
+    friend class KVDTableViewPrivate;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(KVDTableView::RangeFillingStyles)

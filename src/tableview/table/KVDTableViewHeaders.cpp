@@ -1,0 +1,388 @@
+#include "KVDTableView.h"
+
+#include "KVDItemSelectionModel.h"
+#include "KVDResizeEditData.h"
+#include "OstrelHeaderView.h"
+#include "internal/KVDTableViewPrivate.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QScrollBar>
+
+OstrelHeaderView *KVDTableView::horizontalHeader() const { return d_func()->horizontalHeader; }
+OstrelHeaderView *KVDTableView::verticalHeader() const { return d_func()->verticalHeader; }
+
+void KVDTableViewPrivate::deleteOriginalHeaderView(OstrelHeaderView *header)
+{
+    if (!header || header->parent() != q_ptr)
+        return;
+    header->viewport()->removeEventFilter(q_ptr);
+    delete header;
+}
+
+void KVDTableViewPrivate::setHorizontalHeaderView(OstrelHeaderView *header)
+{
+    horizontalHeader = header;
+    header->setFixedCount(fixedColCount);
+    header->setParent(q_ptr);
+    header->viewport()->installEventFilter(q_ptr);
+    if (!header->model()) {
+        header->setModel(q()->model());
+        if (selectionModel)
+            header->setSelectionModel(selectionModel);
+    }
+}
+
+void KVDTableViewPrivate::setVerticalHeaderView(OstrelHeaderView *header)
+{
+    verticalHeader = header;
+    header->setFixedCount(fixedRowCount);
+    header->setParent(q_ptr);
+    header->viewport()->installEventFilter(q_ptr);
+    if (!header->model()) {
+        header->setModel(q()->model());
+        if (selectionModel)
+            header->setSelectionModel(selectionModel);
+    }
+}
+
+void KVDTableViewPrivate::doConnectHorizontalHeaderSignal()
+{
+    KVDTableView *view = q();
+    OstrelHeaderView *h = horizontalHeader;
+    QObject::connect(h, &OstrelHeaderView::sectionResized, view, &KVDTableView::columnResized);
+    QObject::connect(h, &OstrelHeaderView::canSectionMove, view, &KVDTableView::canColumnMoved);
+    QObject::connect(h, &OstrelHeaderView::sectionMoved, view, &KVDTableView::columnMoved);
+    QObject::connect(h, &OstrelHeaderView::sectionCountChanged, view, &KVDTableView::columnCountChanged);
+    QObject::connect(h, &OstrelHeaderView::sectionPressed, view, &KVDTableView::selectColumn);
+    QObject::connect(h, &OstrelHeaderView::sectionEntered, view, &KVDTableView::_q_selectColumn);
+    QObject::connect(h, &OstrelHeaderView::geometriesChanged, view, &KVDTableView::updateGeometries);
+    QObject::connect(h, &OstrelHeaderView::sectionResizing, view, &KVDTableView::_q_showSectionResizingInfoFrame);
+    QObject::connect(h, &OstrelHeaderView::viewportUpdating, view, &OstrelAbstractItemView::viewportUpdating);
+    QObject::connect(h, &OstrelHeaderView::viewportUpdated, view, &OstrelAbstractItemView::viewportUpdated);
+}
+
+void KVDTableViewPrivate::doConnectVerticalHeaderSignal()
+{
+    KVDTableView *view = q();
+    OstrelHeaderView *v = verticalHeader;
+    QObject::connect(v, &OstrelHeaderView::sectionResized, view, &KVDTableView::rowResized);
+    QObject::connect(v, &OstrelHeaderView::canSectionMove, view, &KVDTableView::canRowMoved);
+    QObject::connect(v, &OstrelHeaderView::sectionMoved, view, &KVDTableView::rowMoved);
+    QObject::connect(v, &OstrelHeaderView::sectionCountChanged, view, &KVDTableView::rowCountChanged);
+    QObject::connect(v, &OstrelHeaderView::sectionPressed, view, &KVDTableView::selectRow);
+    QObject::connect(v, &OstrelHeaderView::sectionEntered, view, &KVDTableView::_q_selectRow);
+    QObject::connect(v, &OstrelHeaderView::geometriesChanged, view, &KVDTableView::updateGeometries);
+    QObject::connect(v, &OstrelHeaderView::sectionResizing, view, &KVDTableView::_q_showSectionResizingInfoFrame);
+    QObject::connect(v, &OstrelHeaderView::viewportUpdating, view, &OstrelAbstractItemView::viewportUpdating);
+    QObject::connect(v, &OstrelHeaderView::viewportUpdated, view, &OstrelAbstractItemView::viewportUpdated);
+}
+
+void KVDTableView::setHorizontalHeader(OstrelHeaderView *header)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (!header || header == d->horizontalHeader)
+        return;
+    emit viewportUpdating();
+    d->deleteOriginalHeaderView(d->horizontalHeader);
+    d->setHorizontalHeaderView(header);
+    d->doConnectHorizontalHeaderSignal();
+    header->setSortIndicatorShown(d->sortingEnabled);
+    emit viewportUpdated();
+}
+
+void KVDTableView::setVerticalHeader(OstrelHeaderView *header)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (!header || header == d->verticalHeader)
+        return;
+    emit viewportUpdating();
+    d->deleteOriginalHeaderView(d->verticalHeader);
+    d->setVerticalHeaderView(header);
+    d->doConnectVerticalHeaderSignal();
+    emit viewportUpdated();
+}
+
+void KVDTableViewPrivate::giveModelToCornerWidget()
+{
+    QWidget *corner = cornerWidget;
+    if (!corner)
+        return;
+    QAbstractItemModel *m = q()->model();
+    if (auto *view = qobject_cast<OstrelAbstractItemView *>(corner))
+        view->setModel(m);
+    else if (auto *qtView = qobject_cast<QAbstractItemView *>(corner))
+        qtView->setModel(m);
+}
+
+void KVDTableView::setCornerWidget(QWidget *widget)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (widget != d->cornerWidget) {
+        if (d->cornerWidget) {
+            d->cornerWidget->hide();
+            d->cornerWidget->deleteLater();
+        }
+        d->cornerWidget = widget;
+        if (widget && widget->parentWidget() != this)
+            widget->setParent(this);
+        d->layoutChildren();
+        if (widget)
+            widget->show();
+    } else {
+        d->layoutChildren();
+    }
+    d->giveModelToCornerWidget();
+}
+
+QWidget *KVDTableView::cornerWidget() const { return d_func()->cornerWidget; }
+
+bool KVDTableView::isCornerButtonEnabled() const
+{
+    return d_func()->cornerWidget && d_func()->cornerWidget->isEnabled();
+}
+
+void KVDTableView::setCornerButtonEnabled(bool enable)
+{
+    if (d_func()->cornerWidget)
+        d_func()->cornerWidget->setEnabled(enable);
+}
+
+void KVDTableView::doOnCornerButtonClicked() { selectAll(); }
+
+void KVDTableView::setModel(QAbstractItemModel *model)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (model == d->model || (!model && d->isEmptyModel()))
+        return;
+    if (d->editorModelIndex.isValid()) {
+        if (OstrelDefaultItemDelegate *delegate = d->delegateForIndex(d->editorModelIndex)) {
+            if (QWidget *editor = d->editorForIndex(d->editorModelIndex).widget) {
+                bool canClose = true;
+                closeEditor(editor, canClose, QAbstractItemDelegate::RevertModelCache);
+            }
+            Q_UNUSED(delegate)
+        }
+    }
+    OstrelAbstractItemView::setModel(model);
+    if (d->horizontalHeader)
+        d->horizontalHeader->setModel(model);
+    if (d->verticalHeader)
+        d->verticalHeader->setModel(model);
+    setSelectionModel(d->selectionModel);
+    d->giveModelToCornerWidget();
+    updateGeometries();
+}
+
+void KVDTableView::setSelectionModel(KVDItemSelectionModel *selectionModel)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (d->verticalHeader && d->verticalHeader->model() == (selectionModel ? selectionModel->model() : nullptr))
+        d->verticalHeader->setSelectionModel(selectionModel);
+    if (d->horizontalHeader && d->horizontalHeader->model() == (selectionModel ? selectionModel->model() : nullptr))
+        d->horizontalHeader->setSelectionModel(selectionModel);
+    OstrelAbstractItemView::setSelectionModel(selectionModel);
+}
+
+QAbstractItemModel *KVDTableView::itemModel() const { return model(); }
+
+void KVDTableView::doModelConnect(QAbstractItemModel *m) const
+{
+    if (m && !d_func()->isEmptyModel() && m == d_func()->model) {
+        auto *q = const_cast<KVDTableView *>(this);
+        connect(m, &QAbstractItemModel::columnsInserted, q, &KVDTableView::_q_tableColumnsInserted);
+        connect(m, &QAbstractItemModel::columnsRemoved, q, &KVDTableView::_q_tableColumnsRemoved);
+        connect(m, &QAbstractItemModel::rowsInserted, q, &KVDTableView::_q_tableRowsInserted);
+        connect(m, &QAbstractItemModel::rowsRemoved, q, &KVDTableView::_q_tableRowsRemoved);
+    }
+    OstrelAbstractItemView::doModelConnect(m);
+}
+
+void KVDTableView::doModelDisconnect(QAbstractItemModel *m) const
+{
+    OstrelAbstractItemView::doModelDisconnect(m);
+}
+
+void KVDTableView::_q_tableColumnsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (d_func()->horizontalHeader && parent == rootIndex())
+        d_func()->horizontalHeader->sectionsInserted(first, last);
+}
+
+void KVDTableView::_q_tableColumnsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (d_func()->horizontalHeader && parent == rootIndex())
+        d_func()->horizontalHeader->sectionsRemoved(first, last);
+}
+
+void KVDTableView::_q_tableRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (d_func()->verticalHeader && parent == rootIndex())
+        d_func()->verticalHeader->sectionsInserted(first, last);
+}
+
+void KVDTableView::_q_tableRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (d_func()->verticalHeader && parent == rootIndex())
+        d_func()->verticalHeader->sectionsRemoved(first, last);
+}
+
+void KVDTableView::doReset()
+{
+    d_func()->legalData = true;
+    d_func()->enterJumpStep = KVDTableViewPrivate::InitialEnterJumpStep;
+    OstrelAbstractItemView::doReset();
+}
+
+bool KVDTableView::eventFilter(QObject *watched, QEvent *event)
+{
+    const KVDTableViewPrivate *d = d_func();
+    const bool onHeader = (d->horizontalHeader && watched == d->horizontalHeader->viewport())
+        || (d->verticalHeader && watched == d->verticalHeader->viewport());
+    if (onHeader && event->type() == QEvent::MouseButtonPress && !d->legalData)
+        return true;
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void KVDTableView::columnResized(int column, int, int newSize, bool byUser)
+{
+    if (d_func()->adjustingFitColWidths)
+        return;
+    if (byUser) {
+        KVDResizeEditData record(KVDEditData::ET_COLUMN_RESIZE, column, newSize);
+        sendEditEvent(&record);
+    }
+    viewportUpdate();
+    resetEllipsisButtonLocation();
+}
+
+void KVDTableView::rowResized(int row, int, int newSize, bool byUser)
+{
+    if (byUser) {
+        KVDResizeEditData record(KVDEditData::ET_ROW_RESIZE, row, newSize);
+        sendEditEvent(&record);
+    }
+    viewportUpdate();
+    resetEllipsisButtonLocation();
+}
+
+void KVDTableView::canColumnMoved(int, int, bool &canMove)
+{
+    // Without merged cells no move is vetoed here.
+    if (!canMove)
+        viewportUpdate();
+}
+
+void KVDTableView::canRowMoved(int, int, bool &canMove)
+{
+    if (!canMove)
+        viewportUpdate();
+}
+
+void KVDTableView::columnMoved(int, int, int)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (d->editorModelIndex.isValid()) {
+        if (QWidget *editor = d->editorForIndex(d->editorModelIndex).widget) {
+            bool canClose = true;
+            closeEditor(editor, canClose, QAbstractItemDelegate::RevertModelCache);
+        }
+    }
+    if (d->sortingEnabled && d->selectionModel)
+        d->selectionModel->clearSelection();
+    updateGeometries();
+    viewportUpdate();
+}
+
+void KVDTableView::rowMoved(int, int oldIndex, int newIndex)
+{
+    KVDTableViewPrivate *d = d_func();
+    updateGeometries();
+    const int oldRow = d->verticalHeader->logicalIndex(oldIndex);
+    const int newRow = d->verticalHeader->logicalIndex(newIndex);
+    const int g = d->gridLineWidth(style(), QStyle::State_Selected | QStyle::State_HasFocus, this, 2);
+    const int oldPos = d->verticalHeader->sectionViewportPosition(oldRow);
+    const int newPos = d->verticalHeader->sectionViewportPosition(newRow);
+    const int top = qMin(oldPos - g, newPos - g);
+    const int bottom = qMax(oldPos + d->verticalHeader->sectionSize(oldRow) + g,
+                            newPos + d->verticalHeader->sectionSize(newRow) + g);
+    viewportUpdate(QRegion(0, top, viewport()->width(), bottom - top));
+}
+
+void KVDTableView::columnCountChanged(int oldCount, int)
+{
+    KVDTableViewPrivate *d = d_func();
+    emit viewportUpdating();
+    if (oldCount != 0) {
+        d->colsForFitColumnWidth.clear();
+        d->colsForResizeColumnsToContents.clear();
+        d->colsForResizeRowsToContents.clear();
+    }
+    updateGeometries();
+    if (horizontalScrollMode() == ScrollPerPixel)
+        d->horizontalHeader->setOffset(horizontalScrollBar()->value());
+    else
+        d->horizontalHeader->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    viewportUpdate();
+    emit viewportUpdated();
+}
+
+void KVDTableView::rowCountChanged(int oldCount, int newCount)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (newCount < oldCount)
+        d->verticalHeader->setUpdatesEnabled(false);
+    else if (newCount > oldCount && d->showEllipsisButton)
+        updateGeometries();
+    d->doDelayedItemsLayout(0);
+}
+
+void KVDTableView::selectRow(int row)
+{
+    // Whole-row selection from the header.
+    KVDTableViewPrivate *d = d_func();
+    if (!d->allowSelectRow || !d->selectionModel || row < 0 || row >= d->rowCount())
+        return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    const QModelIndex index = d->modelIndex(row, column);
+    d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    d->selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    d->rowSectionAnchor = row;
+}
+
+void KVDTableView::selectColumn(int column)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (!d->allowSelectCol || !d->selectionModel || column < 0 || column >= d->columnCount())
+        return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    const QModelIndex index = d->modelIndex(row, column);
+    d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    d->selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+    d->columnSectionAnchor = column;
+}
+
+void KVDTableView::_q_selectRow(int row)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (!d->allowSelectRow || !d->selectionModel || d->rowSectionAnchor < 0 || row < 0)
+        return;
+    const QModelIndex topLeft = d->modelIndex(qMin(row, d->rowSectionAnchor), 0);
+    const QModelIndex bottomRight = d->modelIndex(qMax(row, d->rowSectionAnchor), d->columnCount() - 1);
+    d->selectionModel->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+}
+
+void KVDTableView::_q_selectColumn(int column)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (!d->allowSelectCol || !d->selectionModel || d->columnSectionAnchor < 0 || column < 0)
+        return;
+    const QModelIndex topLeft = d->modelIndex(0, qMin(column, d->columnSectionAnchor));
+    const QModelIndex bottomRight = d->modelIndex(d->rowCount() - 1, qMax(column, d->columnSectionAnchor));
+    d->selectionModel->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+}
+
+void KVDTableView::_q_showSectionResizingInfoFrame(QPoint &, Qt::Orientation, OstrelHeaderView::ResizeState)
+{
+    // The size frame comes with the grid's information frames.
+}
