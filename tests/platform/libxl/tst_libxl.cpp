@@ -2,6 +2,7 @@
 #include "IFormatT.h"
 #include "ISheetT.h"
 #include "libxl.h"
+#include "vyntestfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -275,6 +279,43 @@ TEST(LibXLBook, SavingFailures)
     xlsx->addSheet(L"S");
     EXPECT_FALSE(xlsx->save(dir.filePath(QStringLiteral("no/such/folder/a.xlsx")).toStdWString().c_str()));
     EXPECT_STREQ(xlsx->errorMessage(), "can't open file for writing");
+}
+
+// The writer library is looked up at the first save, so a child process started
+// with a library path that offers a broken stand-in for it shows what a save says.
+TEST(LibXLBook, SaveFailsWhenTheWriterLibraryCannotBeLoaded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Dl_info zlib = {};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(&zlibVersion), &zlib), 0);
+    const bool hadLibraryPath = qEnvironmentVariableIsSet("LD_LIBRARY_PATH");
+    const QByteArray libraryPath = qgetenv("LD_LIBRARY_PATH");
+    // Not a shared object at all, and one that lacks the writer's functions.
+    for (const bool elf : {false, true}) {
+        SCOPED_TRACE(elf ? "a library without the functions" : "not a library");
+        QTemporaryDir dir;
+        const QString stand = dir.filePath(QStringLiteral("libxlsxwriter.so.4"));
+        if (elf)
+            ASSERT_TRUE(QFile::copy(QFile::decodeName(zlib.dli_fname), stand));
+        else
+            ASSERT_TRUE(vyntest::writeFile(stand, "not a library"));
+        const std::wstring file = dir.filePath(QStringLiteral("out.xlsx")).toStdWString();
+        qputenv("LD_LIBRARY_PATH", QFile::encodeName(dir.path()));
+        EXPECT_EXIT(
+            {
+                BookPtr book(xlCreateXMLBookW());
+                book->addSheet(L"S");
+                const bool saved = book->save(file.c_str());
+                std::fprintf(stderr, "%s\n", book->errorMessage());
+                std::exit(saved ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "the workbook writer library libxlsxwriter\\.so\\.4 could not be loaded");
+        if (hadLibraryPath)
+            qputenv("LD_LIBRARY_PATH", libraryPath);
+        else
+            qunsetenv("LD_LIBRARY_PATH");
+        EXPECT_FALSE(QFile::exists(QString::fromStdWString(file)));
+    }
 }
 
 TEST(LibXLBook, WritesWhatItReadsBack)

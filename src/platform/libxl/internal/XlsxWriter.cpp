@@ -4,13 +4,12 @@
 #include "XlFont.h"
 #include "XlFormat.h"
 #include "XlSheet.h"
+#include "XlsxWriterLibrary.h"
 #include "xlvalues.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryFile>
-
-#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <map>
@@ -39,7 +38,10 @@ lxw_color_t toLxwColor(int color)
 class Writer
 {
 public:
-    Writer(const XlBook &book, lxw_workbook *workbook) : m_book(book), m_workbook(workbook) {}
+    Writer(const XlsxWriterLibrary &lxw, const XlBook &book, lxw_workbook *workbook)
+        : m_lxw(lxw), m_book(book), m_workbook(workbook)
+    {
+    }
 
     lxw_worksheet *writeSheet(const XlSheet &sheet);
     std::string error;
@@ -47,6 +49,7 @@ public:
 private:
     lxw_format *format(IFormatT *format);
 
+    const XlsxWriterLibrary &m_lxw;
     const XlBook &m_book;
     lxw_workbook *m_workbook;
     std::map<IFormatT *, lxw_format *> m_formats;
@@ -60,53 +63,53 @@ lxw_format *Writer::format(IFormatT *source)
     const auto found = m_formats.find(source);
     if (found != m_formats.end())
         return found->second;
-    lxw_format *f = workbook_add_format(m_workbook);
+    lxw_format *f = m_lxw.workbook_add_format(m_workbook);
     m_formats[source] = f;
     if (IFontT *font = xl->font()) {
-        format_set_font_name(f, QString::fromWCharArray(font->name()).toUtf8().constData());
-        format_set_font_size(f, font->size());
+        m_lxw.format_set_font_name(f, QString::fromWCharArray(font->name()).toUtf8().constData());
+        m_lxw.format_set_font_size(f, font->size());
         if (font->bold())
-            format_set_bold(f);
+            m_lxw.format_set_bold(f);
         if (font->italic())
-            format_set_italic(f);
+            m_lxw.format_set_italic(f);
         if (font->strikeOut())
-            format_set_font_strikeout(f);
+            m_lxw.format_set_font_strikeout(f);
         if (font->underline() != UNDERLINE_NONE)
-            format_set_underline(f, font->underline() == UNDERLINE_DOUBLE ? LXW_UNDERLINE_DOUBLE
-                                                                          : LXW_UNDERLINE_SINGLE);
+            m_lxw.format_set_underline(f, font->underline() == UNDERLINE_DOUBLE ? LXW_UNDERLINE_DOUBLE
+                                                                                : LXW_UNDERLINE_SINGLE);
         const lxw_color_t color = toLxwColor(font->color());
         if (color != LXW_COLOR_UNSET)
-            format_set_font_color(f, color);
+            m_lxw.format_set_font_color(f, color);
     }
     const std::wstring &custom = m_book.customNumFormatText(xl->numFormat());
     if (!custom.empty())
-        format_set_num_format(f, QString::fromStdWString(custom).toUtf8().constData());
+        m_lxw.format_set_num_format(f, QString::fromStdWString(custom).toUtf8().constData());
     else if (xl->numFormat() > 0 && xl->numFormat() < 164)
-        format_set_num_format_index(f, uint8_t(xl->numFormat()));
+        m_lxw.format_set_num_format_index(f, uint8_t(xl->numFormat()));
     if (xl->alignH() != ALIGNH_GENERAL)
-        format_set_align(f, uint8_t(LXW_ALIGN_NONE + xl->alignH()));
+        m_lxw.format_set_align(f, uint8_t(LXW_ALIGN_NONE + xl->alignH()));
     if (xl->alignV() != ALIGNV_BOTTOM) {
         static const uint8_t vertical[] = {LXW_ALIGN_VERTICAL_TOP, LXW_ALIGN_VERTICAL_CENTER,
                                            LXW_ALIGN_VERTICAL_BOTTOM, LXW_ALIGN_VERTICAL_JUSTIFY,
                                            LXW_ALIGN_VERTICAL_DISTRIBUTED};
         if (xl->alignV() >= 0 && xl->alignV() <= ALIGNV_DISTRIBUTED)
-            format_set_align(f, vertical[xl->alignV()]);
+            m_lxw.format_set_align(f, vertical[xl->alignV()]);
     }
     if (xl->wrap())
-        format_set_text_wrap(f);
+        m_lxw.format_set_text_wrap(f);
     if (xl->borderLeft() != BORDERSTYLE_NONE)
-        format_set_left(f, uint8_t(xl->borderLeft()));
+        m_lxw.format_set_left(f, uint8_t(xl->borderLeft()));
     if (xl->borderRight() != BORDERSTYLE_NONE)
-        format_set_right(f, uint8_t(xl->borderRight()));
+        m_lxw.format_set_right(f, uint8_t(xl->borderRight()));
     if (xl->borderTop() != BORDERSTYLE_NONE)
-        format_set_top(f, uint8_t(xl->borderTop()));
+        m_lxw.format_set_top(f, uint8_t(xl->borderTop()));
     if (xl->borderBottom() != BORDERSTYLE_NONE)
-        format_set_bottom(f, uint8_t(xl->borderBottom()));
+        m_lxw.format_set_bottom(f, uint8_t(xl->borderBottom()));
     if (xl->fillPattern() == FILLPATTERN_SOLID) {
-        format_set_pattern(f, LXW_PATTERN_SOLID);
+        m_lxw.format_set_pattern(f, LXW_PATTERN_SOLID);
         const lxw_color_t color = toLxwColor(xl->patternForegroundColor());
         if (color != LXW_COLOR_UNSET)
-            format_set_bg_color(f, color);
+            m_lxw.format_set_bg_color(f, color);
     }
     return f;
 }
@@ -114,7 +117,7 @@ lxw_format *Writer::format(IFormatT *source)
 lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
 {
     const QByteArray name = QString::fromWCharArray(sheet.name()).toUtf8();
-    lxw_worksheet *ws = workbook_add_worksheet(m_workbook, name.constData());
+    lxw_worksheet *ws = m_lxw.workbook_add_worksheet(m_workbook, name.constData());
     if (!ws) {
         error = "invalid sheet name";
         return nullptr;
@@ -142,22 +145,23 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
         }
         if (last) {
             lxw_row_col_options options = {uint8_t(last->hidden), 0, 0};
-            worksheet_set_column_opt(ws, lxw_col_t(col), lxw_col_t(end),
-                                     last->width >= 0 ? last->width : LXW_DEF_COL_WIDTH, format(last->format),
-                                     &options);
+            m_lxw.worksheet_set_column_opt(ws, lxw_col_t(col), lxw_col_t(end),
+                                           last->width >= 0 ? last->width : LXW_DEF_COL_WIDTH, format(last->format),
+                                           &options);
         }
         col = end + 1;
     }
     for (const auto &entry : sheet.rowInfos()) {
         const XlRowInfo &info = entry.second;
         lxw_row_col_options options = {uint8_t(info.hidden), uint8_t(info.level), uint8_t(info.collapsed)};
-        worksheet_set_row_opt(ws, lxw_row_t(entry.first), info.height >= 0 ? info.height : LXW_DEF_ROW_HEIGHT,
-                              format(info.format), &options);
+        m_lxw.worksheet_set_row_opt(ws, lxw_row_t(entry.first),
+                                    info.height >= 0 ? info.height : LXW_DEF_ROW_HEIGHT, format(info.format),
+                                    &options);
     }
     for (const XlMerge &m : sheet.merges()) {
         const XlCell *first = sheet.cell(m.rowFirst, m.colFirst);
-        worksheet_merge_range(ws, lxw_row_t(m.rowFirst), lxw_col_t(m.colFirst), lxw_row_t(m.rowLast),
-                              lxw_col_t(m.colLast), "", first ? format(first->format) : nullptr);
+        m_lxw.worksheet_merge_range(ws, lxw_row_t(m.rowFirst), lxw_col_t(m.colFirst), lxw_row_t(m.rowLast),
+                                    lxw_col_t(m.colLast), "", first ? format(first->format) : nullptr);
     }
     const auto &rows = sheet.rows();
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -170,40 +174,40 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
             if (cell.isFormula) {
                 const QByteArray formula = QString::fromStdWString(cell.formula).toUtf8();
                 if (cell.type == CELLTYPE_STRING)
-                    result = worksheet_write_formula_str(ws, r, c, formula.constData(), f,
-                                                         QString::fromStdWString(cell.text).toUtf8().constData());
+                    result = m_lxw.worksheet_write_formula_str(ws, r, c, formula.constData(), f,
+                                                               QString::fromStdWString(cell.text).toUtf8().constData());
                 else
-                    result = worksheet_write_formula_num(ws, r, c, formula.constData(), f, cell.number);
+                    result = m_lxw.worksheet_write_formula_num(ws, r, c, formula.constData(), f, cell.number);
             } else {
                 switch (cell.type) {
                 case CELLTYPE_NUMBER:
-                    result = worksheet_write_number(ws, r, c, cell.number, f);
+                    result = m_lxw.worksheet_write_number(ws, r, c, cell.number, f);
                     break;
                 case CELLTYPE_STRING:
                 case CELLTYPE_ERROR:
-                    result = worksheet_write_string(ws, r, c, QString::fromStdWString(cell.text).toUtf8().constData(),
-                                                    f);
+                    result = m_lxw.worksheet_write_string(
+                        ws, r, c, QString::fromStdWString(cell.text).toUtf8().constData(), f);
                     break;
                 case CELLTYPE_BOOLEAN:
-                    result = worksheet_write_boolean(ws, r, c, cell.boolean, f);
+                    result = m_lxw.worksheet_write_boolean(ws, r, c, cell.boolean, f);
                     break;
                 case CELLTYPE_BLANK:
                     if (f)
-                        result = worksheet_write_blank(ws, r, c, f);
+                        result = m_lxw.worksheet_write_blank(ws, r, c, f);
                     break;
                 default:
                     break;
                 }
             }
             if (result != LXW_NO_ERROR) {
-                error = lxw_strerror(result);
+                error = m_lxw.lxw_strerror(result);
                 return nullptr;
             }
         }
     }
     for (const auto &entry : sheet.comments()) {
-        worksheet_write_comment(ws, lxw_row_t(entry.first.first), lxw_col_t(entry.first.second),
-                                QString::fromStdWString(entry.second).toUtf8().constData());
+        m_lxw.worksheet_write_comment(ws, lxw_row_t(entry.first.first), lxw_col_t(entry.first.second),
+                                      QString::fromStdWString(entry.second).toUtf8().constData());
     }
     for (const XlPicture &picture : sheet.pictures()) {
         const QByteArray &data = m_book.picture(picture.pictureId);
@@ -219,13 +223,13 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
                 options.y_scale = picture.height > 0 ? double(picture.height) / size.height() : 1.0;
             }
         }
-        worksheet_insert_image_buffer_opt(ws, lxw_row_t(picture.row), lxw_col_t(picture.col),
-                                          reinterpret_cast<const unsigned char *>(data.constData()),
-                                          size_t(data.size()), &options);
+        m_lxw.worksheet_insert_image_buffer_opt(ws, lxw_row_t(picture.row), lxw_col_t(picture.col),
+                                                reinterpret_cast<const unsigned char *>(data.constData()),
+                                                size_t(data.size()), &options);
     }
-    worksheet_outline_settings(ws, LXW_TRUE, sheet.summaryBelow(), sheet.summaryRight(), LXW_FALSE);
+    m_lxw.worksheet_outline_settings(ws, LXW_TRUE, sheet.summaryBelow(), sheet.summaryRight(), LXW_FALSE);
     if (sheet.printGridlines())
-        worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
+        m_lxw.worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
     return ws;
 }
 
@@ -233,6 +237,9 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
 
 bool XlsxWriter::write(const XlBook &book, const QString &fileName, std::string *error)
 {
+    const XlsxWriterLibrary *lxw = XlsxWriterLibrary::get(error);
+    if (!lxw)
+        return false;
     const QFileInfo target(fileName);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                              + QStringLiteral(".XXXXXX"));
@@ -243,12 +250,12 @@ bool XlsxWriter::write(const XlBook &book, const QString &fileName, std::string 
     temporary.close();
     const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
 
-    lxw_workbook *workbook = workbook_new(temporaryPath.constData());
+    lxw_workbook *workbook = lxw->workbook_new(temporaryPath.constData());
     if (!workbook) {
         *error = kCannotOpen;
         return false;
     }
-    Writer writer(book, workbook);
+    Writer writer(*lxw, book, workbook);
     bool ok = true;
     lxw_worksheet *visible = nullptr;
     std::vector<lxw_worksheet *> hidden;
@@ -262,17 +269,17 @@ bool XlsxWriter::write(const XlBook &book, const QString &fileName, std::string 
     }
     // Hidden sheets need a visible sheet to be the active one.
     if (ok && visible) {
-        worksheet_activate(visible);
+        lxw->worksheet_activate(visible);
         for (lxw_worksheet *ws : hidden)
-            worksheet_hide(ws);
+            lxw->worksheet_hide(ws);
     }
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = lxw->workbook_close(workbook);
     if (!ok) {
         *error = writer.error;
         return false;
     }
     if (closed != LXW_NO_ERROR) {
-        *error = closed == LXW_ERROR_CREATING_XLSX_FILE ? kCannotOpen : lxw_strerror(closed);
+        *error = closed == LXW_ERROR_CREATING_XLSX_FILE ? kCannotOpen : lxw->lxw_strerror(closed);
         return false;
     }
     if (std::rename(temporaryPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {

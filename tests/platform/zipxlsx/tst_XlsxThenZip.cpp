@@ -1,0 +1,6 @@
+#include "zipxlsx.h"
+
+TEST(ZipAndXlsxLibXLLinkedFirst, ZipXlsxAndZipAgainInOneProcess)
+{
+    zipxlsx::zipXlsxZip();
+}

@@ -1,0 +1,6 @@
+#include "zipxlsx.h"
+
+TEST(ZipAndXlsxKVDZipLinkedFirst, ZipXlsxAndZipAgainInOneProcess)
+{
+    zipxlsx::zipXlsxZip();
+}
