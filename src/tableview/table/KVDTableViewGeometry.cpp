@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 // Header queries
 
@@ -861,7 +862,10 @@ void KVDTableView::resizeEvent(QResizeEvent *event)
 
 void KVDTableView::resetEllipsisButtonLocation()
 {
-    // The ellipsis button comes with the grid's editing.
+    // Called on every geometry change: said once.
+    static bool said = false;
+    if (!std::exchange(said, true))
+        qCritical("KVDTableView::resetEllipsisButtonLocation is not built yet");
 }
 
 // Range filling hooks

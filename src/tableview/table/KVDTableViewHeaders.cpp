@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 OstrelHeaderView *KVDTableView::horizontalHeader() const { return d_func()->horizontalHeader; }
 OstrelHeaderView *KVDTableView::verticalHeader() const { return d_func()->verticalHeader; }
 
@@ -384,5 +386,8 @@ void KVDTableView::_q_selectColumn(int column)
 
 void KVDTableView::_q_showSectionResizingInfoFrame(QPoint &, Qt::Orientation, OstrelHeaderView::ResizeState)
 {
-    // The size frame comes with the grid's information frames.
+    // Called on every step of a resize drag: said once.
+    static bool said = false;
+    if (!std::exchange(said, true))
+        qCritical("KVDTableView::_q_showSectionResizingInfoFrame is not built yet");
 }
