@@ -94,6 +94,8 @@ public:
     // The row by position, for the table and its store: no field schema, no
     // calculated value, no event.
     QVariant storedValue(int index) const;
+    // The same value where it is kept, or null once record() handed the values out.
+    const QVariant *storedInPlace(int index) const;
     bool storedIsNull(int index) const;
     void setStoredValue(int index, const QVariant &value);
     // As QSqlRecord::setNull: a null of the field's type.
