@@ -235,7 +235,7 @@ bool VYNTable::insertRecord(int position, RecordPtr record, bool commandFlag)
 
 bool VYNTable::appendRecord(RecordPtr record)
 {
-    return insertRecord(-1, record, false);
+    return insertRecord(-1, std::move(record), false);
 }
 
 bool VYNTable::insertRecordEx(int position, RecordPtr record)
@@ -250,7 +250,7 @@ bool VYNTable::insertRecordEx(int position, RecordPtr record)
     return true;
 }
 
-bool VYNTable::doInsertRecordToTable(int position, RecordPtr record, bool exact, bool commandFlag)
+bool VYNTable::doInsertRecordToTable(int position, const RecordPtr &record, bool exact, bool commandFlag)
 {
     return m_store->doInsertRecordToTable(position, record, exact, commandFlag);
 }
