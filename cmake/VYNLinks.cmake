@@ -36,7 +36,8 @@ vyn_deliverable(VYNBusinessDelegates
     STANDINS KVDCommon)
 vyn_deliverable(VYNUIStyle
     STANDINS KVDCommon)
-vyn_deliverable(KVDTableView)
+vyn_deliverable(KVDTableView
+    STANDINS KVDCommon KVDWidget LibXL)
 vyn_deliverable(VYNDBControl
     LINKS KVDTableView VYNSQLite VYNUIStyle)
 vyn_deliverable(VYNDockPanel)
@@ -106,3 +107,6 @@ vyn_deliverable(KVDZip
 vyn_deliverable(NRKEngine
     STANDINS KVDCommon)
 vyn_deliverable(WinApi)
+vyn_deliverable(KVDWidget
+    STANDINS KVDCommon)
+vyn_deliverable(LibXL)

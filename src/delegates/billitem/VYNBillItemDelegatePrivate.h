@@ -10,6 +10,7 @@
 #include "VYNBillItemFieldRules.h"
 #include "VYNBillItemRowEvents.h"
 #include "VYNBillItemTextEntry.h"
+#include "VYNBillItemTreeCache.h"
 #include "projectinfo.h"
 
 #include <memory>
@@ -94,6 +95,7 @@ public:
     VYNBillItemExpandRecalc expandRecalc;
     VYNBillItemCalculatedFields calculated;
     VYNBillItemCellTexts cells;
+    VYNBillItemTreeCache tree;
 
 private:
     void readDatabaseVersionFlag();

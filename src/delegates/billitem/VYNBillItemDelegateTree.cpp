@@ -441,6 +441,9 @@ IVYNRecordList VYNBillItemDelegate::sortInTreeOrder(const IVYNRecordList &record
 
 bool VYNBillItemDelegate::isBillItemRecord(const IVYNRecordPtr &record)
 {
+    // The model's own BillItem table answers without building its name.
+    if (record && d->itemField(record, VYNBillItemDelegatePrivate::ItemTypeField))
+        return true;
     return record && isSameName(tableNameOf(record), QStringLiteral("BillItem"));
 }
 
@@ -511,11 +514,20 @@ bool VYNBillItemDelegate::hasHeadingChild(const IVYNRecordPtr &record)
 
 bool VYNBillItemDelegate::hasBillItemBelow(const IVYNRecordPtr &record, bool skipNoteItems)
 {
+    // Cells ask for the whole tree's answer; the walk runs once per item until the tree changes.
+    const bool kept = !skipNoteItems && record && !record->isAlone() && isBillItemRecord(record)
+                      && d->tree.listen(model());
+    bool below = false;
+    if (kept && d->tree.billItemBelow(record->id(), below))
+        return below;
     // Most rows are leaves: they need no walk.
-    if (childItems(record).isEmpty())
-        return false;
-    QSet<int> visited;
-    return hasBillItemInSubtree(*d, record, skipNoteItems, visited);
+    if (!childItems(record).isEmpty()) {
+        QSet<int> visited;
+        below = hasBillItemInSubtree(*d, record, skipNoteItems, visited);
+    }
+    if (kept)
+        d->tree.keepBillItemBelow(record->id(), below);
+    return below;
 }
 
 bool VYNBillItemDelegate::isUnderBillItem(const IVYNRecordPtr &record, bool recursive)
@@ -616,19 +628,25 @@ int VYNBillItemDelegate::childItemKind(const IVYNRecordPtr &record)
     // Value rows of expand columns have no child items.
     if (!record || !isBillItemRecord(record))
         return 0;
-    const int own = storedTypeOf(*d, record);
+    const bool kept = !record->isAlone() && d->tree.listen(model());
     int result = 0;
+    if (kept && d->tree.childKind(record->id(), result))
+        return result;
+    const int own = storedTypeOf(*d, record);
     const IVYNRecordList children = childItems(record);
     for (const IVYNRecordPtr &child : children) {
         const int type = storedTypeOf(*d, child);
-        if (own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
-            && hasBillItemBelow(child, false))
-            return 1;
-        if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem)
-            return 1;
+        if ((own == billitem::biBillItem && (type == billitem::biNote || type == billitem::biHeading)
+             && hasBillItemBelow(child, false))
+            || type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem) {
+            result = 1;
+            break;
+        }
         if (type == billitem::biUnitRateSubItem)
             result = 2;
     }
+    if (kept)
+        d->tree.keepChildKind(record->id(), result);
     return result;
 }
 

@@ -184,9 +184,28 @@ bool isNumeric(const QString &text)
     return !text.trimmed().isEmpty() && parseDouble(text, &v);
 }
 
-int pos(const QString &sub, const QString &text)
+int pos(const QString &sub, const QString &text, int from)
 {
-    return text.indexOf(sub);
+    if (from < 0)
+        from = 0;
+    if (from > text.size())
+        return -1;
+    return text.indexOf(sub, from);
+}
+
+QString copy(const QString &text, int index, int count)
+{
+    if (index < 0 || index >= text.size() || count <= 0)
+        return QString();
+    return text.mid(index, count);
+}
+
+QString trimRight(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
 }
 
 QString variantToString(const QVariant &value)
@@ -206,9 +225,48 @@ QString variantToString(const QVariant &value)
     }
 }
 
+bool variantTypeIsNumeric(int type)
+{
+    return variantTypeIsByte(type) || variantTypeIsShort(type) || variantTypeIsInt(type)
+        || variantTypeIsFloat(type) || type == QMetaType::LongLong || type == QMetaType::ULongLong;
+}
+
+bool variantTypeIsByte(int type)
+{
+    return type == QMetaType::Char || type == QMetaType::UChar || type == QMetaType::SChar;
+}
+
+bool variantTypeIsShort(int type)
+{
+    return type == QMetaType::Short || type == QMetaType::UShort;
+}
+
+bool variantTypeIsInt(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Long
+        || type == QMetaType::ULong;
+}
+
 bool variantTypeIsFloat(int type)
 {
     return type == QMetaType::Double || type == QMetaType::Float;
+}
+
+bool variantTypeIsDateTime(int type)
+{
+    return type == QMetaType::QDate || type == QMetaType::QTime || type == QMetaType::QDateTime;
+}
+
+qint64 strToInt64(const QString &text, int base)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, base);
+    return ok ? value : 0;
+}
+
+QString intToColorHex(qint64 number, int digits)
+{
+    return QString::number(number, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
 QString includeTrailingPathDelimiter(const QString &path)

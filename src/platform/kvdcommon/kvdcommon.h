@@ -42,11 +42,25 @@ KVDCOMMON_EXPORT bool strToBoolDef(const QString &text, bool defaultValue);
 
 KVDCOMMON_EXPORT QString stringOfChar(QChar c, int n);
 KVDCOMMON_EXPORT bool isNumeric(const QString &text);
-// 0-based position of sub in text, -1 when absent.
-KVDCOMMON_EXPORT int pos(const QString &sub, const QString &text);
+// 0-based position of sub in text at or after from, -1 when absent.
+KVDCOMMON_EXPORT int pos(const QString &sub, const QString &text, int from = 0);
+// count characters from the 0-based index, fewer at the end of the text.
+KVDCOMMON_EXPORT QString copy(const QString &text, int index, int count);
+KVDCOMMON_EXPORT QString trimRight(const QString &text);
 
 KVDCOMMON_EXPORT QString variantToString(const QVariant &value);
+// Each takes a QVariant::Type (or meta-type id).
+KVDCOMMON_EXPORT bool variantTypeIsNumeric(int type);
+KVDCOMMON_EXPORT bool variantTypeIsByte(int type);
+KVDCOMMON_EXPORT bool variantTypeIsShort(int type);
+KVDCOMMON_EXPORT bool variantTypeIsInt(int type);
 KVDCOMMON_EXPORT bool variantTypeIsFloat(int type);
+KVDCOMMON_EXPORT bool variantTypeIsDateTime(int type);
+
+// 0 when the text is no whole number in that base.
+KVDCOMMON_EXPORT qint64 strToInt64(const QString &text, int base = 10);
+// Upper-case hexadecimal digits, padded with zeros to at least digits.
+KVDCOMMON_EXPORT QString intToColorHex(qint64 number, int digits);
 
 // The path with exactly one trailing "/".
 KVDCOMMON_EXPORT QString includeTrailingPathDelimiter(const QString &path);

@@ -108,12 +108,9 @@ QVariant VYNRecord::storedValue(int index) const
     return m_row ? vynrowblock::value(m_row, index) : buffer().value(index);
 }
 
-const QVariant *VYNRecord::storedInPlace(int index) const
+const QVariant *VYNRecord::storedValueAt(int index) const
 {
-    if (!m_row || index < 0 || index >= m_row->layout->count())
-        return nullptr;
-    const QVariant *value = vynrowblock::find(m_row, index);
-    return value ? value : &m_row->layout->absent(index);
+    return m_row ? vynrowblock::at(m_row, index) : nullptr;
 }
 
 bool VYNRecord::storedIsNull(int index) const
@@ -296,11 +293,27 @@ QVariant VYNRecord::asVariant(int index)
     return asVariant(m_table->getTableSchema()->getFieldSchema(index));
 }
 
+const QVariant &VYNRecord::rawValue(IVYNFieldSchema *schema, QVariant &spare) const
+{
+    if (schema && m_vynTable) {
+        if (const QVariant *value = m_vynTable->fieldValueAtHand(const_cast<VYNRecord *>(this), schema))
+            return *value;
+    }
+    spare = const_cast<VYNRecord *>(this)->asVariantEx(schema);
+    return spare;
+}
+
 int VYNRecord::asInteger(IVYNFieldSchema *schema, bool nullAsZero) const
 {
-    const QVariant raw = const_cast<VYNRecord *>(this)->asVariantEx(schema);
+    QVariant spare;
+    const QVariant &raw = rawValue(schema, spare);
     if (raw.isNull())
         return nullAsZero ? 0 : -1;
+    // What toInt gives for the two integer kinds, without its conversion machinery.
+    if (raw.userType() == QMetaType::Int)
+        return *static_cast<const int *>(raw.constData());
+    if (raw.userType() == QMetaType::LongLong)
+        return int(*static_cast<const qlonglong *>(raw.constData()));
     return raw.toInt();
 }
 
@@ -311,7 +324,8 @@ int VYNRecord::asInteger(const QString &name, bool nullAsZero) const
 
 double VYNRecord::asDouble(IVYNFieldSchema *schema) const
 {
-    const QVariant raw = const_cast<VYNRecord *>(this)->asVariantEx(schema);
+    QVariant spare;
+    const QVariant &raw = rawValue(schema, spare);
     // The text a finite double would go through reads back as the same double.
     if (!raw.isNull() && raw.userType() == QMetaType::Double) {
         const double value = *static_cast<const double *>(raw.constData());
@@ -328,7 +342,8 @@ double VYNRecord::asDouble(const QString &name) const
 
 bool VYNRecord::asBool(IVYNFieldSchema *schema) const
 {
-    return const_cast<VYNRecord *>(this)->asVariantEx(schema).toBool();
+    QVariant spare;
+    return rawValue(schema, spare).toBool();
 }
 
 bool VYNRecord::asBool(const QString &name) const

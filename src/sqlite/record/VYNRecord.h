@@ -94,9 +94,9 @@ public:
     // The row by position, for the table and its store: no field schema, no
     // calculated value, no event.
     QVariant storedValue(int index) const;
-    // The same value where it is kept, or null once record() handed the values out.
-    const QVariant *storedInPlace(int index) const;
     bool storedIsNull(int index) const;
+    // The stored value in place; null once record() handed the values out.
+    const QVariant *storedValueAt(int index) const;
     void setStoredValue(int index, const QVariant &value);
     // As QSqlRecord::setNull: a null of the field's type.
     void setStoredNull(int index);
@@ -147,6 +147,8 @@ private:
     IVYNFieldSchema *probeFieldSchema(const QString &name) const;
 
     QSqlRecord &buffer() const;
+    // What asVariantEx gives, in place when the table has it at hand (else copied into spare).
+    const QVariant &rawValue(IVYNFieldSchema *schema, QVariant &spare) const;
 
     mutable vynrowblock::Block *m_row = nullptr;
     // Set once record() was asked for; then it holds the values and m_row is gone.

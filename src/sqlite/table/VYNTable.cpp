@@ -720,6 +720,21 @@ QVariant VYNTable::doGetFieldValue(VYNRecord *record, int fieldIndex)
     return doGetFieldValue(record, m_schema->getFieldSchema(fieldIndex));
 }
 
+const QVariant *VYNTable::fieldValueAtHand(VYNRecord *record, IVYNFieldSchema *field)
+{
+    if (!field)
+        return nullptr;
+    const VYNFieldType kind = field->getFieldType();
+    if (kind != ftCalc) {
+        const QVariant *stored = record->storedValueAt(field->getFieldIndex());
+        if (kind != ftNullCalc || !stored || !stored->isNull())
+            return stored;
+    }
+    if (!field->getCalculator() || !m_model->getCacheCalculatorValue() || record->isAlone())
+        return nullptr;
+    return m_store->findCached(record->id(), field->getFieldName());
+}
+
 bool VYNTable::isValueCached(VYNRecord *record, IVYNFieldSchema *field)
 {
     if (!isCalculated(field))

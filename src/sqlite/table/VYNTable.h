@@ -106,6 +106,9 @@ protected:
     QVariant doGetFieldValue(VYNRecord *record, int fieldIndex);
     bool isValueCached(VYNRecord *record, IVYNFieldSchema *field);
     QVariant doGetFieldCacheValue(VYNRecord *record, IVYNFieldSchema *field);
+    // The value doGetFieldValue gives, in place, when it is already at hand: a stored value or a
+    // derived value already cached. Null when only doGetFieldValue can give it.
+    const QVariant *fieldValueAtHand(VYNRecord *record, IVYNFieldSchema *field);
     bool doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const QVariant &value);
     void doRecalcFieldValue(VYNRecord *record, IVYNFieldSchema *field);
 

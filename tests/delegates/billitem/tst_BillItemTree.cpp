@@ -2,6 +2,7 @@
 
 #include "VYNContractBillItemDelegate.h"
 
+#include "IVYNSQLiteModelCommandCenter.h"
 #include "IVYNTable.h"
 #include "VYNListCustomItem.h"
 
@@ -15,6 +16,25 @@ namespace {
 
 class BillItemTree : public BillItemFixture
 {
+};
+
+// Every change recorded for undo.
+class UndoableBillItemTree : public BillItemFixture
+{
+protected:
+    void SetUp() override
+    {
+        withCommandLog = true;
+        BillItemFixture::SetUp();
+    }
+
+    void undoLastStep()
+    {
+        IVYNSQLiteModelCommandCenter *center = m_model->commandCenter();
+        center->setUndoRedoState(Undo);
+        center->undo(1, false);
+        center->resetUndoRedoState();
+    }
 };
 
 } // namespace
@@ -267,4 +287,41 @@ TEST_F(BillItemTree, ProvisionalItemsArePricedFromTheNearestEarlierFixedAmountSi
     items->setNotUsed(second, true);
     EXPECT_EQ(items->precedingFixedAmountItem(provisional), first);
     EXPECT_FALSE(items->precedingFixedAmountItem(first));
+}
+
+TEST_F(UndoableBillItemTree, ChildKindFollowsInsertsRemovalsMovesTypeChangesAndUndo)
+{
+    IVYNSQLiteModelCommandCenter *center = m_model->commandCenter();
+    const IVYNRecordPtr item = newItem(1, pageRow);
+    const IVYNRecordPtr note = newItem(3, pageRow);
+    EXPECT_EQ(items->childItemKind(item), 0);
+    EXPECT_FALSE(items->hasBillItemBelow(note, false));
+
+    const IVYNRecordPtr rateRow = newItem(2, item);
+    const IVYNRecordPtr moved = newItem(1, note);
+    center->logCommand(QStringLiteral("inserted"));
+    EXPECT_EQ(items->childItemKind(item), 2);
+    EXPECT_TRUE(items->hasBillItemBelow(note, false));
+
+    moved->setAsInteger(QStringLiteral("ItemPID"), item->id());
+    center->logCommand(QStringLiteral("moved"));
+    EXPECT_EQ(items->childItemKind(item), 1);
+    EXPECT_FALSE(items->hasBillItemBelow(note, false));
+
+    undoLastStep();
+    EXPECT_EQ(items->childItemKind(item), 2);
+    EXPECT_TRUE(items->hasBillItemBelow(note, false));
+
+    rateRow->setAsInteger(QStringLiteral("ItemType"), 3);
+    EXPECT_EQ(items->childItemKind(item), 0);
+    rateRow->setAsInteger(QStringLiteral("ItemType"), 2);
+    EXPECT_EQ(items->childItemKind(item), 2);
+
+    table("BillItem")->removeRecord(moved);
+    center->logCommand(QStringLiteral("removed"));
+    EXPECT_FALSE(items->hasBillItemBelow(note, false));
+    undoLastStep();
+    EXPECT_TRUE(items->hasBillItemBelow(note, false));
+    table("BillItem")->removeRecord(rateRow);
+    EXPECT_EQ(items->childItemKind(item), 0);
 }

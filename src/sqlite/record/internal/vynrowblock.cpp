@@ -109,6 +109,15 @@ QVariant value(const Block *block, int position)
     return valuesOf(block)[rank(block, position)];
 }
 
+const QVariant *at(const Block *block, int position)
+{
+    if (position < 0 || position >= block->layout->count())
+        return nullptr;
+    if (!has(block, position))
+        return &block->layout->absent(position);
+    return valuesOf(block) + rank(block, position);
+}
+
 bool isNull(const Block *block, int position)
 {
     if (position < 0 || position >= block->layout->count())

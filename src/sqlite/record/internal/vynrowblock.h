@@ -24,6 +24,8 @@ Block *clone(const Block *block);
 // The row's own value at the position, null when the position reads as absent.
 const QVariant *find(const Block *block, int position);
 QVariant value(const Block *block, int position);
+// Where value() reads from, without a copy; null for a position beyond the layout.
+const QVariant *at(const Block *block, int position);
 bool isNull(const Block *block, int position);
 // Keeps the value as given (a null of another type than the absent one included);
 // positions beyond the layout are ignored. The block may move.

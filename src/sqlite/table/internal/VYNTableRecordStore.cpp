@@ -550,7 +550,7 @@ bool VYNTableRecordStore::runInsert(VYNRecord *record, VYNStatement *query, cons
 {
     for (int i = 0; i < indexes.size(); ++i) {
         // Bound where they are kept: a copy of each value costs more than its bind.
-        if (const QVariant *value = record->storedInPlace(indexes.at(i)))
+        if (const QVariant *value = record->storedValueAt(indexes.at(i)))
             query->bind(i, *value);
         else
             query->bind(i, record->storedValue(indexes.at(i)));

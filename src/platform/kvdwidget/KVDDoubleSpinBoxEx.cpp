@@ -1,0 +1,10 @@
+#include "KVDDoubleSpinBoxEx.h"
+
+namespace kvd {
+
+KVDDoubleSpinBoxEx::KVDDoubleSpinBoxEx(QWidget *parent)
+    : QDoubleSpinBox(parent)
+{
+}
+
+}

@@ -1,0 +1,8 @@
+#include "KVDPlainTextEdit.h"
+
+KVDPlainTextEdit::KVDPlainTextEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    connect(this, QOverload<>::of(&QPlainTextEdit::textChanged), this,
+            [this] { emit textChanged(toPlainText()); });
+}

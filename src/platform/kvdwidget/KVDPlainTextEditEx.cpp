@@ -1,0 +1,11 @@
+#include "KVDPlainTextEditEx.h"
+
+KVDPlainTextEditEx::KVDPlainTextEditEx(QWidget *parent)
+    : KVDPlainTextEdit(parent)
+{
+}
+
+void KVDPlainTextEditEx::setHasBorder(bool hasBorder)
+{
+    setFrameShape(hasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+}

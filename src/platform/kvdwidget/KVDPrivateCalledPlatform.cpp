@@ -1,0 +1,11 @@
+#include "KVDPrivateCalledPlatform.h"
+
+KVDPrivateCalledPlatform::KVDPrivateCalledPlatform(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool KVDPrivateCalledPlatform::handleInputFilterEvent(QWidget *, QEvent *)
+{
+    return false;
+}

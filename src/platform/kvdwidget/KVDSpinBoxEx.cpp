@@ -1,0 +1,10 @@
+#include "KVDSpinBoxEx.h"
+
+namespace kvd {
+
+KVDSpinBoxEx::KVDSpinBoxEx(QWidget *parent)
+    : QSpinBox(parent)
+{
+}
+
+}

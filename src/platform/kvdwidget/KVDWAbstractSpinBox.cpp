@@ -1,0 +1,6 @@
+#include "KVDWAbstractSpinBox.h"
+
+KVDWAbstractSpinBox::KVDWAbstractSpinBox(QWidget *parent)
+    : QWidget(parent)
+{
+}

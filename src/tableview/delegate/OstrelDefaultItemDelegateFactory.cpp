@@ -1,0 +1,8 @@
+#include "OstrelDefaultItemDelegateFactory.h"
+
+OstrelDefaultItemDelegateFactory::OstrelDefaultItemDelegateFactory()
+    : QObject(nullptr)
+{
+}
+
+OstrelDefaultItemDelegateFactory::~OstrelDefaultItemDelegateFactory() = default;

@@ -1,0 +1,7 @@
+#include "OstrelCustomDrawSymbol.h"
+
+OstrelCustomDrawSymbol::OstrelCustomDrawSymbol(QObject *)
+{
+}
+
+OstrelCustomDrawSymbol::~OstrelCustomDrawSymbol() = default;
