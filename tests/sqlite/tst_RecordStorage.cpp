@@ -268,3 +268,52 @@ TEST(RecordStorage, ChildListsFollowEveryChange)
         check(step);
     }
 }
+
+// Values kept past the first 64 columns sit behind more than one word of presence bits:
+// each column, set or left empty on either side of a word's edge, is written and read back in place.
+TEST(RecordStorage, RowsWiderThanOneWordOfColumnsKeepEveryValueInPlace)
+{
+    constexpr int Columns = 150;
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/wide.db");
+    QStringList columns;
+    for (int i = 1; i <= Columns; ++i)
+        columns.append(QStringLiteral("C%1 INTEGER").arg(i));
+    ASSERT_TRUE(runScript(path, QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, %1);")
+                                    .arg(columns.join(QLatin1String(", ")))
+                                    .toUtf8()));
+    QVariantMap values;
+    for (int i : {1, 2, 62, 63, 64, 65, 66, 100, 126, 127, 128, 129, 149, 150})
+        values.insert(QStringLiteral("C%1").arg(i), i * 1000 + 7);
+    for (int i = 3; i < Columns; i += 11)
+        values.insert(QStringLiteral("C%1").arg(i), -i);
+
+    const auto expectRow = [&](IVYNSQLiteModel *model, int id) {
+        auto *record = static_cast<VYNRecord *>(model->findTable(QStringLiteral("W"))->findByID(id).get());
+        ASSERT_NE(record, nullptr);
+        QSqlQuery query(static_cast<VYNSQLiteModel *>(model)->getDatabase());
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT * FROM W WHERE ID = %1").arg(id)) && query.next());
+        for (int i = 1; i <= Columns; ++i) {
+            const QString name = QStringLiteral("C%1").arg(i);
+            const QVariant stored = record->asVariantEx(i);
+            EXPECT_EQ(stored.isNull(), !values.contains(name)) << i;
+            EXPECT_EQ(query.value(i).isNull(), !values.contains(name)) << i;
+            EXPECT_EQ(stored.toLongLong(), values.value(name).toLongLong()) << i;
+            EXPECT_EQ(query.value(i).toLongLong(), values.value(name).toLongLong()) << i;
+        }
+    };
+
+    int id = 0;
+    {
+        std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteModel(path, false, QString(), QString()));
+        id = addRecord(model->findTable(QStringLiteral("W")), values)->id();
+        expectRow(model.get(), id);
+    }
+    // Read back from the file into a fresh model, then removed from it.
+    std::unique_ptr<IVYNSQLiteModel> model(CreateSQLiteModel(path, false, QString(), QString()));
+    expectRow(model.get(), id);
+    IVYNTable *table = model->findTable(QStringLiteral("W"));
+    EXPECT_TRUE(table->removeRecord(table->findByID(id)));
+    EXPECT_EQ(table->recordsCount(), 0);
+    EXPECT_TRUE(databaseRows(model.get(), QStringLiteral("W")).isEmpty());
+}

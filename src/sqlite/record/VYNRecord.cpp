@@ -32,6 +32,19 @@ bool isStandardDouble(double value)
     const qint64 whole = qint64(value);
     return whole != 0 && whole % 1000000 == 0;
 }
+
+// As QVariant::toInt, without its conversion table for the two kinds a key is read as.
+int keyOf(const QVariant &key)
+{
+    switch (key.userType()) {
+    case QMetaType::LongLong:
+        return int(*static_cast<const qlonglong *>(key.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int *>(key.constData());
+    default:
+        return key.toInt();
+    }
+}
 } // namespace
 
 VYNRecord::LoadScope::LoadScope()
@@ -202,9 +215,9 @@ int VYNRecord::id() const
     // Read in place: ids are asked for on every look-up.
     if (m_row) {
         if (const QVariant *key = vynrowblock::find(m_row, keyIndex))
-            return key->toInt();
+            return keyOf(*key);
     }
-    return storedValue(keyIndex).toInt();
+    return keyOf(storedValue(keyIndex));
 }
 
 int VYNRecord::recno() const

@@ -172,8 +172,10 @@ IVYNRecord *VYNTable::doCreateRecord()
 
 VYNTable::RecordPtr VYNTable::createRecord()
 {
-    IVYNRecord *record = doCreateRecord();
-    return RecordPtr(record ? record : new VYNRecord(this));
+    if (IVYNRecord *record = doCreateRecord())
+        return RecordPtr(record);
+    // The record and its counts in one allocation: one malloc and one free fewer per row.
+    return std::make_shared<VYNRecord>(this);
 }
 
 VYNTable::RecordPtr VYNTable::createRecord(const QSqlRecord &row)
@@ -233,7 +235,7 @@ bool VYNTable::insertRecord(int position, RecordPtr record, bool commandFlag)
 
 bool VYNTable::appendRecord(RecordPtr record)
 {
-    return insertRecord(-1, record, false);
+    return insertRecord(-1, std::move(record), false);
 }
 
 bool VYNTable::insertRecordEx(int position, RecordPtr record)
@@ -248,7 +250,7 @@ bool VYNTable::insertRecordEx(int position, RecordPtr record)
     return true;
 }
 
-bool VYNTable::doInsertRecordToTable(int position, RecordPtr record, bool exact, bool commandFlag)
+bool VYNTable::doInsertRecordToTable(int position, const RecordPtr &record, bool exact, bool commandFlag)
 {
     return m_store->doInsertRecordToTable(position, record, exact, commandFlag);
 }
@@ -534,7 +536,8 @@ bool VYNTable::removeRecord(RecordPtr record)
 {
     if (!record)
         return false;
-    if (!canDeleteRecord(record, RecordList{record}))
+    // The list is made only for handlers to be told of it.
+    if (hasHandlers(BeforeDeleteEvent) && !canDeleteRecord(record, RecordList{record}))
         return false;
     return m_store->removeRecord(record, true);
 }

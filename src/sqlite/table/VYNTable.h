@@ -98,7 +98,7 @@ protected:
     bool canDeleteRecord(RecordPtr record, const RecordList &removedTogether);
     bool canMoveRecord(const IVYNTable *table, int from, int to);
     bool canUpdateField(const RecordPtr &record, IVYNFieldSchema *field, QVariant newValue);
-    bool doInsertRecordToTable(int position, RecordPtr record, bool exact, bool commandFlag);
+    bool doInsertRecordToTable(int position, const RecordPtr &record, bool exact, bool commandFlag);
     void doClear();
     bool doMoveRecordInTable(int from, int to);
 

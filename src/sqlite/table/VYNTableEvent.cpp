@@ -92,6 +92,12 @@ bool VYNTableEvent::isEventExists(void *handler, EventType kind) const
     return it != m_handlers.constEnd() && it->contains(handler);
 }
 
+bool VYNTableEvent::hasHandlers(EventType kind) const
+{
+    const auto it = m_handlers.constFind(kind);
+    return it != m_handlers.constEnd() && !it->isEmpty();
+}
+
 QVector<void *> VYNTableEvent::handlers(EventType kind) const
 {
     return m_handlers.value(kind);

@@ -81,6 +81,9 @@ protected:
     bool askBeforeUpdate(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName,
                          const QVariant &newValue);
 
+    // Whether any handler is attached for the event, so that callers can skip making its arguments.
+    bool hasHandlers(EventType kind) const;
+
     VYNSQLiteModel *m_model;
 
 private:

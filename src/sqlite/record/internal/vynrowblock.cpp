@@ -30,16 +30,26 @@ bool has(const Block *block, int position)
     return (bits(block)[position >> 6] >> (position & 63)) & 1U;
 }
 
+// Counted in place: without a popcount instruction among the build's targets the
+// builtin becomes a library call on every value looked up.
+int bitCount(quint64 x)
+{
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return int((x * 0x0101010101010101ULL) >> 56);
+}
+
 // How many positions below this one hold a value: the slot of the position.
 int rank(const Block *block, int position)
 {
     const quint64 *words = bits(block);
     int result = 0;
     for (int w = 0; w < (position >> 6); ++w)
-        result += __builtin_popcountll(words[w]);
+        result += bitCount(words[w]);
     const int bit = position & 63;
     if (bit != 0)
-        result += __builtin_popcountll(words[position >> 6] & ((quint64(1) << bit) - 1));
+        result += bitCount(words[position >> 6] & ((quint64(1) << bit) - 1));
     return result;
 }
 

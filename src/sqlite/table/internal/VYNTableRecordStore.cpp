@@ -281,12 +281,15 @@ void VYNTableRecordStore::addRecordToIndexes(const RecordPtr &record)
 
 void VYNTableRecordStore::removeRecordFromIndexes(const RecordPtr &record)
 {
-    if (!record)
-        return;
+    if (record)
+        removeFromIndexes(record, hasKey() ? record->id() : 0);
+}
+
+void VYNTableRecordStore::removeFromIndexes(const RecordPtr &record, int id)
+{
     load();
     if (hasKey()) {
         // Removed by key: erasing by iterator walks the buckets to the next entry.
-        const int id = record->id();
         const auto it = m_records.constFind(id);
         if (it != m_records.constEnd() && it.value() == record)
             m_records.remove(id);
@@ -545,8 +548,13 @@ VYNStatement *VYNTableRecordStore::insertStatement(VYNRecord *record, const QVec
 
 bool VYNTableRecordStore::runInsert(VYNRecord *record, VYNStatement *query, const QVector<int> &indexes)
 {
-    for (int i = 0; i < indexes.size(); ++i)
-        query->bind(i, record->storedValue(indexes.at(i)));
+    for (int i = 0; i < indexes.size(); ++i) {
+        // Bound where they are kept: a copy of each value costs more than its bind.
+        if (const QVariant *value = record->storedValueAt(indexes.at(i)))
+            query->bind(i, *value);
+        else
+            query->bind(i, record->storedValue(indexes.at(i)));
+    }
     if (!query->exec()) {
         m_model->showSqlError(query->lastError());
         return false;
@@ -1102,8 +1110,7 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
     for (const RecordPtr &record : records) {
         if (!record || record->table() != m_table || seen.contains(record.get()))
             continue;
-        const bool held = hasKey() ? findByID(record->id()) == record : m_keylessKeys.contains(record.get());
-        if (!held)
+        if (!holds(record))
             continue;
         seen.insert(record.get());
         list.append(record);
@@ -1177,8 +1184,9 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
         return false;
     }
     for (const RecordPtr &record : qAsConst(list)) {
-        removeRecordFromIndexes(record);
-        keepRemoved(record);
+        const int id = hasKey() ? record->id() : 0;
+        removeFromIndexes(record, id);
+        keepRemoved(record, id);
     }
     if (recording) {
         QMap<int, int> nextIds;
@@ -1197,12 +1205,21 @@ bool VYNTableRecordStore::batchRemoveRecords_Direct(const RecordList &records)
     return true;
 }
 
+bool VYNTableRecordStore::holds(const RecordPtr &record) const
+{
+    if (!hasKey())
+        return m_keylessKeys.contains(record.get());
+    // Compared in place: a copy of the held pointer costs two atomic counts per removal.
+    load();
+    const auto it = m_records.constFind(record->id());
+    return it != m_records.constEnd() && it.value() == record;
+}
+
 bool VYNTableRecordStore::removeLone(const RecordPtr &record, const RecordList *together)
 {
     if (!record || record->table() != m_table)
         return true;
-    const bool held = hasKey() ? findByID(record->id()) == record : m_keylessKeys.contains(record.get());
-    if (!held)
+    if (!holds(record))
         return true;
     // Asked once: the same record alone, approved by the table just before.
     if (record.get() != m_askedAlone && !m_table->canDeleteRecord(record, together ? *together : RecordList{record}))
@@ -1239,10 +1256,11 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
             return false;
     }
     bool ok = false;
+    const int id = hasKey() ? record->id() : 0;
     if (hasKey()) {
         VYNStatement *query = deleteQuery();
         if (query) {
-            query->bind(0, record->id());
+            query->bindInt(0, id);
             ok = query->exec();
             if (!ok)
                 m_model->showSqlError(query->lastError());
@@ -1257,16 +1275,16 @@ bool VYNTableRecordStore::removeRecordDirect(const RecordPtr &record)
         restorePositions(shifted);
         return false;
     }
-    removeRecordFromIndexes(record);
-    keepRemoved(record);
+    removeFromIndexes(record, id);
+    keepRemoved(record, id);
     if (isRecording())
-        m_model->addCommand(new VYNSQLiteModelCommand_RemoveRecord(m_schema->getTableName(), record->id(), nextId,
+        m_model->addCommand(new VYNSQLiteModelCommand_RemoveRecord(m_schema->getTableName(), id, nextId,
                                                                    rowOf(record)->storedCopy()));
     m_table->notifyAfterDeleteRecord(record);
     return true;
 }
 
-void VYNTableRecordStore::keepRemoved(const RecordPtr &record)
+void VYNTableRecordStore::keepRemoved(const RecordPtr &record, int id)
 {
     // Enough to spread the frees, few enough that a long removal holds little memory.
     constexpr size_t PendingBatch = 64;
@@ -1274,7 +1292,7 @@ void VYNTableRecordStore::keepRemoved(const RecordPtr &record)
         return;
     if (m_removedPending.empty())
         m_removedPending.reserve(PendingBatch);
-    m_removedPending.emplace_back(record->id(), record);
+    m_removedPending.emplace_back(id, record);
     if (m_removedPending.size() >= PendingBatch)
         settleRemoved();
 }

@@ -145,7 +145,11 @@ private:
     // A record removed alone, without cascade; `together` is the list the handlers
     // are told of, the record alone when null.
     bool removeLone(const RecordPtr &record, const RecordList *together);
-    void keepRemoved(const RecordPtr &record);
+    void keepRemoved(const RecordPtr &record, int id);
+    // Whether the record is the one this table holds under its key.
+    bool holds(const RecordPtr &record) const;
+    // As removeRecordFromIndexes, with the record's id read already (0 without a key).
+    void removeFromIndexes(const RecordPtr &record, int id);
     // Remembers the pending removed records that someone else still holds, and lets the others go.
     void settleRemoved();
     bool doRemoveDetailRecords_Cascade(RecordList records);
