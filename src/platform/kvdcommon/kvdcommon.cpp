@@ -369,3 +369,53 @@ QString createGuidString()
 {
     return QUuid::createUuid().toString().toUpper();
 }
+
+const QString sLineBreak = QStringLiteral("\r\n");
+
+QString dateTimeToStr(const QDateTime &value, QString format)
+{
+    return value.toString(format);
+}
+
+QString leftStr(const QString &text, int n)
+{
+    return n <= 0 ? QString() : text.left(n);
+}
+
+QString stringReplace(const QString &source, const QString &before, const QString &after)
+{
+    if (before.isEmpty())
+        return source;
+    QString result = source;
+    return result.replace(before, after);
+}
+
+QString loadQssFile(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString getKVDi18nStr(const char *id)
+{
+    static const struct
+    {
+        const char *id;
+        const char *text;
+    } texts[] = {
+        { "g_rsTitleSelect", QT_TRANSLATE_NOOP("KVDCommon", "Select") },
+        { "g_rsTitleSymbol", QT_TRANSLATE_NOOP("KVDCommon", "Symbol") },
+        { "g_rsTitleIndex", QT_TRANSLATE_NOOP("KVDCommon", "No.") },
+        { "g_rsInvalideRule", QT_TRANSLATE_NOOP("KVDCommon", "The rule is not valid.") },
+        { "g_rsHasNoActiveSheet", QT_TRANSLATE_NOOP("KVDCommon", "The workbook has no active sheet.") },
+    };
+    if (!id)
+        return QString();
+    for (const auto &entry : texts) {
+        if (qstrcmp(entry.id, id) == 0)
+            return QCoreApplication::translate("KVDCommon", entry.text);
+    }
+    return QString::fromLatin1(id);
+}

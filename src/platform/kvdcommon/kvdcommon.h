@@ -85,3 +85,20 @@ KVDCOMMON_EXPORT QString getUserDocumentsPath();
 KVDCOMMON_EXPORT QString getCommonDocumentsPath();
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case.
 KVDCOMMON_EXPORT QString createGuidString();
+
+class QDateTime;
+
+// The line break the maker's texts use.
+KVDCOMMON_EXPORT extern const QString sLineBreak;
+
+// Formats with a Qt date-time pattern.
+KVDCOMMON_EXPORT QString dateTimeToStr(const QDateTime &value, QString format);
+// The first n characters; the whole text when it is shorter, empty for n <= 0.
+KVDCOMMON_EXPORT QString leftStr(const QString &text, int n);
+// Every occurrence of before replaced by after; an empty before changes nothing.
+KVDCOMMON_EXPORT QString stringReplace(const QString &source, const QString &before, const QString &after);
+// The text of a style-sheet resource (":/..."), empty when it cannot be read.
+KVDCOMMON_EXPORT QString loadQssFile(const QString &resource);
+// The translated text of one of the library's message ids; an unknown id comes
+// back as it is.
+KVDCOMMON_EXPORT QString getKVDi18nStr(const char *id);

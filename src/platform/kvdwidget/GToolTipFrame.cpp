@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 
 GToolTipFrame::GToolTipFrame(QWidget *parent, const QPoint &pos, const QString &text)
     : QFrame(parent)
@@ -59,4 +60,18 @@ void GToolTipFrame::setVisible(bool visible)
     if (!visible)
         m_delay.stop();
     QFrame::setVisible(visible);
+}
+
+void GToolTipFrame::setThemeColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ToolTipBase, color);
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void GToolTipFrame::setMarginWidth(int width)
+{
+    const int margin = qMax(0, width);
+    layout()->setContentsMargins(margin, margin, margin, margin);
 }

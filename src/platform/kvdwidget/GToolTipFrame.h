@@ -2,6 +2,7 @@
 
 #include "kvdwidget_global.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QPersistentModelIndex>
 #include <QTimer>
@@ -26,6 +27,10 @@ public:
     void setShowTooltipDelay(int milliseconds);
     QLabel *getLabelFromFrame() const { return m_label; }
     void setVisible(bool visible) override;
+    // The frame's background colour.
+    void setThemeColor(const QColor &color);
+    // Space between the frame and its text on every side.
+    void setMarginWidth(int width);
 
 private:
     QLabel *m_label;

@@ -162,6 +162,7 @@ private slots:
 private:
     friend class OstrelAbstractItemView;
     friend class KVDTableView;
+    friend class KVDTableViewPrivate;
 
     virtual QWidget *createDropDownWindowEditor(QWidget *parent, const QModelIndex &index, bool readOnly,
                                                 GEditStyle style);

@@ -11,6 +11,7 @@
 #include "internal/OstrelScrollBar.h"
 
 #include <GToolTipFrame.h>
+#include <VOvuviZevezavezivi.h>
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -77,8 +78,7 @@ void KVDTableViewPrivate::init()
     horizontal->setClickable(true);
     horizontal->setHighlightSections(true);
     view->setHorizontalHeader(horizontal);
-    auto *corner = new QPushButton(view);
-    corner->setFlat(true);
+    auto *corner = new VOvuviZevezavezivi(view);
     corner->setFocusPolicy(Qt::NoFocus);
     QObject::connect(corner, SIGNAL(clicked()), view, SLOT(doOnCornerButtonClicked()));
     cornerWidget = corner;

@@ -6,6 +6,7 @@
 #include "OstrelHeaderView.h"
 
 class KVDTableViewPrivate;
+class GInfoFrame;
 class OstrelHeaderView;
 
 // The grid of the suite.
@@ -15,6 +16,7 @@ class KVDTABLEVIEW_EXPORT KVDTableView : public OstrelAbstractItemView
     Q_PROPERTY(bool cornerButtonEnabled READ isCornerButtonEnabled WRITE setCornerButtonEnabled)
     Q_PROPERTY(int fixedRowCount READ fixedRowCount WRITE setFixedRowCount)
     Q_PROPERTY(int fixedColCount READ fixedColCount WRITE setFixedColCount)
+    Q_PROPERTY(bool sortingEnabled READ isSortingEnabled WRITE setSortingEnabled)
 public:
     // Directions a range may be filled in.
     enum RangeFillingStyle { FillInRow = 1, FillInColumn = 2, FillNoDirection = 4 };
@@ -83,6 +85,29 @@ public:
     QModelIndex indexAt(const QPoint &point) const override;
     QModelIndex indexAtPos(const QPoint &point) const override;
     void doItemsLayout() override;
+    // Which header views updateHeaderView repaints.
+    enum UpdateHeaderViewType { UpdateVerticalHeaderView = 0, UpdateHorizontalHeaderView = 1, UpdateBothHeaderViews = 2 };
+    void setSortingEnabled(bool enable);
+    bool isSortingEnabled() const;
+    void updateHeaderView(UpdateHeaderViewType type);
+    int firstVisualCol() const;
+    int lastVisualRow() const;
+    int lastVisualCol() const;
+    int visualRowAt(int y) const;
+    int visualColumnAt(int x) const;
+    QModelIndex topLeftIndex(const QRect &cells) const;
+    QModelIndex bottomRightIndex(const QRect &cells) const;
+    QModelIndex logicalIndex(QModelIndex index) const;
+    QRect visualRectForRowColNo(const QRect &cells) const;
+    bool isVisibleIndex(const QModelIndex &index) const;
+    void update(const QModelIndex &index) override;
+    void updateModelIndex(const QModelIndex &index);
+    void updateRow(int row);
+    void updateRow(const QModelIndex &index);
+    void updateCol(int column);
+    void updateAll();
+    virtual void refreshDisplayColRow();
+    void setDisplayResizeInfoFrame(bool display);
 
 public slots:
     void hideRow(int row);
@@ -93,6 +118,9 @@ public slots:
     void selectColumn(int column);
     virtual void columnResized(int column, int oldSize, int newSize, bool byUser);
     virtual void rowResized(int row, int oldSize, int newSize, bool byUser);
+    void sortByColumn(int column, Qt::SortOrder order);
+    void resizeColumnToContents(int column);
+    void resizeRowToContents(int row);
 
 protected slots:
     void canRowMoved(int from, int to, bool &canMove);
@@ -141,6 +169,21 @@ protected:
     virtual void updateVerticalScrollBar(const QSize &viewportSize);
     virtual QAbstractItemModel *itemModel() const;
     virtual void resetEllipsisButtonLocation();
+    void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    int sizeHintForRow(int row) const override;
+    int sizeHintForColumn(int column) const override;
+    // Called with the rows now on screen; subclasses build per-row data from them.
+    virtual void rebuildGridRows(const QList<QModelIndex> &rows);
+    virtual void afterManualChangedRowHeight(int row, int height);
+    virtual void afterManualChangedColWidth(int column, int width);
+    void adjustVisualRow(int &first, int &last) const;
+    void adjustVisualCol(int &first, int &last) const;
+    void adjustVisualRect(int &top, int &left, int &bottom, int &right) const;
+    void adjustColumnByLayoutDirection(int &left, int &right) const;
+    void adjustCurrentDirtyArea(int lastRow, int lastCol, QRect &rect) const;
+    int getHorizontalHiddenSectionCountBeforeIndex(int visual) const;
+    int getVerticalHiddenSectionCountBeforeIndex(int visual) const;
 
 private:
     void drawCooperateEditBorderLines(QPainter &painter);
@@ -148,6 +191,17 @@ private:
     bool shouldDoEditorDraw(const QModelIndex &index) const;
     void resetEnterJumpPreState();
     KVDTableViewPrivate *d_func() const;
+    int calcSuitHeight(const QList<int> &columns, int row) const;
+    int calcSuitWidth(int column) const;
+    void scrollHorizontalPerPixelTo(const QModelIndex &index, ScrollHint hint, int cellWidth);
+    void scrollHorizontalPerItemTo(const QModelIndex &index, ScrollHint hint, int cellWidth);
+    void scrollVerticalTo(const QModelIndex &index, ScrollHint hint, int cellHeight);
+    void scrollVerticalPerPixelTo(const QModelIndex &index, ScrollHint hint, int cellHeight);
+    void scrollVerticalPerItemTo(const QModelIndex &index, ScrollHint hint, int cellHeight);
+    int firstVisualIndexAfterHorizontalScroll(const QModelIndex &index, ScrollHint hint, int cellWidth) const;
+    int firstVisualIndexAfterVerticalScroll(const QModelIndex &index, ScrollHint hint, int cellHeight) const;
+    void updateFirstLine(int dx, int dy);
+    virtual QString getInfoFrameTextAndUpdateStyle(GInfoFrame *frame, int size);
 
     friend class OstrelDefaultItemDelegate;
     friend class KVDTableViewPrivate;

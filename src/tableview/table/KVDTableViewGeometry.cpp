@@ -296,6 +296,7 @@ void KVDTableView::zoomTableView(double factor)
     d->horizontalHeader->zoomInSection(factor);
     d->verticalHeader->zoomInSection(factor);
     updateGeometries();
+    refreshDisplayColRow();
     viewportUpdate();
 }
 
@@ -583,89 +584,16 @@ void KVDTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
     const int column = index.column();
     if (row < 0 || column < 0 || index.model() != d->model || d->isRowHidden(row) || d->isColumnHidden(column))
         return;
-    d->calculateFixedColumnWidth();
-    d->calculateFixedRowHeight();
-    const OstrelHeaderView *h = d->horizontalHeader;
-    const OstrelHeaderView *v = d->verticalHeader;
-    const int g = d->gridExtent();
-
-    const int cellWidth = h->sectionSize(column);
-    const int vw = viewport()->width();
-    const int hOffset = h->offset();
-    const int hPos = h->sectionPosition(column);
-    if (horizontalScrollMode() == ScrollPerPixel) {
-        int value = -1;
-        if (hint == PositionAtCenter)
-            value = hPos - (vw - cellWidth) / 2;
-        else if (hPos - hOffset >= 0 && cellWidth <= vw)
-            value = hPos + cellWidth - hOffset <= vw ? -1 : hPos + cellWidth - vw;
-        else
-            value = hPos;
-        if (value >= 0)
-            horizontalScrollBar()->setValue(value);
-    } else if (column >= d->fixedColCount) {
-        int first = h->visualIndex(column);
-        const bool beyond = hPos + cellWidth - hOffset > vw;
-        if (hint == PositionAtCenter || beyond) {
-            const int room = hint == PositionAtCenter ? vw / 2 : vw;
-            int sum = g + d->fixedColumnsWidth + cellWidth;
-            while (first - 1 >= d->fixedColCount) {
-                const int previous = h->logicalIndex(first - 1);
-                const int extent = h->isSectionHidden(previous) ? 0 : g + h->sectionSize(previous);
-                if (sum + extent > room)
-                    break;
-                sum += extent;
-                --first;
-            }
-        }
-        int hiddenBefore = 0;
-        for (int i = 0; i < first; ++i) {
-            if (h->isSectionHidden(h->logicalIndex(i)))
-                ++hiddenBefore;
-        }
-        const int value = first - d->fixedColCount - hiddenBefore;
-        if (beyond || hint == PositionAtCenter || hPos - hOffset < d->fixedColumnsWidth)
-            horizontalScrollBar()->setValue(value);
-    }
-
-    const int cellHeight = v->sectionSize(row) + g;
-    const int vh = viewport()->height();
-    const int vOffset = v->offset();
-    const int vPos = v->sectionPosition(row);
-    if (hint == EnsureVisible) {
-        if (vPos - vOffset < d->fixedRowsHeight)
-            hint = PositionAtTop;
-        else if (vPos + cellHeight - vOffset > vh)
-            hint = PositionAtBottom;
-    }
-    if (verticalScrollMode() == ScrollPerPixel) {
-        if (hint == PositionAtTop)
-            verticalScrollBar()->setValue(vPos);
-        else if (hint == PositionAtBottom)
-            verticalScrollBar()->setValue(vPos + cellHeight - vh);
-        else if (hint == PositionAtCenter)
-            verticalScrollBar()->setValue(vPos - (vh - cellHeight) / 2);
-    } else if (row >= d->fixedRowCount && hint != EnsureVisible) {
-        int first = v->visualIndex(row);
-        if (hint == PositionAtCenter || hint == PositionAtBottom) {
-            const int room = hint == PositionAtCenter ? vh / 2 : vh;
-            int sum = g + d->fixedRowsHeight + cellHeight;
-            while (first - 1 >= d->fixedRowCount) {
-                const int previous = v->logicalIndex(first - 1);
-                const int extent = v->isSectionHidden(previous) ? 0 : g + v->sectionSize(previous);
-                if (sum + extent > room)
-                    break;
-                sum += extent;
-                --first;
-            }
-        }
-        int hiddenBefore = 0;
-        for (int i = 0; i < first; ++i) {
-            if (v->isSectionHidden(v->logicalIndex(i)))
-                ++hiddenBefore;
-        }
-        verticalScrollBar()->setValue(first - hiddenBefore - d->fixedRowCount);
-    }
+    d->calculateFixedRegion();
+    int cellWidth = d->columnSpanWidth(column, d->columnSpan(row, column));
+    if (d->isToCalcSuitColWidth(column))
+        cellWidth = d->calcSuitWidth(column, false);
+    if (horizontalScrollMode() == ScrollPerPixel)
+        scrollHorizontalPerPixelTo(index, hint, cellWidth);
+    else
+        scrollHorizontalPerItemTo(index, hint, cellWidth);
+    const int cellHeight = d->calcSuitHeight(d->colsForSuitRowHeightInViewport(), row) + d->gridExtent();
+    scrollVerticalTo(index, hint, cellHeight);
     update(index);
 }
 
@@ -728,19 +656,7 @@ void KVDTableView::updateHorizontalScrollBar(const QSize &size)
     KVDTableViewPrivate *d = d_func();
     OstrelHeaderView *h = d->horizontalHeader;
     emit viewportUpdating();
-    d->calculateFixedColumnWidth();
-    int n = 0;
-    int sum = 0;
-    for (int visual = h->count() - 1; visual >= 0; --visual) {
-        const int logical = h->logicalIndex(visual);
-        if (h->isSectionHidden(logical))
-            continue;
-        sum += h->gridLineWidth() + h->sectionSize(logical);
-        if (sum > size.width() - d->fixedColumnsWidth)
-            break;
-        ++n;
-    }
-    n = qMax(1, n);
+    const int n = qMax(1, d->colCountBackwardsInViewPort(size));
     if (horizontalScrollMode() == ScrollPerPixel) {
         horizontalScrollBar()->setPageStep(size.width());
         horizontalScrollBar()->setRange(0, qMax(0, h->length() - size.width()));
@@ -767,19 +683,9 @@ void KVDTableView::updateVerticalScrollBar(const QSize &size)
     KVDTableViewPrivate *d = d_func();
     OstrelHeaderView *v = d->verticalHeader;
     emit viewportUpdating();
-    d->calculateFixedRowHeight();
-    int n = 0;
-    int sum = 0;
-    for (int visual = v->count() - 1; visual >= 0; --visual) {
-        const int logical = v->logicalIndex(visual);
-        if (v->isSectionHidden(logical))
-            continue;
-        sum += v->gridLineWidth() + v->sectionSize(logical);
-        if (sum > size.height() - d->fixedRowsHeight)
-            break;
-        ++n;
-    }
-    n = qMax(1, n);
+    const int n = qMax(1, d->rowCountBackwardsInViewPort(size));
+    // One more step brings the ellipsis button under the last row into view.
+    const bool roomForButton = d->showEllipsisButton && verticalScrollBar()->isVisible();
     if (verticalScrollMode() == ScrollPerPixel) {
         verticalScrollBar()->setPageStep(size.height());
         verticalScrollBar()->setRange(0, qMax(0, v->length() - size.height()));
@@ -792,7 +698,7 @@ void KVDTableView::updateVerticalScrollBar(const QSize &size)
             if (v->isSectionHidden(i))
                 ++f;
         }
-        verticalScrollBar()->setRange(0, qMax(0, f + c - n - d->fixedRowCount - k));
+        verticalScrollBar()->setRange(0, qMax(0, f + c - n - d->fixedRowCount - k) + (roomForButton ? 1 : 0));
         verticalScrollBar()->setPageStep(n);
         if (n >= c - k && c != 0)
             v->setOffset(0);
@@ -835,6 +741,8 @@ void KVDTableView::scrollContentsBy(int dx, int dy)
         viewportScroll(0, dy);
     }
     emit viewportUpdated();
+    updateFirstLine(dx, dy);
+    refreshDisplayColRow();
     updateEditorGeometries();
     viewportUpdate();
     resetEllipsisButtonLocation();
@@ -858,6 +766,7 @@ void KVDTableView::resizeEvent(QResizeEvent *event)
 {
     OstrelAbstractItemView::resizeEvent(event);
     updateGeometries();
+    refreshDisplayColRow();
 }
 
 void KVDTableView::resetEllipsisButtonLocation()

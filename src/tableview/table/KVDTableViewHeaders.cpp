@@ -5,6 +5,8 @@
 #include "OstrelHeaderView.h"
 #include "internal/KVDTableViewPrivate.h"
 
+#include <ZUrozuZuvediRazave.h>
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QScrollBar>
@@ -62,6 +64,11 @@ void KVDTableViewPrivate::doConnectHorizontalHeaderSignal()
     QObject::connect(h, &OstrelHeaderView::sectionResizing, view, &KVDTableView::_q_showSectionResizingInfoFrame);
     QObject::connect(h, &OstrelHeaderView::viewportUpdating, view, &OstrelAbstractItemView::viewportUpdating);
     QObject::connect(h, &OstrelHeaderView::viewportUpdated, view, &OstrelAbstractItemView::viewportUpdated);
+    QObject::connect(h, &OstrelHeaderView::sectionHandleDoubleClicked, view, &KVDTableView::resizeColumnToContents);
+    if (h->inherits("OstrelMultiHeaderView"))
+        QObject::connect(h, SIGNAL(headerSpanPressed(int,int,int,int)), view, SLOT(_q_selectColumns(int,int,int,int)));
+    else if (h->inherits("OstrelGroupHeaderView"))
+        QObject::connect(h, SIGNAL(cgFrameChanged()), view, SLOT(updateGeometries()));
 }
 
 void KVDTableViewPrivate::doConnectVerticalHeaderSignal()
@@ -78,6 +85,9 @@ void KVDTableViewPrivate::doConnectVerticalHeaderSignal()
     QObject::connect(v, &OstrelHeaderView::sectionResizing, view, &KVDTableView::_q_showSectionResizingInfoFrame);
     QObject::connect(v, &OstrelHeaderView::viewportUpdating, view, &OstrelAbstractItemView::viewportUpdating);
     QObject::connect(v, &OstrelHeaderView::viewportUpdated, view, &OstrelAbstractItemView::viewportUpdated);
+    QObject::connect(v, &OstrelHeaderView::sectionHandleDoubleClicked, view, &KVDTableView::resizeRowToContents);
+    if (v->inherits("OstrelMultiHeaderView"))
+        QObject::connect(v, SIGNAL(headerSpanPressed(int,int,int,int)), view, SLOT(_q_selectRows(int,int,int,int)));
 }
 
 void KVDTableView::setHorizontalHeader(OstrelHeaderView *header)
@@ -89,7 +99,7 @@ void KVDTableView::setHorizontalHeader(OstrelHeaderView *header)
     d->deleteOriginalHeaderView(d->horizontalHeader);
     d->setHorizontalHeaderView(header);
     d->doConnectHorizontalHeaderSignal();
-    header->setSortIndicatorShown(d->sortingEnabled);
+    d->applySortingToHorizontalHeader();
     emit viewportUpdated();
 }
 
@@ -111,7 +121,9 @@ void KVDTableViewPrivate::giveModelToCornerWidget()
     if (!corner)
         return;
     QAbstractItemModel *m = q()->model();
-    if (auto *view = qobject_cast<OstrelAbstractItemView *>(corner))
+    if (auto *button = dynamic_cast<ZUrozuZuvediRazave *>(corner))
+        button->setModel(m);
+    else if (auto *view = qobject_cast<OstrelAbstractItemView *>(corner))
         view->setModel(m);
     else if (auto *qtView = qobject_cast<QAbstractItemView *>(corner))
         qtView->setModel(m);
@@ -248,35 +260,70 @@ bool KVDTableView::eventFilter(QObject *watched, QEvent *event)
 
 void KVDTableView::columnResized(int column, int, int newSize, bool byUser)
 {
-    if (d_func()->adjustingFitColWidths)
+    KVDTableViewPrivate *d = d_func();
+    if (d->adjustingFitColWidths)
         return;
     if (byUser) {
+        afterManualChangedColWidth(column, newSize);
         KVDResizeEditData record(KVDEditData::ET_COLUMN_RESIZE, column, newSize);
         sendEditEvent(&record);
     }
-    viewportUpdate();
+    if (!d->colsForFitColumnWidth.isEmpty()) {
+        d->adjustingFitColWidths = true;
+        d->doAdjustFitColWidths();
+        d->adjustingFitColWidths = false;
+        for (int fitted : qAsConst(d->colsForFitColumnWidth)) {
+            if (fitted != column)
+                d->columnsToUpdate.append(fitted);
+        }
+    }
+    if (d->isDependToCalcSuitRowHeight(column))
+        d->calcSuitRowHeight();
+    d->columnsToUpdate.append(column);
+    if (d->columnUpdateTimerId == 0)
+        d->columnUpdateTimerId = startTimer(0, Qt::CoarseTimer);
     resetEllipsisButtonLocation();
 }
 
 void KVDTableView::rowResized(int row, int, int newSize, bool byUser)
 {
+    KVDTableViewPrivate *d = d_func();
     if (byUser) {
+        afterManualChangedRowHeight(row, newSize);
         KVDResizeEditData record(KVDEditData::ET_ROW_RESIZE, row, newSize);
         sendEditEvent(&record);
     }
-    viewportUpdate();
+    d->rowsToUpdate.append(row);
+    if (d->rowUpdateTimerId == 0)
+        d->rowUpdateTimerId = startTimer(0, Qt::CoarseTimer);
     resetEllipsisButtonLocation();
 }
 
-void KVDTableView::canColumnMoved(int, int, bool &canMove)
+void KVDTableView::canColumnMoved(int from, int to, bool &canMove)
 {
-    // Without merged cells no move is vetoed here.
+    // A merged block must not be torn apart by the move.
+    const KVDTableViewPrivate *d = d_func();
+    if (d->hasSpans()) {
+        for (int row = 0; row < d->verticalHeader->count(); ++row) {
+            if (d->columnSpan(row, from) > 1 || d->rowSpan(row, from) > 1 || d->columnSpan(row, to) > 1
+                || d->rowSpan(row, to) > 1)
+                canMove = false;
+        }
+    }
     if (!canMove)
         viewportUpdate();
 }
 
-void KVDTableView::canRowMoved(int, int, bool &canMove)
+void KVDTableView::canRowMoved(int from, int to, bool &canMove)
 {
+    const KVDTableViewPrivate *d = d_func();
+    if (d->hasSpans()) {
+        for (int column = 0; column < d->horizontalHeader->count(); ++column) {
+            if (d->columnSpan(from, column) > 1 || d->rowSpan(from, column) > 1 || d->columnSpan(to, column) > 1
+                || d->rowSpan(to, column) > 1)
+                canMove = false;
+        }
+    }
     if (!canMove)
         viewportUpdate();
 }
@@ -292,6 +339,7 @@ void KVDTableView::columnMoved(int, int, int)
     }
     if (d->sortingEnabled && d->selectionModel)
         d->selectionModel->clearSelection();
+    refreshDisplayColRow();
     updateGeometries();
     viewportUpdate();
 }
@@ -302,6 +350,10 @@ void KVDTableView::rowMoved(int, int oldIndex, int newIndex)
     updateGeometries();
     const int oldRow = d->verticalHeader->logicalIndex(oldIndex);
     const int newRow = d->verticalHeader->logicalIndex(newIndex);
+    if (d->hasSpans()) {
+        viewportUpdate();
+        return;
+    }
     const int g = d->gridLineWidth(style(), QStyle::State_Selected | QStyle::State_HasFocus, this, 2);
     const int oldPos = d->verticalHeader->sectionViewportPosition(oldRow);
     const int newPos = d->verticalHeader->sectionViewportPosition(newRow);
@@ -382,12 +434,4 @@ void KVDTableView::_q_selectColumn(int column)
     const QModelIndex topLeft = d->modelIndex(0, qMin(column, d->columnSectionAnchor));
     const QModelIndex bottomRight = d->modelIndex(d->rowCount() - 1, qMax(column, d->columnSectionAnchor));
     d->selectionModel->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
-}
-
-void KVDTableView::_q_showSectionResizingInfoFrame(QPoint &, Qt::Orientation, OstrelHeaderView::ResizeState)
-{
-    // Called on every step of a resize drag: said once.
-    static bool said = false;
-    if (!std::exchange(said, true))
-        qCritical("KVDTableView::_q_showSectionResizingInfoFrame is not built yet");
 }

@@ -1,4 +1,6 @@
 #include "GColorListEx.h"
+#include "GCommentFrame.h"
+#include "GInfoFrame.h"
 #include "GToolTipFrame.h"
 #include "KVDCustomComboBoxEx.h"
 #include "KVDDateTimeEditEx.h"
@@ -8,11 +10,13 @@
 #include "KVDPlainTextEdit.h"
 #include "KVDPrivateCalledPlatform.h"
 #include "KVDWindowComboBoxEx.h"
+#include "VOvuviZevezavezivi.h"
 #include "kvdwidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -196,4 +200,53 @@ TEST(KVDWidgetHint, HintShowsAfterItsDelayAndHides)
 
     hint.setIsLeave(true);
     EXPECT_TRUE(hint.isLeave());
+}
+
+TEST(KVDWidgetFrames, InfoAndCommentFramesShowTheirTextWhereTold)
+{
+    QFrame parent;
+    parent.resize(300, 200);
+    GInfoFrame info(&parent, QPoint(10, 20));
+    EXPECT_EQ(info.pos(), QPoint(10, 20));
+    EXPECT_FALSE(info.isVisibleTo(&parent));
+    info.setOrientation(Qt::Vertical);
+    EXPECT_EQ(info.orientation(), Qt::Vertical);
+    info.setText(QStringLiteral("height:20"));
+    EXPECT_EQ(info.text(), QStringLiteral("height:20"));
+    EXPECT_GE(info.width(), info.fontMetrics().horizontalAdvance(QStringLiteral("height:20")));
+
+    GCommentFrame comment(&parent, QPoint(5, 6));
+    comment.setCommentText(QStringLiteral("checked"));
+    EXPECT_EQ(comment.commentText(), QStringLiteral("checked"));
+    comment.move(QPoint(40, 50));
+    comment.show();
+    EXPECT_TRUE(comment.isVisibleTo(&parent));
+    EXPECT_EQ(comment.pos(), QPoint(40, 50));
+}
+
+TEST(KVDWidgetFrames, CornerButtonClicksAndTakesTheModel)
+{
+    VOvuviZevezavezivi button;
+    QStandardItemModel model(1, 1);
+    ZUrozuZuvediRazave *face = &button;
+    face->setModel(&model);
+    EXPECT_EQ(button.model(), &model);
+    button.setDrawTopAndLeftLine(true);
+    EXPECT_TRUE(button.drawTopAndLeftLine());
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.resize(20, 20);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(KVDWidgetFrames, ToolTipThemeColourAndMargin)
+{
+    GToolTipFrame tip(nullptr, QPoint(), QStringLiteral("Ann"));
+    tip.setThemeColor(QColor(200, 10, 10));
+    EXPECT_EQ(tip.palette().color(QPalette::Window), QColor(200, 10, 10));
+    tip.setMarginWidth(7);
+    EXPECT_EQ(tip.layout()->contentsMargins(), QMargins(7, 7, 7, 7));
 }
