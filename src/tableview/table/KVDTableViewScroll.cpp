@@ -30,7 +30,8 @@ int KVDTableViewPrivate::rowCountBackwardsInViewPort(const QSize &size)
 {
     calculateFixedRowHeight();
     const OstrelHeaderView *v = verticalHeader;
-    const bool suited = !colsForSuitRowHeightInViewport().isEmpty();
+    const QList<int> columns = colsForSuitRowHeightInViewport();
+    const bool suited = !columns.isEmpty();
     int count = 0;
     int sum = 0;
     for (int visual = v->count() - 1; visual >= 0; --visual) {
@@ -38,7 +39,7 @@ int KVDTableViewPrivate::rowCountBackwardsInViewPort(const QSize &size)
         if (v->isSectionHidden(logical))
             continue;
         // Rows below the screen may not be measured yet: the position number stands for the row.
-        const int height = suited ? qMax(calcSizeHintForRow(visual, colsForSuitRowHeightInViewport()),
+        const int height = suited ? qMax(calcSizeHintForRow(visual, columns),
                                          getDefaultRowHeight(visual))
                                   : v->sectionSize(logical);
         sum += v->gridLineWidth() + height;
