@@ -32,6 +32,26 @@ bool isStandardDouble(double value)
     const qint64 whole = qint64(value);
     return whole != 0 && whole % 1000000 == 0;
 }
+
+// Integers written through item lists are kept as their text. A plain decimal of up to nine
+// digits is what toInt would give; anything else is left to toInt.
+bool shortDecimalOf(const QString &text, int &value)
+{
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    const int start = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
+    if (size - start < 1 || size - start > 9)
+        return false;
+    int result = 0;
+    for (int i = start; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    value = start ? -result : result;
+    return true;
+}
 } // namespace
 
 VYNRecord::LoadScope::LoadScope()
@@ -301,6 +321,9 @@ int VYNRecord::asInteger(IVYNFieldSchema *schema, bool nullAsZero) const
         return *static_cast<const int *>(raw.constData());
     if (raw.userType() == QMetaType::LongLong)
         return int(*static_cast<const qlonglong *>(raw.constData()));
+    int value = 0;
+    if (raw.userType() == QMetaType::QString && shortDecimalOf(*static_cast<const QString *>(raw.constData()), value))
+        return value;
     return raw.toInt();
 }
 
