@@ -288,6 +288,15 @@ QVariant VYNRecord::presented(const QVariant &raw) const
     return raw;
 }
 
+QVariant VYNRecord::typedValue(IVYNFieldSchema *schema)
+{
+    const QVariant raw = asVariantEx(schema);
+    if (!raw.isNull() && raw.userType() == QMetaType::Double
+        && std::isfinite(*static_cast<const double *>(raw.constData())))
+        return raw;
+    return presented(raw);
+}
+
 QVariant VYNRecord::asVariant(const QString &name)
 {
     return asVariant(fieldschema(name));
