@@ -5,6 +5,7 @@
 #include "VYNBillItemAmountCalculator.h"
 #include "VYNBillItemDelegate.h"
 #include "VYNBillItemDelegatePrivate.h"
+#include "VYNField.h"
 #include "VYNParseArithmetic.h"
 #include "beexpandcolumn.h"
 #include "billitem.h"
@@ -248,8 +249,10 @@ QVariant VYNBillItemCellTexts::numericCellValue(const FieldData &data, int value
     if (d.consultantMode && data.record && !data.record->asString(QStringLiteral("BackupAmountExpr")).isEmpty())
         return 0.0;
     if (field->isCalcOrNullCalcField()) {
-        // One read: for these fields an empty value is what dataIsNull reports.
-        const QVariant value = field->asVariant();
+        // One read: for these fields an empty value is what dataIsNull reports. A double is taken
+        // as it is, not as the text asVariant makes of it.
+        auto *plain = dynamic_cast<VYNField *>(field.get());
+        const QVariant value = plain ? plain->typedValue() : field->asVariant();
         if (value.isNull())
             return nullCalcResult;
         double number = 0;

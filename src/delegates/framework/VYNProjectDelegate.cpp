@@ -463,6 +463,7 @@ IVYNSubConDelegate *VYNProjectDelegate::subConDelegateInterface() const
 
 void VYNProjectDelegate::loadFloatFormatings()
 {
+    m_floatFormatingCache.clear();
     m_floatFormatings.clear();
     m_floatFormatingTable = findTable(kFloatFormating);
     m_calcModeField = nullptr;
@@ -510,6 +511,8 @@ QMap<floatformating::VYNItemType, IVYNRecordPtr> VYNProjectDelegate::floatFormat
 
 VYNFloatFormating VYNProjectDelegate::floatFormating(floatformating::VYNItemType type)
 {
+    if (const VYNFloatFormating *kept = m_floatFormatingCache.find(type))
+        return *kept;
     VYNFloatFormating formating(type);
     const IVYNRecordPtr row = m_floatFormatings.value(type);
     if (row && m_decimalField && m_formulaModeField && m_displayDecimalField && m_calcModeField
@@ -524,6 +527,8 @@ VYNFloatFormating VYNProjectDelegate::floatFormating(floatformating::VYNItemType
         formating.setDisplayDecimal(storedDecimals(row, QStringLiteral("DisplayDecimal")));
         formating.setCalcMode(row->asInteger(QStringLiteral("CalcMode"), true));
     }
+    if (m_floatFormatingCache.listen(model()))
+        m_floatFormatingCache.keep(type, formating);
     return formating;
 }
 

@@ -4,6 +4,7 @@
 
 #include "IVYNProjectDelegate.h"
 #include "VYNBusinessDelegate.h"
+#include "VYNFloatFormatingCache.h"
 
 #include <QLocale>
 #include <QMap>
@@ -123,4 +124,6 @@ private:
     IVYNFieldSchema *m_decimalField = nullptr;
     IVYNFieldSchema *m_formulaModeField = nullptr;
     IVYNFieldSchema *m_displayDecimalField = nullptr;
+    // The settings above as last read, per type.
+    VYNFloatFormatingCache m_floatFormatingCache;
 };

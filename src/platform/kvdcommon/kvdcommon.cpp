@@ -46,7 +46,11 @@ double fRound(double value, int decimals, double tolerance)
         return 0.0;
     const double magnitude = std::fabs(value);
     // Divide for negative decimals: 10^-d is exact where 10^d is not.
-    const double factor = std::pow(10.0, std::abs(decimals));
+    // Powers of ten up to 10^22 are exact doubles, the same that pow gives.
+    static const double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int places = std::abs(decimals);
+    const double factor = places <= 22 ? exactPowers[places] : std::pow(10.0, places);
     const double scaled = decimals >= 0 ? magnitude * factor : magnitude / factor;
     if (scaled >= 4503599627370496.0) // 2^52: no fraction left to round
         return value;

@@ -4,6 +4,7 @@
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
 #include "VYNLog.h"
+#include "VYNRecord.h"
 
 VYNField::VYNField(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName)
     : m_record(record)
@@ -70,6 +71,13 @@ void VYNField::setAsBool(bool value)
 QVariant VYNField::asVariant()
 {
     return m_record->asVariant(m_schema);
+}
+
+QVariant VYNField::typedValue()
+{
+    if (auto *record = dynamic_cast<VYNRecord *>(m_record.get()))
+        return record->typedValue(m_schema);
+    return asVariant();
 }
 
 void VYNField::setAsVariant(const QVariant &value)

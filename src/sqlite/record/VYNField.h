@@ -30,6 +30,8 @@ public:
     int asBool() const override;
     void setAsBool(bool value) override;
     QVariant asVariant() override;
+    // What asVariant gives, but a finite double as the double its text would read back as.
+    QVariant typedValue();
     void setAsVariant(const QVariant &value) override;
     bool isNull() override;
     void setIsNull() override;

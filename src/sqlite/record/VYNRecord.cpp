@@ -45,6 +45,26 @@ int keyOf(const QVariant &key)
         return key.toInt();
     }
 }
+
+// Integers written through item lists are kept as their text. A plain decimal of up to nine
+// digits is what toInt would give; anything else is left to toInt.
+bool shortDecimalOf(const QString &text, int &value)
+{
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    const int start = size > 0 && chars[0] == QLatin1Char('-') ? 1 : 0;
+    if (size - start < 1 || size - start > 9)
+        return false;
+    int result = 0;
+    for (int i = start; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    value = start ? -result : result;
+    return true;
+}
 } // namespace
 
 VYNRecord::LoadScope::LoadScope()
@@ -281,6 +301,15 @@ QVariant VYNRecord::presented(const QVariant &raw) const
     return raw;
 }
 
+QVariant VYNRecord::typedValue(IVYNFieldSchema *schema)
+{
+    const QVariant raw = asVariantEx(schema);
+    if (!raw.isNull() && raw.userType() == QMetaType::Double
+        && std::isfinite(*static_cast<const double *>(raw.constData())))
+        return raw;
+    return presented(raw);
+}
+
 QVariant VYNRecord::asVariant(const QString &name)
 {
     return asVariant(fieldschema(name));
@@ -314,6 +343,9 @@ int VYNRecord::asInteger(IVYNFieldSchema *schema, bool nullAsZero) const
         return *static_cast<const int *>(raw.constData());
     if (raw.userType() == QMetaType::LongLong)
         return int(*static_cast<const qlonglong *>(raw.constData()));
+    int value = 0;
+    if (raw.userType() == QMetaType::QString && shortDecimalOf(*static_cast<const QString *>(raw.constData()), value))
+        return value;
     return raw.toInt();
 }
 

@@ -89,6 +89,8 @@ public:
     QVariant asVariantEx(int index);
     QVariant asVariantEx(const QString &name);
     QVariant asVariantEx(IVYNFieldSchema *schema);
+    // What asVariant gives, but a finite double as the double its text would read back as.
+    QVariant typedValue(IVYNFieldSchema *schema);
     void setAlone(const bool &alone);
 
     // The row by position, for the table and its store: no field schema, no

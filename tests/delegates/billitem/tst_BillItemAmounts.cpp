@@ -372,6 +372,39 @@ TEST_F(UndoableAmounts, ShownTextsFollowChangedSettingsAndTheTree)
     EXPECT_EQ(items->displayValue(cell(row, "Qty")), QVariant(QStringLiteral("1,234.57")));
 }
 
+// The settings of a value type are read once and kept: every way a FloatFormating row changes shows
+// in the next text of every cell of that type, and of no other.
+TEST_F(UndoableAmounts, ShownTextsFollowFloatSettingsThroughUndoRedoAndRollback)
+{
+    IVYNSQLiteModelCommandCenter *center = m_model->commandCenter();
+    const IVYNRecordPtr row = pricedItem(pageRow, QStringLiteral("1234.5678"), 2.125);
+    center->logCommand(QStringLiteral("priced"));
+    const auto shown = [&](const char *field) { return items->displayValue(cell(row, field)).toString(); };
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.57"));
+    EXPECT_EQ(shown("Rate"), QStringLiteral("2.13"));
+
+    const IVYNRecordPtr qtySettings =
+        m_model->findTable(QStringLiteral("FloatFormating"))->findByCondition(VYNSqlCondition(QStringLiteral("ItemType"), 0));
+    ASSERT_TRUE(qtySettings);
+    qtySettings->setAsInteger(QStringLiteral("Decimal"), 1);
+    center->logCommand(QStringLiteral("one decimal"));
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.60"));
+    EXPECT_EQ(shown("Rate"), QStringLiteral("2.13"));
+
+    undoLastStep();
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.57"));
+    center->setUndoRedoState(Redo);
+    center->redo(1);
+    center->resetUndoRedoState();
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.60"));
+
+    ASSERT_TRUE(m_model->beginTransaction());
+    qtySettings->setAsInteger(QStringLiteral("Decimal"), 3);
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.568"));
+    ASSERT_TRUE(m_model->rollback());
+    EXPECT_EQ(shown("Qty"), QStringLiteral("1,234.60"));
+}
+
 namespace {
 
 // Two headings, each over priced items, under the page.
