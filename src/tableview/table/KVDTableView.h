@@ -83,6 +83,20 @@ public:
     QModelIndex indexAt(const QPoint &point) const override;
     QModelIndex indexAtPos(const QPoint &point) const override;
     void doItemsLayout() override;
+    bool allowSelectRow() const;
+    void setAllowSelectRow(bool allow);
+    bool allowSelectCol() const;
+    void setAllowSelectCol(bool allow);
+    QColor selectedCellBackgroundColor() const;
+    QColor selectedBoundLineColor() const;
+    int selectedBoundLineWidth() const;
+    QModelIndexList rangeToList(QRect cells) const;
+    QModelIndexList selectedIndexes() const override;
+    bool commitDataAndCloseEditorInIngnoreFocusOut();
+    void forceCloseEditor();
+    bool isShowEllipsisButton() const;
+    void setShowEllipsisButton(bool show);
+    bool canEditCell(int row, int column);
 
 public slots:
     void hideRow(int row);
@@ -93,6 +107,15 @@ public slots:
     void selectColumn(int column);
     virtual void columnResized(int column, int oldSize, int newSize, bool byUser);
     virtual void rowResized(int row, int oldSize, int newSize, bool byUser);
+    void selectRows(int startVisual, int endVisual);
+    void selectColumns(int startVisual, int endVisual);
+    void setCurrentIndex(const QModelIndex &index) override;
+    void setCurrentIndex(int row, int column);
+    void clearSelection();
+    bool edit(const QModelIndex &index) override;
+
+signals:
+    void onEllipsisButtonClick();
 
 protected slots:
     void canRowMoved(int from, int to, bool &canMove);
@@ -103,6 +126,10 @@ protected slots:
     void columnCountChanged(int oldCount, int newCount);
     virtual void doOnCornerButtonClicked();
     void updateGeometries() override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void commitData(QWidget *editor, bool &canCloseEditor) override;
+    void closeEditor(QWidget *editor, bool &canCloseEditor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateEditorGeometries() override;
 
 private slots:
     void _q_selectRow(int row);
@@ -113,6 +140,8 @@ private slots:
     void _q_tableColumnsRemoved(const QModelIndex &parent, int first, int last);
     void _q_tableRowsInserted(const QModelIndex &parent, int first, int last);
     void _q_tableRowsRemoved(const QModelIndex &parent, int first, int last);
+    void _q_selectRows(int left, int top, int right, int bottom);
+    void _q_selectColumns(int left, int top, int right, int bottom);
 
 protected:
     KVDTableView(KVDTableViewPrivate &d, QWidget *parent);
@@ -141,6 +170,19 @@ protected:
     virtual void updateVerticalScrollBar(const QSize &viewportSize);
     virtual QAbstractItemModel *itemModel() const;
     virtual void resetEllipsisButtonLocation();
+    virtual void afterCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    virtual void onMousePress(QMouseEvent *event);
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool inBoolCell(const QPoint &point);
+    bool setBoolEditValue(QModelIndex &index);
+    bool isEditorInFixedColAfterHScroll();
+    bool isEditorInFixedRowAfterVScroll();
 
 private:
     void drawCooperateEditBorderLines(QPainter &painter);
@@ -148,6 +190,12 @@ private:
     bool shouldDoEditorDraw(const QModelIndex &index) const;
     void resetEnterJumpPreState();
     KVDTableViewPrivate *d_func() const;
+    void dealWithKeyEnterPress(QKeyEvent *event);
+    void processEnterJumpAfterCloseEdit(QAbstractItemDelegate::EndEditHint hint);
+    bool openEditOrScrollContent(QKeyEvent *event);
+    void setCellData(const QModelIndex &index, const QVariant &value);
+    void processScrollBarAfterCanNotCloseEditor();
+    bool isLinkCell(OstrelDefaultItemDelegate *delegate, const QModelIndex &index) const;
 
     friend class OstrelDefaultItemDelegate;
     friend class KVDTableViewPrivate;

@@ -339,51 +339,6 @@ void KVDTableView::rowCountChanged(int oldCount, int newCount)
     d->doDelayedItemsLayout(0);
 }
 
-void KVDTableView::selectRow(int row)
-{
-    // Whole-row selection from the header.
-    KVDTableViewPrivate *d = d_func();
-    if (!d->allowSelectRow || !d->selectionModel || row < 0 || row >= d->rowCount())
-        return;
-    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-    const QModelIndex index = d->modelIndex(row, column);
-    d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    d->selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    d->rowSectionAnchor = row;
-}
-
-void KVDTableView::selectColumn(int column)
-{
-    KVDTableViewPrivate *d = d_func();
-    if (!d->allowSelectCol || !d->selectionModel || column < 0 || column >= d->columnCount())
-        return;
-    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
-    const QModelIndex index = d->modelIndex(row, column);
-    d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    d->selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
-    d->columnSectionAnchor = column;
-}
-
-void KVDTableView::_q_selectRow(int row)
-{
-    KVDTableViewPrivate *d = d_func();
-    if (!d->allowSelectRow || !d->selectionModel || d->rowSectionAnchor < 0 || row < 0)
-        return;
-    const QModelIndex topLeft = d->modelIndex(qMin(row, d->rowSectionAnchor), 0);
-    const QModelIndex bottomRight = d->modelIndex(qMax(row, d->rowSectionAnchor), d->columnCount() - 1);
-    d->selectionModel->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
-}
-
-void KVDTableView::_q_selectColumn(int column)
-{
-    KVDTableViewPrivate *d = d_func();
-    if (!d->allowSelectCol || !d->selectionModel || d->columnSectionAnchor < 0 || column < 0)
-        return;
-    const QModelIndex topLeft = d->modelIndex(0, qMin(column, d->columnSectionAnchor));
-    const QModelIndex bottomRight = d->modelIndex(d->rowCount() - 1, qMax(column, d->columnSectionAnchor));
-    d->selectionModel->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
-}
-
 void KVDTableView::_q_showSectionResizingInfoFrame(QPoint &, Qt::Orientation, OstrelHeaderView::ResizeState)
 {
     // Called on every step of a resize drag: said once.
