@@ -210,4 +210,3 @@ void KVDTableView::syncStateToDelegate(OstrelDefaultItemDelegate *delegate)
     delegate->setCloseEditorOnFocusOut(d_func()->closeEditorOnFocusOut, d_func()->keepEditorOnWindowDeactivation);
     delegate->setUseComboBoxCompleter(d_func()->useComboBoxCompleter);
 }
-
