@@ -210,22 +210,3 @@ void KVDTableView::syncStateToDelegate(OstrelDefaultItemDelegate *delegate)
     delegate->setCloseEditorOnFocusOut(d_func()->closeEditorOnFocusOut, d_func()->keepEditorOnWindowDeactivation);
     delegate->setUseComboBoxCompleter(d_func()->useComboBoxCompleter);
 }
-
-void KVDTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    {
-        KVDSelectEditData record(KVDEditData::ET_UNSELECT, previous);
-        sendEditEvent(&record);
-    }
-    OstrelAbstractItemView::currentChanged(current, previous);
-    KVDSelectEditData record(KVDEditData::ET_SELECT, current);
-    sendEditEvent(&record);
-}
-
-bool KVDTableView::moveCurrent(const QModelIndex &oldIndex, const QModelIndex &newIndex,
-                               QItemSelectionModel::SelectionFlags command, MoveReason reason)
-
-{
-    // Merged cells come with the grid's spans.
-    return OstrelAbstractItemView::moveCurrent(oldIndex, newIndex, command, reason);
-}

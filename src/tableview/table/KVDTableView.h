@@ -108,6 +108,20 @@ public:
     void updateAll();
     virtual void refreshDisplayColRow();
     void setDisplayResizeInfoFrame(bool display);
+    bool allowSelectRow() const;
+    void setAllowSelectRow(bool allow);
+    bool allowSelectCol() const;
+    void setAllowSelectCol(bool allow);
+    QColor selectedCellBackgroundColor() const;
+    QColor selectedBoundLineColor() const;
+    int selectedBoundLineWidth() const;
+    QModelIndexList rangeToList(QRect cells) const;
+    QModelIndexList selectedIndexes() const override;
+    bool commitDataAndCloseEditorInIngnoreFocusOut();
+    void forceCloseEditor();
+    bool isShowEllipsisButton() const;
+    void setShowEllipsisButton(bool show);
+    bool canEditCell(int row, int column);
 
 public slots:
     void hideRow(int row);
@@ -121,6 +135,15 @@ public slots:
     void sortByColumn(int column, Qt::SortOrder order);
     void resizeColumnToContents(int column);
     void resizeRowToContents(int row);
+    void selectRows(int startVisual, int endVisual);
+    void selectColumns(int startVisual, int endVisual);
+    void setCurrentIndex(const QModelIndex &index) override;
+    void setCurrentIndex(int row, int column);
+    void clearSelection();
+    bool edit(const QModelIndex &index) override;
+
+signals:
+    void onEllipsisButtonClick();
 
 protected slots:
     void canRowMoved(int from, int to, bool &canMove);
@@ -131,6 +154,10 @@ protected slots:
     void columnCountChanged(int oldCount, int newCount);
     virtual void doOnCornerButtonClicked();
     void updateGeometries() override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void commitData(QWidget *editor, bool &canCloseEditor) override;
+    void closeEditor(QWidget *editor, bool &canCloseEditor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateEditorGeometries() override;
 
 private slots:
     void _q_selectRow(int row);
@@ -141,6 +168,8 @@ private slots:
     void _q_tableColumnsRemoved(const QModelIndex &parent, int first, int last);
     void _q_tableRowsInserted(const QModelIndex &parent, int first, int last);
     void _q_tableRowsRemoved(const QModelIndex &parent, int first, int last);
+    void _q_selectRows(int left, int top, int right, int bottom);
+    void _q_selectColumns(int left, int top, int right, int bottom);
 
 protected:
     KVDTableView(KVDTableViewPrivate &d, QWidget *parent);
@@ -184,6 +213,19 @@ protected:
     void adjustCurrentDirtyArea(int lastRow, int lastCol, QRect &rect) const;
     int getHorizontalHiddenSectionCountBeforeIndex(int visual) const;
     int getVerticalHiddenSectionCountBeforeIndex(int visual) const;
+    virtual void afterCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    virtual void onMousePress(QMouseEvent *event);
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool inBoolCell(const QPoint &point);
+    bool setBoolEditValue(QModelIndex &index);
+    bool isEditorInFixedColAfterHScroll();
+    bool isEditorInFixedRowAfterVScroll();
 
 private:
     void drawCooperateEditBorderLines(QPainter &painter);
@@ -202,6 +244,12 @@ private:
     int firstVisualIndexAfterVerticalScroll(const QModelIndex &index, ScrollHint hint, int cellHeight) const;
     void updateFirstLine(int dx, int dy);
     virtual QString getInfoFrameTextAndUpdateStyle(GInfoFrame *frame, int size);
+    void dealWithKeyEnterPress(QKeyEvent *event);
+    void processEnterJumpAfterCloseEdit(QAbstractItemDelegate::EndEditHint hint);
+    bool openEditOrScrollContent(QKeyEvent *event);
+    void setCellData(const QModelIndex &index, const QVariant &value);
+    void processScrollBarAfterCanNotCloseEditor();
+    bool isLinkCell(OstrelDefaultItemDelegate *delegate, const QModelIndex &index) const;
 
     friend class OstrelDefaultItemDelegate;
     friend class KVDTableViewPrivate;

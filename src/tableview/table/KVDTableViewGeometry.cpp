@@ -12,7 +12,6 @@
 #include <QScrollBar>
 
 #include <cmath>
-#include <utility>
 
 // Header queries
 
@@ -343,40 +342,6 @@ QRect KVDTableView::visualRect(const QModelIndex &index) const
     return d->visualSpanRect(d->span(row, index.column()));
 }
 
-void KVDTableView::setSelection(const QModelIndex &a, const QModelIndex &b,
-                                QItemSelectionModel::SelectionFlags command)
-{
-    KVDTableViewPrivate *d = d_func();
-    if (!d->selectionModel || !a.isValid() || !b.isValid() || !d->isIndexEnabled(a) || !d->isIndexEnabled(b))
-        return;
-    d->rangeFillHandlePosition = 1;
-    const int top = qMin(d->rowNo(a), d->rowNo(b));
-    const int bottom = qMax(d->rowNo(a), d->rowNo(b));
-    const int left = qMin(a.column(), b.column());
-    const int right = qMax(a.column(), b.column());
-    const bool rowsMoved = d->verticalHeader->sectionsMoved();
-    const bool columnsMoved = d->horizontalHeader->sectionsMoved();
-    if (!rowsMoved && !columnsMoved) {
-        d->doSelect(d->modelIndex(top, left), d->modelIndex(bottom, right), command);
-        return;
-    }
-    QItemSelection selection;
-    if (!columnsMoved) {
-        for (int visual = top; visual <= bottom; ++visual) {
-            const int row = d->logicalRow(visual);
-            selection.append(QItemSelectionRange(d->modelIndex(row, left), d->modelIndex(row, right)));
-        }
-    } else {
-        for (int vc = left; vc <= right; ++vc) {
-            for (int vr = top; vr <= bottom; ++vr) {
-                const QModelIndex cell = d->modelIndex(d->logicalRow(vr), d->logicalColumn(vc));
-                selection.append(QItemSelectionRange(cell, cell));
-            }
-        }
-    }
-    d->selectionModel->select(selection, command);
-}
-
 QRegion KVDTableView::visualRegionForSelection(const QItemSelection &selection) const
 {
     const KVDTableViewPrivate *d = d_func();
@@ -426,155 +391,6 @@ QRegion KVDTableView::visualRegionForSelection(const QItemSelection &selection) 
             region += rect & viewportRect;
     }
     return region;
-}
-
-QModelIndex KVDTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    KVDTableViewPrivate *d = d_func();
-    const int bottom = d->getBottomVisibleRow();
-    const int right = d->getRightVisibleCol();
-    if (bottom == -1 || right == -1)
-        return QModelIndex();
-    if (!currentIndex().isValid())
-        return d->leftTopVisualIndex(right, bottom);
-    d->updateVisualCursor();
-    int row = qMin(d->visualCursor.y(), bottom);
-    int column = qMin(d->visualCursor.x(), right);
-    if (isRightToLeft()) {
-        if (action == MoveLeft)
-            action = MoveRight;
-        else if (action == MoveRight)
-            action = MoveLeft;
-    }
-    const QRect current = visualRect(currentIndex());
-    switch (action) {
-    case MoveUp: {
-        int r = row - 1;
-        while (r >= 0 && (d->isRowHidden(d->logicalRow(r)) || !d->isCellEnabledAndSelectabled(r, column)))
-            --r;
-        if (r >= 0)
-            row = r;
-        break;
-    }
-    case MoveDown: {
-        int r = row + 1;
-        while (r <= bottom && (d->isRowHidden(d->logicalRow(r)) || !d->isCellEnabledAndSelectabled(r, column)))
-            ++r;
-        if (r <= bottom)
-            row = r;
-        break;
-    }
-    case MoveLeft:
-        if (modifiers & Qt::ControlModifier) {
-            const int c = columnAt(current.right() - viewport()->width());
-            return d->modelIndex(d->rowNo(currentIndex()), c >= 0 ? c : d->logicalColumn(0));
-        }
-        Q_FALLTHROUGH();
-    case MovePrevious: {
-        int r = row;
-        int c = column - 1;
-        bool found = false;
-        bool wrapped = false;
-        while (true) {
-            if (c < 0) {
-                if (action != MovePrevious)
-                    break;
-                c = right;
-                if (--r < 0) {
-                    if (wrapped)
-                        break;
-                    r = bottom;
-                    wrapped = true;
-                }
-            }
-            if (r == row && c == column && wrapped)
-                break;
-            if (d->isCandidate(r, c)) {
-                found = true;
-                break;
-            }
-            --c;
-        }
-        if (found) {
-            row = r;
-            column = c;
-        }
-        break;
-    }
-    case MoveRight:
-        if (modifiers & Qt::ControlModifier) {
-            const int c = columnAt(current.left() + viewport()->width());
-            return d->modelIndex(d->rowNo(currentIndex()), c >= 0 ? c : d->logicalColumn(right));
-        }
-        Q_FALLTHROUGH();
-    case MoveNext: {
-        int r = row;
-        int c = column + 1;
-        bool found = false;
-        bool wrapped = false;
-        while (true) {
-            if (c > right) {
-                if (action != MoveNext)
-                    break;
-                c = 0;
-                if (++r > bottom) {
-                    if (wrapped)
-                        break;
-                    r = 0;
-                    wrapped = true;
-                }
-            }
-            if (r == row && c == column && wrapped)
-                break;
-            if (d->isCandidate(r, c)) {
-                found = true;
-                break;
-            }
-            ++c;
-        }
-        if (found) {
-            row = r;
-            column = c;
-        }
-        break;
-    }
-    case MoveHome: {
-        int c = 0;
-        while (c < right
-               && (d->isColumnHidden(d->logicalColumn(c))
-                   || !d->isIndexEnabled(d->modelIndex(d->logicalRow(row), d->logicalColumn(c)))))
-            ++c;
-        column = c;
-        if (modifiers & Qt::ControlModifier) {
-            int r = 0;
-            while (r < bottom
-                   && (d->isRowHidden(d->logicalRow(r)) || d->isColumnHidden(d->logicalColumn(column))
-                       || !d->isIndexEnabled(d->modelIndex(d->logicalRow(r), d->logicalColumn(column)))))
-                ++r;
-            row = r;
-        }
-        break;
-    }
-    case MoveEnd:
-        column = right;
-        if (modifiers & Qt::ControlModifier)
-            row = bottom;
-        break;
-    case MovePageUp: {
-        const int r = rowAt(current.bottom() - viewport()->height());
-        return d->modelIndex(r >= 0 ? r : d->logicalRow(0), currentIndex().column());
-    }
-    case MovePageDown: {
-        const int r = rowAt(current.top() + viewport()->height());
-        return d->modelIndex(r >= 0 ? r : d->logicalRow(bottom), currentIndex().column());
-    }
-    default:
-        break;
-    }
-    if (!(modifiers & Qt::ShiftModifier) || action == MovePrevious)
-        d->rowSectionAnchor = d->logicalRow(row);
-    d->visualCursor = QPoint(column, row);
-    return d->getCursorIndex(row, column);
 }
 
 void KVDTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
@@ -767,14 +583,6 @@ void KVDTableView::resizeEvent(QResizeEvent *event)
     OstrelAbstractItemView::resizeEvent(event);
     updateGeometries();
     refreshDisplayColRow();
-}
-
-void KVDTableView::resetEllipsisButtonLocation()
-{
-    // Called on every geometry change: said once.
-    static bool said = false;
-    if (!std::exchange(said, true))
-        qCritical("KVDTableView::resetEllipsisButtonLocation is not built yet");
 }
 
 // Range filling hooks

@@ -229,4 +229,47 @@ public:
     void setResizeStartPosition(Qt::Orientation orientation);
     void updateSectionResizingInfoFrameText(Qt::Orientation orientation);
     void calcResizeInfoLineFramePosition(Qt::Orientation orientation);
+    bool selectRows(int start, int end, bool anchor);
+    bool selectColumns(int start, int end, bool anchor);
+    void selectRow(int row, bool anchor);
+    void selectColumn(int column, bool anchor);
+    virtual bool doSelectRows(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                              QItemSelectionModel::SelectionFlags command);
+    void setSelectionByIndex(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                             QItemSelectionModel::SelectionFlags command);
+    QRegion visualRegionForSelectionWithSelectionBounding(const QItemSelection &selection) const;
+    QRect visualRectForSelection() const;
+    QRect visualBoundingRectForSelection(int width) const;
+    QItemSelection getItemSelectionAccordingToSelectState(int behavior) const;
+    void trimHiddenSelections(int &top, int &left, int &bottom, int &right) const;
+    void clearSelection();
+    void clearSelectionModel();
+    void setCurRangeRowAndCol(const QPoint &position);
+    int dealWithMoveUp(int row, int column) const;
+    int dealWithMoveDown(int row, int column, int bottom) const;
+    QPoint dealWithMoveLeft(int row, int column, int right, int bottom,
+                            OstrelAbstractItemView::CursorAction action) const;
+    QPoint dealWithMoveRight(int row, int column, int right, int bottom,
+                             OstrelAbstractItemView::CursorAction action) const;
+    QPoint dealWithMoveHome(int row, int column, int right, int bottom, Qt::KeyboardModifiers modifiers) const;
+    QPoint dealWithMoveEnd(int row, int column, int right, int bottom, Qt::KeyboardModifiers modifiers) const;
+    QModelIndex getUpPageCursorIndex() const;
+    QModelIndex getDownPageCursorIndex(int bottom) const;
+    QModelIndex getLeftPageCursorIndex() const;
+    QModelIndex getRightPageCursorIndex(int right) const;
+    bool isCellEnabled(int visualRow, int visualColumn) const;
+    void adjustRightToLeftCursorAction(OstrelAbstractItemView::CursorAction &action) const;
+    bool isBoolCell(const QModelIndex &index) const;
+    bool inLinkCell(const QPoint &position) const;
+    void dealWithSpecialMousePressOperations(const QModelIndex &index, QMouseEvent *event);
+    void CallPlatformMouseDoubleClick(QObject *target, QMouseEvent *event);
+    void updateEditorGeometry(OstrelDefaultItemDelegate *delegate, QWidget *editor,
+                              const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void updatePersistentEditor();
+    QRect updateRectWithShowEditorScope(const QModelIndex &index, int drawType) const;
+    void recoverCursor();
+
+    bool isInMutiSelect = false;
+    bool enterPressAfterEnterClose = false;
+    QPointer<QWidget> ellipsisButton;
 };
