@@ -239,16 +239,6 @@ void KVDTableView::setColumnHidden(int column, bool hide)
     d_func()->horizontalHeader->setSectionHidden(column, hide);
 }
 
-bool KVDTableView::showGrid() const { return d_func()->showGrid; }
-
-void KVDTableView::setShowGrid(bool show)
-{
-    if (d_func()->showGrid == show)
-        return;
-    d_func()->showGrid = show;
-    viewportUpdate();
-}
-
 int KVDTableView::fixedColCount() const { return d_func()->fixedColCount; }
 int KVDTableView::fixedRowCount() const { return d_func()->fixedRowCount; }
 
