@@ -910,7 +910,7 @@ void KVDTableView::drawCooperateEditBorderLines(QPainter &painter)
     IKVDCooperativeOfficeInterface *office = getCooperativeOfficeIntf();
     if (!office)
         return;
-    const int width = d->gridLineWidth(style(), QStyle::State_Selected | QStyle::State_HasFocus, this, 2);
+    const int width = selectedBoundLineWidth();
     const QList<QModelIndex> cells = office->editingCells();
     for (const QModelIndex &index : cells) {
         if (index == currentIndex())
@@ -918,17 +918,13 @@ void KVDTableView::drawCooperateEditBorderLines(QPainter &painter)
         QRect rect = visualRect(index);
         if (!rect.isValid())
             continue;
-        const QPen pen(office->getCellBorderColor(index), width, Qt::SolidLine);
+        QPen pen(office->getCellBorderColor(index), width, Qt::SolidLine);
         rect.adjust(-(width & 1), -(width & 1), 1, 1);
         if (rect.x() == 0 && d->verticalHeader->isVisible())
             rect.setLeft(rect.left() - 1);
         if (rect.y() == 0 && d->horizontalHeader->isVisible())
             rect.setTop(rect.top() - 1);
-        painter.save();
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect);
-        painter.restore();
+        d->drawRectBorderLine(painter, rect, pen);
     }
 }
 
