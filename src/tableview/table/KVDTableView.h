@@ -5,6 +5,10 @@
 #include "OstrelAbstractItemView.h"
 #include "OstrelHeaderView.h"
 
+#include <QLine>
+#include <QPen>
+#include <QPixmap>
+
 class KVDTableViewPrivate;
 class GInfoFrame;
 class OstrelHeaderView;
@@ -113,8 +117,6 @@ public:
     bool allowSelectCol() const;
     void setAllowSelectCol(bool allow);
     QColor selectedCellBackgroundColor() const;
-    QColor selectedBoundLineColor() const;
-    int selectedBoundLineWidth() const;
     QModelIndexList rangeToList(QRect cells) const;
     QModelIndexList selectedIndexes() const override;
     bool commitDataAndCloseEditorInIngnoreFocusOut();
@@ -122,6 +124,40 @@ public:
     bool isShowEllipsisButton() const;
     void setShowEllipsisButton(bool show);
     bool canEditCell(int row, int column);
+
+    // Sides of a cell, as its borders are drawn.
+    enum GridPosition { gpRight = 1, gpBottom = 2, gpLeft = 3, gpTop = 4 };
+    using SelectBorderWidth = int;
+    using OstrelAbstractItemView::drawTopAndLeftBorderLine;
+
+    void setSelectedCellBackgroundColor(const QColor &color);
+    void setShowCurCellBackgroundColor(bool show);
+    bool showCurCellBackgroundColor() const;
+    void setAlwaysShowRowSelectedBgColor(bool on);
+    bool alwaysShowRowSelectedBgColor() const;
+    void setUseBlendColor(bool on);
+    void setWordWrap(bool on);
+    void setHighlightSections(bool highlight);
+    bool highlightSections() const;
+    bool showHorizontalGridLine() const;
+    void setShowHorizontalGridLine(bool show);
+    bool showVerticalGridLine() const;
+    void setShowVerticalGridLine(bool show);
+    void setGridLineWidth(int width) override;
+    void setGridLineColor(const QColor &color) override;
+    void setGridColor(const QColor &color) override;
+    void setDrawTopAndLeftBorderLine(bool draw) override;
+    QColor selectedBoundLineColor() const;
+    void setSelectedBoundLineColor(const QColor &color);
+    QColor NoFocusSelectedBoundLineColor() const;
+    void setNoFocusSelectedBoundLineColor(const QColor &color);
+    int selectedBoundLineWidth() const;
+    void setSelectedBoundLineWidth(SelectBorderWidth width);
+    int selectBorderWidthWithFillHandle() const;
+    void setSelectBorderWidthWithFillHandle(SelectBorderWidth width);
+    int currentGridLineWidth() const;
+    QPen currentGridPen() const;
+    QStyleOptionViewItem viewOptions() const override;
 
 public slots:
     void hideRow(int row);
@@ -227,6 +263,15 @@ protected:
     bool isEditorInFixedColAfterHScroll();
     bool isEditorInFixedRowAfterVScroll();
 
+    void paintEvent(QPaintEvent *event) override;
+    void paint(QPainter &painter, const QRegion &region);
+    QPixmap grapSingleCell(int row, int column);
+    virtual void drawCellBorderLine(QPainter *painter, const QRect &rect, const QModelIndex &index,
+                                    QRegion &borderRegion);
+    void drawCellBorderLine(QPainter *painter, const QRect &rect, const QModelIndex &index, QRegion &borderRegion,
+                            GridPosition side);
+    virtual void drawTopAndLeftBorderLine(QPainter &painter);
+
 private:
     void drawCooperateEditBorderLines(QPainter &painter);
     void showCooperativeEditorInfo(const QModelIndex &index);
@@ -250,6 +295,20 @@ private:
     void setCellData(const QModelIndex &index, const QVariant &value);
     void processScrollBarAfterCanNotCloseEditor();
     bool isLinkCell(OstrelDefaultItemDelegate *delegate, const QModelIndex &index) const;
+
+    void calcTopRowAndAlternateBase(int bottomRow, int &topRow, bool &alternateBase);
+    void drawSelectionBorderLines(QPainter &painter);
+    void drawSelectionBorderLines(QPainter &painter, const QPoint &offset);
+    void drawRangeFillingState(QPainter &painter, const QPoint &offset);
+    void drawRangeMovingState(QPainter &painter);
+    int cellMargin(const QModelIndex &index, Margin margin) const;
+    int cellMarginByGrid(const QModelIndex &index, GridPosition side) const;
+    void appendHideCellBorder(const QRect &rect, QList<QLine> &lines);
+    void adjustCommonBorder(const QLine &line, QList<QLine> &lines);
+    void adjustCommonBorder(const QLine &line, QList<QLine> &lines, const QLine &other);
+    void adjustCommonBorder(const QRect &rect, QList<QLine> &lines);
+    static void paintThroughDelegate(OstrelDefaultItemDelegate *delegate, QPainter *painter,
+                                     const KVDStyleOptionViewItem *option, const QModelIndex &index);
 
     friend class OstrelDefaultItemDelegate;
     friend class KVDTableViewPrivate;

@@ -238,16 +238,6 @@ void KVDTableView::setColumnHidden(int column, bool hide)
     d_func()->horizontalHeader->setSectionHidden(column, hide);
 }
 
-bool KVDTableView::showGrid() const { return d_func()->showGrid; }
-
-void KVDTableView::setShowGrid(bool show)
-{
-    if (d_func()->showGrid == show)
-        return;
-    d_func()->showGrid = show;
-    viewportUpdate();
-}
-
 int KVDTableView::fixedColCount() const { return d_func()->fixedColCount; }
 int KVDTableView::fixedRowCount() const { return d_func()->fixedRowCount; }
 
@@ -637,7 +627,7 @@ void KVDTableView::drawCooperateEditBorderLines(QPainter &painter)
     IKVDCooperativeOfficeInterface *office = getCooperativeOfficeIntf();
     if (!office)
         return;
-    const int width = d->gridLineWidth(style(), QStyle::State_Selected | QStyle::State_HasFocus, this, 2);
+    const int width = selectedBoundLineWidth();
     const QList<QModelIndex> cells = office->editingCells();
     for (const QModelIndex &index : cells) {
         if (index == currentIndex())
@@ -645,17 +635,13 @@ void KVDTableView::drawCooperateEditBorderLines(QPainter &painter)
         QRect rect = visualRect(index);
         if (!rect.isValid())
             continue;
-        const QPen pen(office->getCellBorderColor(index), width, Qt::SolidLine);
+        QPen pen(office->getCellBorderColor(index), width, Qt::SolidLine);
         rect.adjust(-(width & 1), -(width & 1), 1, 1);
         if (rect.x() == 0 && d->verticalHeader->isVisible())
             rect.setLeft(rect.left() - 1);
         if (rect.y() == 0 && d->horizontalHeader->isVisible())
             rect.setTop(rect.top() - 1);
-        painter.save();
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect);
-        painter.restore();
+        d->drawRectBorderLine(painter, rect, pen);
     }
 }
 

@@ -8,9 +8,6 @@
 #include <QScrollBar>
 
 namespace {
-const QStyle::State SelectedBoundState = QStyle::State_Selected | QStyle::State_HasFocus;
-const QColor SelectedBoundLineFallback(QStringLiteral("#39a9d1"));
-const int SelectedBoundWidthFallback = 2;
 // The pixels around a selection that its bound line covers.
 const int SelectionBoundingMargin = 4;
 } // namespace
@@ -26,16 +23,6 @@ QColor KVDTableView::selectedCellBackgroundColor() const
 {
     const QColor color = d_func()->selectedCellBackgroundColor;
     return color.isValid() ? color : palette().color(QPalette::Highlight);
-}
-
-QColor KVDTableView::selectedBoundLineColor() const
-{
-    return d_func()->gridLineColor(style(), SelectedBoundState, SelectedBoundLineFallback);
-}
-
-int KVDTableView::selectedBoundLineWidth() const
-{
-    return d_func()->gridLineWidth(style(), SelectedBoundState, this, SelectedBoundWidthFallback);
 }
 
 QModelIndexList KVDTableView::rangeToList(QRect cells) const

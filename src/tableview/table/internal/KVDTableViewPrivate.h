@@ -2,8 +2,12 @@
 
 #include "KVDTableView.h"
 #include "internal/OstrelAbstractItemViewPrivate.h"
+#include "internal/OstrelTableViewPainterInfo.h"
 
+#include <QBitArray>
 #include <QColor>
+#include <QItemSelection>
+#include <QPen>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -11,6 +15,7 @@
 class GInfoFrame;
 class GToolTipFrame;
 class QFrame;
+class KVDStyleOptionViewItem;
 class OstrelHeaderView;
 
 // A merged block of cells, inclusive on every side.
@@ -269,7 +274,36 @@ public:
     QRect updateRectWithShowEditorScope(const QModelIndex &index, int drawType) const;
     void recoverCursor();
 
-    bool isInMutiSelect = false;
     bool enterPressAfterEnterClose = false;
     QPointer<QWidget> ellipsisButton;
+
+    void drawGridCellFromRowToColumn(QPainter &painter, QBitArray &drawn, const QStyleOptionViewItem &option,
+                                     OstrelTableViewPainterInfo &info, QRegion &borderRegion);
+    bool markAsSpansDraw(OstrelTableViewPainterInfo info, GSpan *block, QBitArray *drawn) const;
+    virtual void drawCell(QPainter *painter, const KVDStyleOptionViewItem &option, const QModelIndex &index,
+                          QRegion &borderRegion);
+    virtual void itemDelegatePaint(QPainter *painter, const KVDStyleOptionViewItem &option, const QModelIndex &index);
+    void adjustViewOptionsForIndex(QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setOptionRect(QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setOptionSelectedState(QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void setOptionHasFocusState(const QModelIndex &index, QStyleOptionViewItem &option) const;
+    void setOptionBackgroundBrush(QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void setOptionMouseOverState(const QModelIndex &index, QStyleOptionViewItem *option) const;
+    void setOptionEnabledState(QStyleOptionViewItem *option, const QModelIndex &index) const;
+    void adjustOptionAlternateFeature(QStyleOptionViewItem &option, bool alternate) const;
+    void drawTriangles(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void drawTriangles(QRect rect, QPainter *painter) const;
+    bool nothingToDraw() const;
+    QRect cellPainterRect(QRect rect, int row, int column) const;
+    virtual bool isDrawBorderLine(const QModelIndex &index, const QRect &rect, KVDTableView::GridPosition side) const;
+    virtual QPen getCellGridPen(const QModelIndex &index, KVDTableView::GridPosition side) const;
+    int borderLineWidth(const QModelIndex &index, KVDTableView::GridPosition side) const;
+    int aroundCellBorderLineWidth(const QModelIndex &index, KVDTableView::GridPosition side) const;
+    void drawRectBorderLine(QPainter &painter, QRect &rect, QPen &pen);
+    QColor getPenColor() const;
+    void drawRangeFillHandle(QPainter &painter, QRect rect, QColor &color);
+    void setGridLineWidthToHorizontalHeader(int width);
+    void setGridLineWidthToVertialHeader(int width);
+    bool allowRangeFill(const QRect &cells);
+    QRect calcRangeFillHandleRect(const QRect &selection, bool show);
 };

@@ -240,4 +240,6 @@ public:
     mutable QHash<int, int> gridLineWidthCache;
     QHash<int, QColor> userGridLineColors;
     mutable QHash<int, QColor> gridLineColorCache;
+    // True while the last row or column selection toggled cells in.
+    bool isInMutiSelect = false;
 };
