@@ -6,6 +6,7 @@
 // peak resident memory of a fresh process, against the database file's size.
 
 #include "../benchtemplate.h"
+#include "benchbill.h"
 #include "VYNPasswordMgr.h"
 #include "VYNProject.h"
 #include "VYNZipFile.h"
@@ -38,34 +39,8 @@ public:
         QDir().mkpath(work);
         const QString database = work + QStringLiteral("/project.db");
         benchtemplate::copyTemplateDatabase(database);
-        sqlite3 *db = nullptr;
-        sqlite3_open(database.toUtf8().constData(), &db);
-        sqlite3_exec(db,
-                     "BEGIN;"
-                     "UPDATE ProjectInfo SET ProjectGuid = '{bench}', ProjectName = 'Bench';"
-                     "INSERT INTO BillElement (ItemID, recno, ItemPID, ItemType, Description) VALUES (2, 1, 1, 1, 'Bill');"
-                     "INSERT INTO BillItem (ItemID, recno, ItemType, BillElementID) VALUES (2, 0, 5, 2);",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO BillItem (ItemID, recno, ItemPID, BillElementID, ItemType, RateType, "
-                           "Description, Unit, Qty, QtyExpr, Rate) VALUES (?, ?, 2, 2, 1, 0, ?, 'm2', ?, ?, ?)",
-                           -1, &insert, nullptr);
-        for (int i = 0; i < ItemCount; ++i) {
-            const QByteArray description = "Item " + QByteArray::number(i);
-            const QByteArray qty = QByteArray::number(i % 97 + 1);
-            sqlite3_bind_int(insert, 1, i + 3);
-            sqlite3_bind_int(insert, 2, i + 1);
-            sqlite3_bind_text(insert, 3, description.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 4, qty.toDouble());
-            sqlite3_bind_text(insert, 5, qty.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 6, 12.5 + i % 13);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        benchbill::writeBillItems(database, "UPDATE ProjectInfo SET ProjectGuid = '{bench}', ProjectName = 'Bench';",
+                                  ItemCount);
         VYNPasswordMgr::generatePasswordFile(work + QStringLiteral("/password.pwd"), QStringLiteral("{bench}"), QString());
         m_path = m_dir.path() + QStringLiteral("/Bench.VYN3");
         VYNZipFile::compressFiles(m_path, {{QStringLiteral("project.db"), database},
