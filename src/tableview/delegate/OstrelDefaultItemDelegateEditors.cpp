@@ -55,6 +55,17 @@ QString textOf(const QVariant &value)
     return value.isNull() ? QString() : variantToString(value);
 }
 
+// Gives an editor of kind E its value through set and, when asked, selects its whole text.
+template <typename E, typename Set>
+void feed(QWidget *editor, bool selectAll, Set set)
+{
+    if (auto *typed = qobject_cast<E *>(editor)) {
+        set(typed);
+        if (selectAll)
+            typed->selectAll();
+    }
+}
+
 // Clears and restores a flag around a call, also when an exception passes.
 class FlagGuard
 {
@@ -354,11 +365,7 @@ void OstrelDefaultItemDelegate::setEditorData(QWidget *editor, const QModelIndex
     const int type = value.userType();
 
     auto feedPlainText = [&] {
-        if (auto *edit = qobject_cast<QPlainTextEdit *>(editor)) {
-            edit->setPlainText(textOf(value));
-            if (selectAll)
-                edit->selectAll();
-        }
+        feed<QPlainTextEdit>(editor, selectAll, [&](QPlainTextEdit *edit) { edit->setPlainText(textOf(value)); });
     };
 
     switch (style) {
@@ -372,25 +379,13 @@ void OstrelDefaultItemDelegate::setEditorData(QWidget *editor, const QModelIndex
         case ValueKind::Bool:
             break;
         case ValueKind::Integer:
-            if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-                spin->setValue(value.toInt());
-                if (selectAll)
-                    spin->selectAll();
-            }
+            feed<QSpinBox>(editor, selectAll, [&](QSpinBox *spin) { spin->setValue(value.toInt()); });
             break;
         case ValueKind::Float:
-            if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
-                spin->setValue(value.toDouble());
-                if (selectAll)
-                    spin->selectAll();
-            }
+            feed<QDoubleSpinBox>(editor, selectAll, [&](QDoubleSpinBox *spin) { spin->setValue(value.toDouble()); });
             break;
         case ValueKind::LongLong:
-            if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-                line->setText(value.toString());
-                if (selectAll)
-                    line->selectAll();
-            }
+            feed<QLineEdit>(editor, selectAll, [&](QLineEdit *line) { line->setText(value.toString()); });
             break;
         case ValueKind::Other:
             feedPlainText();
@@ -398,19 +393,12 @@ void OstrelDefaultItemDelegate::setEditorData(QWidget *editor, const QModelIndex
         }
         break;
     case esLineEdit:
-        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-            line->setText(textOf(value));
-            if (selectAll)
-                line->selectAll();
-        }
+        feed<QLineEdit>(editor, selectAll, [&](QLineEdit *line) { line->setText(textOf(value)); });
         break;
     case esPlainButtonEdit:
     case esLineButtonEdit:
-        if (auto *button = qobject_cast<KVDAbstractButtonEdit *>(editor)) {
-            button->setText(textOf(value));
-            if (selectAll)
-                button->selectAll();
-        }
+        feed<KVDAbstractButtonEdit>(editor, selectAll,
+                                    [&](KVDAbstractButtonEdit *button) { button->setText(textOf(value)); });
         break;
     case esDateTime:
         if (auto *edit = qobject_cast<QDateTimeEdit *>(editor)) {
