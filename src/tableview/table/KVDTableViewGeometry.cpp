@@ -27,6 +27,8 @@ bool KVDTableViewPrivate::isHidden(int row, int column) const { return isRowHidd
 
 GSpan KVDTableViewPrivate::span(int row, int column) const
 {
+    if (const GSpan *block = spanInfoAt(column, row))
+        return *block;
     // Without a merge info handler every cell stands alone.
     GSpan cell;
     cell.top = cell.bottom = row;
