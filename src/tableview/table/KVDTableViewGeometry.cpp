@@ -319,6 +319,8 @@ QModelIndex KVDTableView::indexAtPos(const QPoint &point) const
     const int column = d->horizontalHeader->logicalIndexAt(point.x());
     if (row < 0 || column < 0)
         return QModelIndex();
+    if (const GSpan *block = d->spanInfoAt(column, row))
+        return d->modelIndex(block->top, block->left);
     return d->modelIndex(row, column);
 }
 
