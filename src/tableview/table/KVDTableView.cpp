@@ -7,7 +7,9 @@
 #include "OstrelDefaultItemDelegate.h"
 #include "OstrelHHeaderView.h"
 #include "OstrelVHeaderView.h"
+#include "internal/IKVDTableViewCommentManager.h"
 #include "internal/KVDTableViewPrivate.h"
+#include "KVDBaseMergeInfoHandler.h"
 #include "internal/OstrelScrollBar.h"
 
 #include <GToolTipFrame.h>
@@ -35,15 +37,6 @@ void OstrelScrollBar::enterEvent(QEvent *event)
         m_view->unsetCursor();
 }
 
-GSpanCollection::~GSpanCollection() { clear(); }
-
-void GSpanCollection::clear()
-{
-    index.clear();
-    qDeleteAll(spans);
-    spans.clear();
-}
-
 KVDTableViewPrivate::KVDTableViewPrivate()
 {
     wrapItemText = true;
@@ -53,6 +46,10 @@ KVDTableViewPrivate::~KVDTableViewPrivate()
 {
     delete cooperativeEditorTip;
     cooperativeEditorTip = nullptr;
+    delete mergeInfoHandler;
+    mergeInfoHandler = nullptr;
+    delete commentManager;
+    commentManager = nullptr;
 }
 
 KVDTableView::KVDTableView(QWidget *parent)
@@ -64,6 +61,7 @@ KVDTableView::KVDTableView(KVDTableViewPrivate &d, QWidget *parent)
     : OstrelAbstractItemView(d, parent)
 {
     d.init();
+    connect(this, &OstrelAbstractItemView::canShowComment, this, &KVDTableView::onDrawComment);
 }
 
 void KVDTableViewPrivate::init()

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPixmap>
 
+class KVDBaseMergeInfoHandler;
 class KVDTableViewPrivate;
 class GInfoFrame;
 class OstrelHeaderView;
@@ -312,6 +313,50 @@ private:
 
     friend class OstrelDefaultItemDelegate;
     friend class KVDTableViewPrivate;
+
+public:
+    int rowSpan(int row, int column) const;
+    int columnSpan(int row, int column) const;
+    QModelIndex spanAt(int row, int column);
+    bool allowRangeMoving() const;
+    void setAllowRangeMoving(bool allow);
+    void addComment(const QModelIndex &index, QString text);
+    void editComment(const QModelIndex &index);
+    void deleteComment(const QModelIndex &index);
+    bool isShowComment(const QModelIndex &index);
+    void showOrHideCommentPersistent(const QModelIndex &index, bool show);
+    void showOrHideAllCommentPersistent(bool show);
+    void setCommentsUpdatesEnabled(bool enable);
+    void setCanInputCommentTextSize(int size);
+    void setCommentShowToolTip(const QString &text);
+
+public slots:
+    KVDBaseMergeInfoHandler *mergeInfoHandler();
+    void setMergeInfoHandler(KVDBaseMergeInfoHandler *pHandler);
+
+signals:
+    void rangeFilling();
+    void rangeFilled();
+    void commentFrameEditFocusOut();
+
+protected:
+    void bindMergeCell();
+    virtual void doRangeFill(QRect source, QPoint end);
+    virtual void fillSrcToDest(const QRect &source, const QRect &dest);
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private slots:
+    void onDrawComment(const QModelIndex &index, bool &canShow);
+
+private:
+    void dealWithCurCommet(const QPoint &pos);
+
+    friend class KVDBaseMergeInfoHandler;
+    friend class KVDMergeIDHandler;
+    friend class KVDSpanInfoHandler;
+    friend class KVDTableViewCommentManager;
 };
+
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(KVDTableView::RangeFillingStyles)

@@ -27,6 +27,8 @@ bool KVDTableViewPrivate::isHidden(int row, int column) const { return isRowHidd
 
 GSpan KVDTableViewPrivate::span(int row, int column) const
 {
+    if (const GSpan *block = spanInfoAt(column, row))
+        return *block;
     // Without a merge info handler every cell stands alone.
     GSpan cell;
     cell.top = cell.bottom = row;
@@ -317,6 +319,8 @@ QModelIndex KVDTableView::indexAtPos(const QPoint &point) const
     const int column = d->horizontalHeader->logicalIndexAt(point.x());
     if (row < 0 || column < 0)
         return QModelIndex();
+    if (const GSpan *block = d->spanInfoAt(column, row))
+        return d->modelIndex(block->top, block->left);
     return d->modelIndex(row, column);
 }
 

@@ -3,6 +3,7 @@
 #include "KVDItemSelectionModel.h"
 #include "KVDResizeEditData.h"
 #include "OstrelHeaderView.h"
+#include "internal/IKVDTableViewCommentManager.h"
 #include "internal/KVDTableViewPrivate.h"
 
 #include <ZUrozuZuvediRazave.h>
@@ -184,6 +185,7 @@ void KVDTableView::setModel(QAbstractItemModel *model)
     if (d->verticalHeader)
         d->verticalHeader->setModel(model);
     setSelectionModel(d->selectionModel);
+    d->getTableViewCommentManager()->deleteAllComment();
     d->giveModelToCornerWidget();
     updateGeometries();
 }
@@ -221,24 +223,28 @@ void KVDTableView::_q_tableColumnsInserted(const QModelIndex &parent, int first,
 {
     if (d_func()->horizontalHeader && parent == rootIndex())
         d_func()->horizontalHeader->sectionsInserted(first, last);
+    d_func()->updateSpansWhenInsertedColumns(parent, first, last);
 }
 
 void KVDTableView::_q_tableColumnsRemoved(const QModelIndex &parent, int first, int last)
 {
     if (d_func()->horizontalHeader && parent == rootIndex())
         d_func()->horizontalHeader->sectionsRemoved(first, last);
+    d_func()->updateSpansWhenRemovedColumns(parent, first, last);
 }
 
 void KVDTableView::_q_tableRowsInserted(const QModelIndex &parent, int first, int last)
 {
     if (d_func()->verticalHeader && parent == rootIndex())
         d_func()->verticalHeader->sectionsInserted(first, last);
+    d_func()->updateSpansWhenInsertedRows(parent, first, last);
 }
 
 void KVDTableView::_q_tableRowsRemoved(const QModelIndex &parent, int first, int last)
 {
     if (d_func()->verticalHeader && parent == rootIndex())
         d_func()->verticalHeader->sectionsRemoved(first, last);
+    d_func()->updateSpansWhenRemovedRows(parent, first, last);
 }
 
 void KVDTableView::doReset()
@@ -277,8 +283,10 @@ void KVDTableView::columnResized(int column, int, int newSize, bool byUser)
                 d->columnsToUpdate.append(fitted);
         }
     }
-    if (d->isDependToCalcSuitRowHeight(column))
+    if (d->isDependToCalcSuitRowHeight(column)) {
         d->calcSuitRowHeight();
+        bindMergeCell();
+    }
     d->columnsToUpdate.append(column);
     if (d->columnUpdateTimerId == 0)
         d->columnUpdateTimerId = startTimer(0, Qt::CoarseTimer);

@@ -164,14 +164,16 @@ void KVDTableViewPrivate::dealWithSpecialMousePressOperations(const QModelIndex 
 {
     KVDTableView *view = q();
     const QPoint position = event->pos();
-    if (state == OstrelAbstractItemView::NoState && rangeFillHandleRect.contains(position)) {
-        notBuiltYet("range filling");
+    if (canDoRangeFill(position)) {
+        initRangeAction();
+        state = RangeFillingState;
     } else if (inLinkCell(position)) {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (isFollowableLink(text))
             QDesktopServices::openUrl(QUrl(text.trimmed(), QUrl::StrictMode));
-    } else if (state == OstrelAbstractItemView::NoState && allowRangeMoving) {
-        notBuiltYet("range moving");
+    } else if (shouldDoRangeMove(position)) {
+        initRangeAction();
+        state = RangeMovingState;
     } else if (event->button() == Qt::LeftButton
                && (view->cursor().shape() == Qt::SplitHCursor || view->cursor().shape() == Qt::SplitVCursor)) {
         notBuiltYet("resizing cells by their grid lines");
@@ -197,6 +199,14 @@ void KVDTableView::mouseMoveEvent(QMouseEvent *event)
     if (d->inLinkCell(position)) {
         if (!ownCursor)
             setCursor(Qt::PointingHandCursor);
+    } else if (d->inRangeFillingHandle(position)) {
+        setCursor(d->getRangeFillMouseShape(cursor(), ownCursor));
+    } else if (d->isInRangeFilling()) {
+        d->dealWithRangeFillingOnMouseMove(ownCursor, position);
+    } else if (d->shouldSetRangeMoveMouseShape(position)) {
+        d->setRangeMoveMouseShape(ownCursor);
+    } else if (d->isInRangeMoving()) {
+        d->dealWithRangeMovingOnMouseMove(position);
     } else if (ownCursor) {
         d->recoverCursor();
     } else {
@@ -205,6 +215,8 @@ void KVDTableView::mouseMoveEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(position);
     bool canShow = true;
     emit canShowComment(index, canShow);
+    if (canShow)
+        d->drawComment(index);
     showCooperativeEditorInfo(index);
 }
 
@@ -212,15 +224,15 @@ void KVDTableView::mouseReleaseEvent(QMouseEvent *event)
 {
     KVDTableViewPrivate *d = d_func();
     if (d->state == RangeFillingState) {
-        notBuiltYet("range filling");
+        doRangeFill(d->rangeSourceRect, QPoint(d->curRangeCol, d->curRangeRow));
         d->state = NoState;
         viewportUpdate();
     } else if (d->state == RangeMovingState) {
-        notBuiltYet("range moving");
-        d->state = NoState;
+        d->completeRangeMoving();
     } else {
         OstrelAbstractItemView::mouseReleaseEvent(event);
     }
+    d->hideCommentFrame();
 }
 
 void KVDTableView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -256,6 +268,7 @@ void KVDTableViewPrivate::CallPlatformMouseDoubleClick(QObject *, QMouseEvent *)
 
 void KVDTableView::leaveEvent(QEvent *event)
 {
+    d_func()->hideCommentFrame();
     showCooperativeEditorInfo(QModelIndex());
     OstrelAbstractItemView::leaveEvent(event);
 }

@@ -283,6 +283,7 @@ void KVDTableView::refreshDisplayColRow()
     KVDTableViewPrivate *d = d_func();
     if (!isVisible())
         return;
+    bindMergeCell();
     d->calcSuitColWidths();
     d->calcSuitRowHeight();
     d->calcFitColWidths();

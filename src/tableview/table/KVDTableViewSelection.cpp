@@ -3,6 +3,7 @@
 #include "KVDItemSelectionModel.h"
 #include "KVDSelectEditData.h"
 #include "OstrelHeaderView.h"
+#include "KVDBaseMergeInfoHandler.h"
 #include "internal/KVDTableViewPrivate.h"
 
 #include <QScrollBar>
@@ -268,7 +269,7 @@ void KVDTableViewPrivate::setSelectionByIndex(const QModelIndex &topLeft, const 
         bool grown = true;
         while (grown) {
             grown = false;
-            for (const GSpan *cell : qAsConst(spans.spans)) {
+            for (const GSpan *cell : qAsConst(mergeInfoHandler->spans()->spans)) {
                 const int spanTop = visualRow(cell->top);
                 const int spanLeft = visualColumn(cell->left);
                 const int spanBottom = qMin(spanTop + cell->height() - 1, verticalHeader->count() - 1);

@@ -1,49 +1,27 @@
 #pragma once
 
 #include "KVDTableView.h"
+#include "internal/GSpanCollection.h"
 #include "internal/OstrelAbstractItemViewPrivate.h"
 #include "internal/OstrelTableViewPainterInfo.h"
 
 #include <QBitArray>
 #include <QColor>
+#include <QCursor>
 #include <QItemSelection>
 #include <QPen>
 #include <QList>
 #include <QPointer>
 #include <QRect>
 
+class GCommentFrame;
 class GInfoFrame;
+class IKVDTableViewCommentManager;
+class KVDBaseMergeInfoHandler;
 class GToolTipFrame;
 class QFrame;
 class KVDStyleOptionViewItem;
 class OstrelHeaderView;
-
-// A merged block of cells, inclusive on every side.
-struct GSpan
-{
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    int height() const { return bottom - top + 1; }
-    int width() const { return right - left + 1; }
-};
-
-// The merged cells of one grid; empty while no merge info handler fills it.
-class GSpanCollection
-{
-public:
-    GSpanCollection() = default;
-    ~GSpanCollection();
-    GSpanCollection(const GSpanCollection &) = delete;
-    GSpanCollection &operator=(const GSpanCollection &) = delete;
-
-    void clear();
-    bool isEmpty() const { return spans.isEmpty(); }
-
-    QList<GSpan *> spans;
-    QMap<int, QMap<int, GSpan *>> index;
-};
 
 class KVDTableViewPrivate : public OstrelAbstractItemViewPrivate
 {
@@ -65,7 +43,7 @@ public:
     void giveModelToCornerWidget();
 
     GSpan span(int row, int column) const;
-    bool hasSpans() const { return false; }
+    bool hasSpans() const;
     int sectionSpanEndLogical(const OstrelHeaderView *header, int logical, int span) const;
     int sectionSpanSize(const OstrelHeaderView *header, int logical, int span) const;
     QRect visualSpanRect(const GSpan &span) const;
@@ -139,7 +117,6 @@ public:
     GToolTipFrame *cooperativeEditorTip = nullptr;
     // Where the cooperative tip stands off the cell's top-right corner.
     int cooperativeEditorTipDistance = 3;
-    GSpanCollection spans;
     QPoint visualCursor = QPoint(0, 0);
     int selectBorderWidthWithFillHandle = 3;
     int rangeFillingStyle = 0;
@@ -306,4 +283,50 @@ public:
     void setGridLineWidthToVertialHeader(int width);
     bool allowRangeFill(const QRect &cells);
     QRect calcRangeFillHandleRect(const QRect &selection, bool show);
+    // Merged cells, range filling and moving, and cell comments.
+    KVDBaseMergeInfoHandler *mergeInfoHandler = nullptr;
+    IKVDTableViewCommentManager *commentManager = nullptr;
+    GCommentFrame *commentFrame = nullptr;
+    GSpan *spanInfoAt(int column, int row) const;
+    bool isSpansCellHidden(GSpan *span) const;
+    bool spanContainsSection(const OstrelHeaderView *header, int logical, int spanLogical, int span) const;
+    void spanTopRowLeftColumn(const GSpan &span, int &row, int &column) const;
+    QRect visualSpanRectIncludeBoundingLineWidth(const GSpan &span) const;
+    QRegion visualSelectionRangeByAreaWithHasSpans(const QItemSelectionRange &range, const QRect &area) const;
+    QList<GSpan *> getVisibleSpansAccordingToIsSectionMove(int firstVisualRow, int firstVisualColumn,
+                                                           int lastVisualRow, int lastVisualColumn) const;
+    void adjustRectWidthBySpan(const QModelIndex &index, QRect &rect) const;
+    void updateSpansWhenInsertedRows(const QModelIndex &parent, int first, int last);
+    void updateSpansWhenRemovedRows(const QModelIndex &parent, int first, int last);
+    void updateSpansWhenInsertedColumns(const QModelIndex &parent, int first, int last);
+    void updateSpansWhenRemovedColumns(const QModelIndex &parent, int first, int last);
+    QRect calcRangeFillingDestRect(const QRect &source, const QPoint &end) const;
+    QRect calcRangeMovingRegion() const;
+    void initRangeAction();
+    bool inRangeFillingHandle(const QPoint &position) const;
+    bool inRangeMovingRegion(const QPoint &position) const;
+    bool canDoRangeFill(const QPoint &position) const;
+    bool shouldDoRangeMove(const QPoint &position) const;
+    bool shouldSetRangeMoveMouseShape(const QPoint &position) const;
+    bool isInRangeFilling() const;
+    bool isInRangeMoving() const;
+    QCursor getRangeFillMouseShape(const QCursor &current, bool ownCursor) const;
+    void setRangeMoveMouseShape(bool ownCursor);
+    virtual QCursor getCursorFromPixmap(const QString &path, Qt::CursorShape shape) const;
+    void dealWithRangeFillingOnMouseMove(bool ownCursor, const QPoint &position);
+    void dealWithRangeMovingOnMouseMove(const QPoint &position);
+    void getRangeFillingCurRowAndCol(int row, int column, const QPoint &position);
+    void updateRangeFillingRect(int oldRow, int oldColumn);
+    void updateTempRangeRect();
+    bool initRangeMovingDest();
+    void doRangeFillOnVertical(const QRect &source, int first, int last);
+    void doRangeFillOnHorizontal(const QRect &source, int first, int last);
+    void doRangeMoving(const QRect &source, const QRect &dest);
+    void completeRangeMoving();
+    void initRangeValuesAndUpdateViewport();
+    virtual IKVDTableViewCommentManager *getTableViewCommentManager();
+    void deleteAllComment();
+    void drawComment(const QPersistentModelIndex &index);
+    void hideCommentFrame();
 };
+
