@@ -254,7 +254,7 @@ void KVDTableView::wheelEvent(QWheelEvent *event)
     if (d->commentFrame && d->state == DragSelectingState)
         d->hideCommentFrame();
     else
-        d->drawComment(indexAt(event->pos()));
+        d->drawComment(indexAt(event->position().toPoint()));
     QAbstractScrollArea::wheelEvent(event);
 }
 
