@@ -34,10 +34,10 @@ OstrelColumnGroupFrame *OstrelGroupHeaderView::groupFrame() const { return d_fun
 void OstrelGroupHeaderView::updateGeometries()
 {
     OstrelGroupHeaderViewPrivate *d = d_func();
+    OstrelHeaderView::updateGeometries();
     const int height = d->groupFrame->frameHeight();
     setViewportMargins(0, height, 0, 0);
     d->groupFrame->setGeometry(0, 0, viewport()->width(), height);
-    OstrelHeaderView::updateGeometries();
     viewportUpdate();
 }
 
