@@ -299,7 +299,12 @@ void OstrelHeaderViewPrivate::initSectionOption(QStyleOptionHeader *opt, QRect r
         opt->selectedPosition = QStyleOptionHeader::NextIsSelected;
     else
         opt->selectedPosition = QStyleOptionHeader::NotAdjacent;
-    auto *frame = qobject_cast<QFrame *>(view->parentWidget());
+    adjustOptionForBorders(opt);
+}
+
+void OstrelHeaderViewPrivate::adjustOptionForBorders(QStyleOptionHeader *opt) const
+{
+    auto *frame = qobject_cast<QFrame *>(q()->parentWidget());
     const bool sibling = opt->state & QStyle::State_Sibling;
     const bool on = opt->state & QStyle::State_On;
     if (frame && frame->frameWidth() < 1 && drawTopAndLeftBorderLine) {

@@ -80,6 +80,7 @@ public:
     QIcon closeIcon(int logicalIndex) const;
     QRect closeIconRect(int logicalIndex, const QRect &sectionRect) const;
     QPair<int, int> textMargins() const;
+    void adjustOptionForBorders(QStyleOptionHeader *opt) const;
     int logicalSectionAt(const QPoint &pos) const;
     void setupSectionIndicator(int section, int position);
     void updateSectionIndicator(int section, int position);
