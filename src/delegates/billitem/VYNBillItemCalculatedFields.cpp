@@ -247,7 +247,8 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
 
 QVariant VYNBillItemCalculatedFields::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
 {
-    if (!d.amountCalculator || !record || q.itemType(record, false) != billitem::biSubtotal)
+    // Only the stored type can say subtotal: the tree look-up of itemType changes bill items alone.
+    if (!d.amountCalculator || !record || q.storedItemType(record) != billitem::biSubtotal)
         return QVariant();
     return d.amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
 }
