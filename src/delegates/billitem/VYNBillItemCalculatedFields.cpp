@@ -161,7 +161,7 @@ QVariant VYNBillItemCalculatedFields::calcNetAmount(const IVYNFieldPtr &field)
             value /= 100.0;
         return value;
     }
-    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item, q.childItemKind(item)))
+    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item))
         return childTotal(item, QStringLiteral("NetAmount"));
     return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("Rate"), 1);
 }
@@ -200,7 +200,7 @@ QVariant VYNBillItemCalculatedFields::calcAdjAmount(const IVYNFieldPtr &field)
     }
     if (rate == billitem::rtProvisionalPrice)
         return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item, q.childItemKind(item)))
+    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item))
         return childTotal(item, QStringLiteral("AdjAmount"));
     return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("AdjRate"), 1);
 }
@@ -228,7 +228,7 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = billItemRecordOfField(field);
     const int type = q.itemType(item, false);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
-        if (d.isParentBillItem(item, q.childItemKind(item)))
+        if (d.isParentBillItem(item))
             return childTotal(item, QStringLiteral("Amount"));
         const int rate = q.rateType(item);
         if (rate == billitem::rtAmountOnly) {

@@ -106,9 +106,10 @@ bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &
     if (data.isExpandColumn && isRateTypeExprDetail(data.expandColumnDetail))
         return true;
     const int rate = rateType(data.record);
-    const int childKind = childItemKind(data.record);
+    bool parent = false;
+    const int childKind = d->childKindOf(data.record, parent);
     const int kind = d->fieldRules.cellKind(data);
-    if (d->isParentBillItem(data.record, childKind)) {
+    if (parent) {
         if (rate == billitem::rtRateOnly)
             return false;
         return data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isSameName(name, "Amount");
