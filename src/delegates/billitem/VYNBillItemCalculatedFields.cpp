@@ -20,6 +20,13 @@ VYNBillItemCalculatedFields::VYNBillItemCalculatedFields(VYNBillItemDelegate &q,
 {
 }
 
+int VYNBillItemCalculatedFields::typeForAmounts(const IVYNRecordPtr &item)
+{
+    // The calculations treat a bill item below a bill item as a bill item, so the parent need not be read.
+    const int type = q.storedItemType(item);
+    return type == billitem::biBillSubItem ? billitem::biBillItem : type;
+}
+
 double VYNBillItemCalculatedFields::rounded(const IVYNRecordPtr &record, const QString &fieldName, int type)
 {
     if (!record)
@@ -92,7 +99,7 @@ QVariant VYNBillItemCalculatedFields::costSplitRateTotal(const IVYNRecordPtr &it
 QVariant VYNBillItemCalculatedFields::calcRate(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr item = field->record();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem) {
         const int childKind = q.childItemKind(item);
         if (childKind == 2)
@@ -142,7 +149,7 @@ QVariant VYNBillItemCalculatedFields::calcNetAmount(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = field->record();
     if (!item)
         return QVariant();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     const int rate = q.rateType(item);
     if (q.isElementItemType(type))
         return childTotal(item, QStringLiteral("NetAmount"));
@@ -189,7 +196,7 @@ QVariant VYNBillItemCalculatedFields::calcAdjAmount(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = field->record();
     if (!item)
         return QVariant();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     const int rate = q.rateType(item);
     if (q.isElementItemType(type))
         return childTotal(item, QStringLiteral("AdjAmount"));
@@ -226,7 +233,7 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr row = field->record();
     const IVYNRecordPtr item = billItemRecordOfField(field);
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
         if (d.isParentBillItem(item))
             return childTotal(item, QStringLiteral("Amount"));
