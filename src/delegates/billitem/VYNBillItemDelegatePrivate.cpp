@@ -133,7 +133,7 @@ int VYNBillItemDelegatePrivate::childKindOf(const IVYNRecordPtr &item, bool &par
         const int id = item->id();
         int kind = 0;
         bool below = false;
-        if (tree.childKind(id, kind) && (kind == 1 || tree.billItemBelow(id, below))) {
+        if (tree.childKindAndBelow(id, kind, below) || (tree.childKind(id, kind) && kind == 1)) {
             parent = kind == 1 || below;
             return kind;
         }
