@@ -20,6 +20,13 @@ VYNBillItemCalculatedFields::VYNBillItemCalculatedFields(VYNBillItemDelegate &q,
 {
 }
 
+int VYNBillItemCalculatedFields::typeForAmounts(const IVYNRecordPtr &item)
+{
+    // The calculations treat a bill item below a bill item as a bill item, so the parent need not be read.
+    const int type = q.storedItemType(item);
+    return type == billitem::biBillSubItem ? billitem::biBillItem : type;
+}
+
 double VYNBillItemCalculatedFields::rounded(const IVYNRecordPtr &record, const QString &fieldName, int type)
 {
     if (!record)
@@ -92,7 +99,7 @@ QVariant VYNBillItemCalculatedFields::costSplitRateTotal(const IVYNRecordPtr &it
 QVariant VYNBillItemCalculatedFields::calcRate(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr item = field->record();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem || type == billitem::biCompositeItem) {
         const int childKind = q.childItemKind(item);
         if (childKind == 2)
@@ -142,7 +149,7 @@ QVariant VYNBillItemCalculatedFields::calcNetAmount(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = field->record();
     if (!item)
         return QVariant();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     const int rate = q.rateType(item);
     if (q.isElementItemType(type))
         return childTotal(item, QStringLiteral("NetAmount"));
@@ -161,7 +168,7 @@ QVariant VYNBillItemCalculatedFields::calcNetAmount(const IVYNFieldPtr &field)
             value /= 100.0;
         return value;
     }
-    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item, q.childItemKind(item)))
+    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item))
         return childTotal(item, QStringLiteral("NetAmount"));
     return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("Rate"), 1);
 }
@@ -189,7 +196,7 @@ QVariant VYNBillItemCalculatedFields::calcAdjAmount(const IVYNFieldPtr &field)
     const IVYNRecordPtr item = field->record();
     if (!item)
         return QVariant();
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     const int rate = q.rateType(item);
     if (q.isElementItemType(type))
         return childTotal(item, QStringLiteral("AdjAmount"));
@@ -200,7 +207,7 @@ QVariant VYNBillItemCalculatedFields::calcAdjAmount(const IVYNFieldPtr &field)
     }
     if (rate == billitem::rtProvisionalPrice)
         return rounded(item, QStringLiteral("NetAmount"), 3) * rounded(item, QStringLiteral("AdjRatio"), 5);
-    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item, q.childItemKind(item)))
+    if (type == billitem::biHeading || type == billitem::biNote || d.isParentBillItem(item))
         return childTotal(item, QStringLiteral("AdjAmount"));
     return rounded(item, QStringLiteral("Qty"), 0) * rounded(item, QStringLiteral("AdjRate"), 1);
 }
@@ -226,9 +233,9 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
 {
     const IVYNRecordPtr row = field->record();
     const IVYNRecordPtr item = billItemRecordOfField(field);
-    const int type = q.itemType(item, false);
+    const int type = typeForAmounts(item);
     if (type == billitem::biBillItem || type == billitem::biBillSubItem) {
-        if (d.isParentBillItem(item, q.childItemKind(item)))
+        if (d.isParentBillItem(item))
             return childTotal(item, QStringLiteral("Amount"));
         const int rate = q.rateType(item);
         if (rate == billitem::rtAmountOnly) {
@@ -247,7 +254,8 @@ QVariant VYNBillItemCalculatedFields::calcAmount(const IVYNFieldPtr &field)
 
 QVariant VYNBillItemCalculatedFields::subtotalValue(const IVYNRecordPtr &record, const QString &fieldName, int valueType)
 {
-    if (!d.amountCalculator || !record || q.itemType(record, false) != billitem::biSubtotal)
+    // Only the stored type can say subtotal: the tree look-up of itemType changes bill items alone.
+    if (!d.amountCalculator || !record || q.storedItemType(record) != billitem::biSubtotal)
         return QVariant();
     return d.amountCalculator->calcSubTotalAmount(record, fieldName, VYNGetFieldValueType(valueType), IVYNRecordPtr());
 }

@@ -37,6 +37,8 @@ public:
     QVariant calcExpandValue(const IVYNFieldPtr &field);
     QVariant calcTradeQty(const FieldData &data);
     QVariant sorCodeText(const FieldData &data);
+    // The item's type as itemType gives it, a bill item below a bill item taken as a bill item.
+    int typeForAmounts(const IVYNRecordPtr &item);
     // The field's value rounded by the float formatting type, as the calculations use it.
     double rounded(const IVYNRecordPtr &record, const QString &fieldName, int type);
     // A subtotal row's (item type 10) total of the field over its siblings; no value for other rows.

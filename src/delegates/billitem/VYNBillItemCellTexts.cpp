@@ -361,9 +361,15 @@ QVariant VYNBillItemCellTexts::netAmountCellValue(const FieldData &data, int val
                                  QMap<QString, double>(), QStringLiteral("["), QStringLiteral("]"), true);
         result = value;
     } else if (field->isCalcOrNullCalcField()) {
+        // One read, as in numericCellValue: an empty value is what dataIsNull reports, a double comes as itself.
         double number = 0;
-        if (!field->dataIsNull() && numberOf(field->asVariant(), number))
+        if (auto *plain = dynamic_cast<VYNField *>(field.get())) {
+            const QVariant value = plain->typedValue();
+            if (!value.isNull() && numberOf(value, number))
+                result = number;
+        } else if (!field->dataIsNull() && numberOf(field->asVariant(), number)) {
             result = number;
+        }
         const QVariant subtotal = d.calculated.subtotalValue(data.record, QStringLiteral("NetAmount"), valueType);
         if (subtotal.isValid())
             result = subtotal;

@@ -99,52 +99,50 @@ bool VYNBillItemDelegate::isStructureRowFieldApplicable(const VYNBillItemFieldDa
 bool VYNBillItemDelegate::isBillItemFieldApplicable(const VYNBillItemFieldData &data)
 {
     const QString &name = data.fieldName;
-    if (d->fieldRules.isCommonItemField(data) || d->fieldRules.isDecimalSettingField(name)
-        || (!data.isExpandColumn
-            && isOneOf(name, {"Unit", "RateType", "ElementCodeID", "ElementCodeCustom", "VirtualColumnSC"})))
+    const VYNBillItemFieldRules::NameTraits names = d->fieldRules.nameTraits(name);
+    if (isIdentityField(data) || names.common || names.decimalSetting || (!data.isExpandColumn && names.rowAlways))
         return true;
     if (data.isExpandColumn && isRateTypeExprDetail(data.expandColumnDetail))
         return true;
     const int rate = rateType(data.record);
-    const int childKind = childItemKind(data.record);
+    bool parent = false;
+    const int childKind = d->childKindOf(data.record, parent);
     const int kind = d->fieldRules.cellKind(data);
-    if (d->isParentBillItem(data.record, childKind)) {
+    if (parent) {
         if (rate == billitem::rtRateOnly)
             return false;
-        return data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isSameName(name, "Amount");
+        return data.isExpandColumn ? kind == beexpandcolumn::ecTotal : names.amount;
     }
-    if (!data.isExpandColumn && isOneOf(name, {"TradeCodeID", "TradeCodeCustom", "Code"}))
+    if (!data.isExpandColumn && names.tradeOrCode)
         return true;
     if (childKind == 2) {
-        if (!data.isExpandColumn && (isVirtualColumn(name) || isSameName(name, "SORCode")))
+        if (!data.isExpandColumn && (isVirtualColumn(name) || names.sorCode))
             return false;
-        if (data.isExpandColumn && isOneOf(name, {"Rate", "RateExpr"}))
+        if (data.isExpandColumn && names.rate)
             return false;
-        if (data.isExpandColumn && isSameName(name, "Value")) {
+        if (data.isExpandColumn && names.value) {
             const int byId = d->fieldRules.cellKindById(data);
             if (byId == beexpandcolumn::ecNetRate || byId == beexpandcolumn::ecNetAmount)
                 return true;
         }
     }
-    const bool rateField = !data.isExpandColumn
-                           && (isOneOf(name, {"Rate", "RateExpr", "RateDecimal"}) || isVirtualRateColumn(name));
+    const bool rateField = !data.isExpandColumn && (names.rate || names.rateDecimal || isVirtualRateColumn(name));
     const bool quantityKind = kind == beexpandcolumn::ecQuantity || kind == beexpandcolumn::ecContractorQuantity;
-    const bool qtyOrValue =
-        data.isExpandColumn ? (isOneOf(name, {"Value", "ValueExpr"}) && quantityKind) : isQtyField(name);
+    const bool qtyOrValue = data.isExpandColumn ? ((names.value || names.valueExpr) && quantityKind) : names.qty;
     const bool specialRateKind = kind == beexpandcolumn::ecNetRate || kind == beexpandcolumn::ecSubConRate;
     bool applies = true;
     switch (rate) {
     case billitem::rtRateOnly:
-        applies = (rateField || (!data.isExpandColumn && (isAdjustmentField(name) || isMarkupField(name)))
-                   || specialRateKind || (!data.isExpandColumn && isSameName(name, "SORCode")))
-                  && !isAmountField(name);
+        applies = (rateField || (!data.isExpandColumn && (names.adjustment || names.markup)) || specialRateKind
+                   || (!data.isExpandColumn && names.sorCode))
+                  && !names.amountField;
         break;
     case billitem::rtAmountOnly:
-        applies = !(qtyOrValue || rateField || (!data.isExpandColumn && isOneOf(name, {"AdjRate", "MarkupRate", "SORCode"}))
-                    || specialRateKind || isLumpSumExcludedField(name));
+        applies = !(qtyOrValue || rateField || (!data.isExpandColumn && names.amountOnlyExcluded) || specialRateKind
+                    || isLumpSumExcludedField(name));
         break;
     case billitem::rtNotPriced:
-        applies = data.isExpandColumn ? kind == beexpandcolumn::ecTotal : isOneOf(name, {"Amount", "NetAmountExpr"});
+        applies = data.isExpandColumn ? kind == beexpandcolumn::ecTotal : names.notPriced;
         break;
     case billitem::rtProvisionalPrice:
         applies = !(qtyOrValue || kind == beexpandcolumn::ecRate);

@@ -120,6 +120,29 @@ bool VYNBillItemDelegatePrivate::isParentBillItem(const IVYNRecordPtr &item, int
     return childKind == 1 || q.hasBillItemBelow(item, false);
 }
 
+bool VYNBillItemDelegatePrivate::isParentBillItem(const IVYNRecordPtr &item)
+{
+    bool parent = false;
+    childKindOf(item, parent);
+    return parent;
+}
+
+int VYNBillItemDelegatePrivate::childKindOf(const IVYNRecordPtr &item, bool &parent)
+{
+    if (itemField(item, ItemTypeField) && !item->isAlone() && tree.listen(q.model())) {
+        const int id = item->id();
+        int kind = 0;
+        bool below = false;
+        if (tree.childKindAndBelow(id, kind, below) || (tree.childKind(id, kind) && kind == 1)) {
+            parent = kind == 1 || below;
+            return kind;
+        }
+    }
+    const int kind = q.childItemKind(item);
+    parent = isParentBillItem(item, kind);
+    return kind;
+}
+
 void VYNBillItemDelegatePrivate::loadProjectSettings()
 {
     expandColumns.loadSpecialColumns(q.projectGuid());

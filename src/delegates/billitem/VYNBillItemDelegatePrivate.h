@@ -59,6 +59,10 @@ public:
     void notBuiltYet(const char *operation) const;
     // A bill item over other bill items, which takes its amounts from them.
     bool isParentBillItem(const IVYNRecordPtr &item, int childKind);
+    // The item's child kind and whether it is a parent bill item: what childItemKind and
+    // isParentBillItem give, with one id read when the tree cache holds both answers.
+    int childKindOf(const IVYNRecordPtr &item, bool &parent);
+    bool isParentBillItem(const IVYNRecordPtr &item);
 
     // Construction steps: the settings read once, and the caches the record model's
     // calculators work with.

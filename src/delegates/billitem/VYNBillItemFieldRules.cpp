@@ -7,6 +7,10 @@
 #include "vynbillitemfields.h"
 #include "vynnames.h"
 
+using vynbillitemfields::isAdjustmentField;
+using vynbillitemfields::isAmountField;
+using vynbillitemfields::isMarkupField;
+using vynbillitemfields::isQtyField;
 using vynbillitemfields::isTotalField;
 using vynnames::isOneOf;
 using vynnames::isSameName;
@@ -76,9 +80,38 @@ const VYNBillItemFieldRules::ItemTypeRules *VYNBillItemFieldRules::rulesOfItemTy
     }
 }
 
+VYNBillItemFieldRules::NameTraits VYNBillItemFieldRules::nameTraits(const QString &name)
+{
+    const auto kept = m_nameTraits.constFind(name);
+    if (kept != m_nameTraits.constEnd())
+        return kept.value();
+    NameTraits traits;
+    traits.common = isOneOf(name, {"Description", "SN", "ItemType", "Remark"});
+    traits.decimalSetting = isDecimalSettingField(name);
+    traits.rowAlways = isOneOf(name, {"Unit", "RateType", "ElementCodeID", "ElementCodeCustom", "VirtualColumnSC"});
+    traits.amount = isSameName(name, "Amount");
+    traits.tradeOrCode = isOneOf(name, {"TradeCodeID", "TradeCodeCustom", "Code"});
+    traits.sorCode = isSameName(name, "SORCode");
+    traits.rate = isOneOf(name, {"Rate", "RateExpr"});
+    traits.rateDecimal = isSameName(name, "RateDecimal");
+    traits.value = isSameName(name, "Value");
+    traits.valueExpr = isSameName(name, "ValueExpr");
+    traits.qty = isQtyField(name);
+    traits.adjustment = isAdjustmentField(name);
+    traits.markup = isMarkupField(name);
+    traits.amountField = isAmountField(name);
+    traits.amountOnlyExcluded = isOneOf(name, {"AdjRate", "MarkupRate", "SORCode"});
+    traits.notPriced = isOneOf(name, {"Amount", "NetAmountExpr"});
+    // Field names are few; anything past that is not worth keeping.
+    if (m_nameTraits.size() >= 1024)
+        m_nameTraits.clear();
+    m_nameTraits.insert(name, traits);
+    return traits;
+}
+
 bool VYNBillItemFieldRules::isCommonItemField(const FieldData &data)
 {
-    return q.isIdentityField(data) || isOneOf(data.fieldName, {"Description", "SN", "ItemType", "Remark"});
+    return q.isIdentityField(data) || nameTraits(data.fieldName).common;
 }
 
 bool VYNBillItemFieldRules::isDecimalSettingField(const QString &name)

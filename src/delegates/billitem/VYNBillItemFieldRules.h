@@ -3,6 +3,7 @@
 #include "IVYNBillItemDelegate.h"
 #include "IVYNRecord.h"
 
+#include <QHash>
 #include <QString>
 
 class VYNBillItemDelegate;
@@ -25,6 +26,28 @@ public:
     bool isApplicable(const FieldData &data);
     // By the item type in the tree; false without a record.
     bool canEdit(const FieldData &data);
+
+    // What the name tests of the bill item rules say of a field name. They do not change, so each
+    // name is tested once; the delegate's virtual name tests are not among them.
+    struct NameTraits {
+        bool common = false;         // Description, SN, ItemType, Remark
+        bool decimalSetting = false; // a decimal or formula-mode setting
+        bool rowAlways = false;      // Unit, RateType, ElementCodeID, ElementCodeCustom, VirtualColumnSC
+        bool amount = false;         // Amount
+        bool tradeOrCode = false;    // TradeCodeID, TradeCodeCustom, Code
+        bool sorCode = false;        // SORCode
+        bool rate = false;           // Rate, RateExpr
+        bool rateDecimal = false;    // RateDecimal
+        bool value = false;          // Value
+        bool valueExpr = false;      // ValueExpr
+        bool qty = false;
+        bool adjustment = false;
+        bool markup = false;
+        bool amountField = false;
+        bool amountOnlyExcluded = false; // AdjRate, MarkupRate, SORCode
+        bool notPriced = false;          // Amount, NetAmountExpr
+    };
+    NameTraits nameTraits(const QString &name);
 
     // Rules shared by the applicability and edit checks.
     bool isCommonItemField(const FieldData &data);
@@ -65,4 +88,5 @@ private:
 
     VYNBillItemDelegate &q;
     VYNBillItemDelegatePrivate &d;
+    QHash<QString, NameTraits> m_nameTraits;
 };

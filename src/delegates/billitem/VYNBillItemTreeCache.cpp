@@ -43,38 +43,47 @@ void VYNBillItemTreeCache::stop()
 
 bool VYNBillItemTreeCache::childKind(int id, int &kind) const
 {
-    const auto it = m_childKinds.constFind(id);
-    if (it == m_childKinds.constEnd())
+    const auto it = m_answers.constFind(id);
+    if (it == m_answers.constEnd() || it->childKind < 0)
         return false;
-    kind = it.value();
+    kind = it->childKind;
     return true;
 }
 
 void VYNBillItemTreeCache::keepChildKind(int id, int kind)
 {
     if (m_handler)
-        m_childKinds.insert(id, kind);
+        m_answers[id].childKind = static_cast<qint8>(kind);
 }
 
 bool VYNBillItemTreeCache::billItemBelow(int id, bool &below) const
 {
-    const auto it = m_billItemBelow.constFind(id);
-    if (it == m_billItemBelow.constEnd())
+    const auto it = m_answers.constFind(id);
+    if (it == m_answers.constEnd() || it->billItemBelow < 0)
         return false;
-    below = it.value();
+    below = it->billItemBelow != 0;
     return true;
 }
 
 void VYNBillItemTreeCache::keepBillItemBelow(int id, bool below)
 {
     if (m_handler)
-        m_billItemBelow.insert(id, below);
+        m_answers[id].billItemBelow = below ? 1 : 0;
+}
+
+bool VYNBillItemTreeCache::childKindAndBelow(int id, int &kind, bool &below) const
+{
+    const auto it = m_answers.constFind(id);
+    if (it == m_answers.constEnd() || it->childKind < 0 || it->billItemBelow < 0)
+        return false;
+    kind = it->childKind;
+    below = it->billItemBelow != 0;
+    return true;
 }
 
 void VYNBillItemTreeCache::clear()
 {
-    m_childKinds.clear();
-    m_billItemBelow.clear();
+    m_answers.clear();
 }
 
 void VYNBillItemTreeCache::doAfterInsertRecordEvent(const std::shared_ptr<IVYNRecord> &record)

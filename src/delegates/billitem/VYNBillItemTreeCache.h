@@ -29,6 +29,8 @@ public:
     void keepChildKind(int id, int kind);
     bool billItemBelow(int id, bool &below) const;
     void keepBillItemBelow(int id, bool below);
+    // Both answers when both are kept.
+    bool childKindAndBelow(int id, int &kind, bool &below) const;
 
 private:
     void clear();
@@ -40,6 +42,10 @@ private:
 
     std::unique_ptr<VYNDBEventHandler> m_handler;
     IVYNSQLiteModel *m_model = nullptr;
-    QHash<int, int> m_childKinds;
-    QHash<int, bool> m_billItemBelow;
+    // Both answers of an item in one entry, -1 while not known: a cell asks for both.
+    struct Answers {
+        qint8 childKind = -1;
+        qint8 billItemBelow = -1;
+    };
+    QHash<int, Answers> m_answers;
 };

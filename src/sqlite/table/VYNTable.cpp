@@ -732,14 +732,14 @@ const QVariant *VYNTable::fieldValueAtHand(VYNRecord *record, IVYNFieldSchema *f
     }
     if (!field->getCalculator() || !m_model->getCacheCalculatorValue() || record->isAlone())
         return nullptr;
-    return m_store->findCached(record->id(), field->getFieldName());
+    return m_store->findCached(record->id(), field);
 }
 
 bool VYNTable::isValueCached(VYNRecord *record, IVYNFieldSchema *field)
 {
     if (!isCalculated(field))
         return false;
-    return m_store->isCached(record->id(), field->getFieldName());
+    return m_store->isCached(record->id(), field);
 }
 
 QVariant VYNTable::doGetFieldCacheValue(VYNRecord *record, IVYNFieldSchema *field)
@@ -751,10 +751,10 @@ QVariant VYNTable::doGetFieldCacheValue(VYNRecord *record, IVYNFieldSchema *fiel
     // A record not yet in its table has no row to cache a value for.
     if (!m_model->getCacheCalculatorValue() || record->isAlone())
         return calculator->calculate(this, findByID(id));
-    if (const QVariant *cached = m_store->findCached(id, field->getFieldName()))
+    if (const QVariant *cached = m_store->findCached(id, field))
         return *cached;
     const QVariant value = calculator->calculate(this, findByID(id));
-    m_store->storeValue(id, field->getFieldName(), value);
+    m_store->storeValue(id, field, value);
     return value;
 }
 
@@ -774,7 +774,7 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
     const int id = record->id();
     const QString &name = field->getFieldName();
     if (kind == ftCalc) {
-        m_store->forgetValue(id, name);
+        m_store->forgetValue(id, field);
         if (!record->isAlone()) {
             if (isRecording())
                 m_model->addCommand(new VYNSQLiteModelCommand_ClearCalculatorField(m_name, id, name));
@@ -784,7 +784,7 @@ bool VYNTable::doSetFieldValue(VYNRecord *record, IVYNFieldSchema *field, const 
         return false;
     }
     if (kind == ftNullCalc && value.isNull())
-        m_store->forgetValue(id, name);
+        m_store->forgetValue(id, field);
     if (record->isAlone()) {
         if (field->getFieldIndex() < record->storedCount())
             record->setStoredValue(field->getFieldIndex(), value);
@@ -817,10 +817,10 @@ void VYNTable::doRecalcFieldValue(VYNRecord *record, IVYNFieldSchema *field)
 {
     IVYNFieldCalculator *calculator = field->getCalculator();
     const int id = record->id();
-    if (!calculator || !m_store->isCached(id, field->getFieldName()))
+    if (!calculator || !m_store->isCached(id, field))
         return;
     const QVariant fresh = calculator->calculate(this, findByID(id));
-    const QVariant cached = m_store->cachedValue(id, field->getFieldName());
+    const QVariant cached = m_store->cachedValue(id, field);
     if ((fresh.isNull() && cached.isNull()) || fresh == cached)
         return;
     record->setIsNull(field);
@@ -876,7 +876,7 @@ void VYNTable::doResetCalculatorFieldData(IVYNFieldSchema *field)
     if (!field)
         return;
     CacheSwitchOff off(m_model);
-    m_store->clearField(field->getFieldName());
+    m_store->clearField(field);
 }
 
 void VYNTable::doResetCalculatorFieldData(IVYNFieldSchema *field, const RecordList &records)
@@ -884,5 +884,5 @@ void VYNTable::doResetCalculatorFieldData(IVYNFieldSchema *field, const RecordLi
     if (!field)
         return;
     CacheSwitchOff off(m_model);
-    m_store->clearFieldForRecords(field->getFieldName(), records);
+    m_store->clearFieldForRecords(field, records);
 }

@@ -1318,19 +1318,19 @@ void VYNTableRecordStore::forgetRemovedRecords()
 
 // ---------------------------------------------------------------- value cache
 
-bool VYNTableRecordStore::isCached(int id, const QString &field) const
+bool VYNTableRecordStore::isCached(int id, IVYNFieldSchema *field) const
 {
     const auto it = m_valueCache.constFind(field);
     return it != m_valueCache.constEnd() && it->contains(id);
 }
 
-QVariant VYNTableRecordStore::cachedValue(int id, const QString &field) const
+QVariant VYNTableRecordStore::cachedValue(int id, IVYNFieldSchema *field) const
 {
     const auto it = m_valueCache.constFind(field);
     return it == m_valueCache.constEnd() ? QVariant() : it->value(id);
 }
 
-const QVariant *VYNTableRecordStore::findCached(int id, const QString &field) const
+const QVariant *VYNTableRecordStore::findCached(int id, IVYNFieldSchema *field) const
 {
     const auto it = m_valueCache.constFind(field);
     if (it == m_valueCache.constEnd())
@@ -1339,24 +1339,24 @@ const QVariant *VYNTableRecordStore::findCached(int id, const QString &field) co
     return value == it->constEnd() ? nullptr : &value.value();
 }
 
-void VYNTableRecordStore::storeValue(int id, const QString &field, const QVariant &value)
+void VYNTableRecordStore::storeValue(int id, IVYNFieldSchema *field, const QVariant &value)
 {
     m_valueCache[field].insert(id, value);
 }
 
-void VYNTableRecordStore::forgetValue(int id, const QString &field)
+void VYNTableRecordStore::forgetValue(int id, IVYNFieldSchema *field)
 {
     auto it = m_valueCache.find(field);
     if (it != m_valueCache.end())
         it->remove(id);
 }
 
-void VYNTableRecordStore::clearField(const QString &field)
+void VYNTableRecordStore::clearField(IVYNFieldSchema *field)
 {
     m_valueCache.remove(field);
 }
 
-void VYNTableRecordStore::clearFieldForRecords(const QString &field, const RecordList &records)
+void VYNTableRecordStore::clearFieldForRecords(IVYNFieldSchema *field, const RecordList &records)
 {
     auto it = m_valueCache.find(field);
     if (it == m_valueCache.end())

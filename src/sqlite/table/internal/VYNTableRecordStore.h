@@ -75,14 +75,14 @@ public:
     bool batchRemoveRecords_Direct(const RecordList &records);
 
     // Cache of calculated values, by field name and record id.
-    bool isCached(int id, const QString &field) const;
-    QVariant cachedValue(int id, const QString &field) const;
+    bool isCached(int id, IVYNFieldSchema *field) const;
+    QVariant cachedValue(int id, IVYNFieldSchema *field) const;
     // Null when the value is not cached: one look-up where isCached and cachedValue take two.
-    const QVariant *findCached(int id, const QString &field) const;
-    void storeValue(int id, const QString &field, const QVariant &value);
-    void forgetValue(int id, const QString &field);
-    void clearField(const QString &field);
-    void clearFieldForRecords(const QString &field, const RecordList &records);
+    const QVariant *findCached(int id, IVYNFieldSchema *field) const;
+    void storeValue(int id, IVYNFieldSchema *field, const QVariant &value);
+    void forgetValue(int id, IVYNFieldSchema *field);
+    void clearField(IVYNFieldSchema *field);
+    void clearFieldForRecords(IVYNFieldSchema *field, const RecordList &records);
 
     // Reads the table again after the database was rolled back, keeping the
     // record objects of rows that still exist and telling the after-handlers
@@ -173,7 +173,8 @@ private:
     mutable QMap<IVYNFieldSchema *, QHash<int, DetailList>> m_detailIndex;
     // Counts changes of positions, which invalidate the sorted detail lists.
     quint64 m_positionsGeneration = 1;
-    QMap<QString, QHash<int, QVariant>> m_valueCache;
+    // Keyed by the field's schema, which lives as long as the table: no name compares per read.
+    QHash<IVYNFieldSchema *, QHash<int, QVariant>> m_valueCache;
     QHash<QString, VYNStatement *> m_queries;
     // Prepared per layout of the inserted fields and per updated field, so that
     // rows written one after another reuse one statement without building SQL text.
