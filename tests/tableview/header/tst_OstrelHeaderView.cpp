@@ -1,6 +1,7 @@
 #include "KVDTableView.h"
 #include "OstrelHHeaderView.h"
 #include "OstrelVHeaderView.h"
+#include "../tableviewteststyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,18 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The application's proxy style: no grey grid lines of its own.
-class GridStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
+using tableviewtest::GridStyle;
 
 // Reaches the bookkeeping the owning grid drives.
 class TestHeader : public OstrelHHeaderView

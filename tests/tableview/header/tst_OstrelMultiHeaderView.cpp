@@ -1,6 +1,7 @@
 #include "GHeaderSpanCollection.h"
 #include "KVDTableView.h"
 #include "OstrelMultiHeaderView.h"
+#include "../tableviewteststyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,17 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class GridStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
+using tableviewtest::GridStyle;
 
 void setTitles(QStandardItemModel &model, const QStringList &titles)
 {

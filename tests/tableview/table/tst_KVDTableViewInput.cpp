@@ -3,6 +3,7 @@
 #include "KVDItemSelectionModel.h"
 #include "KVDTableView.h"
 #include "OstrelHeaderView.h"
+#include "../tableviewteststyle.h"
 
 #include <GToolTipFrame.h>
 
@@ -23,18 +24,7 @@
 #include <memory>
 
 namespace {
-// The application's proxy style: no grey grid lines of its own.
-class GridStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
+using tableviewtest::GridStyle;
 
 class InputView : public KVDTableView
 {

@@ -3,6 +3,7 @@
 #include "KVDTableView.h"
 #include "OstrelHeaderView.h"
 #include "internal/KVDTableViewPrivate.h"
+#include "../tableviewteststyle.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,18 +20,7 @@ constexpr int Width = 50;
 constexpr int Height = 20;
 const QColor GridGrey(216, 216, 216);
 
-// Keeps the grid's own default colours under a style that answers a grey of its own.
-class GridStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == QStyle::SH_Table_GridLineColor)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
+using tableviewtest::GridStyle;
 
 // Records every cell the grid draws, in order, with the alternate flag it got.
 class RecordingPrivate : public KVDTableViewPrivate

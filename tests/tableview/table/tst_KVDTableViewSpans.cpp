@@ -5,6 +5,7 @@
 #include "KVDTableView.h"
 #include "OstrelHeaderView.h"
 #include "internal/GSpanCollection.h"
+#include "../tableviewteststyle.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -20,17 +21,7 @@ constexpr int MergeIdRole = Qt::UserRole + 12;
 constexpr int Width = 50;
 constexpr int Height = 20;
 
-class GridStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
+using tableviewtest::GridStyle;
 
 class SpanView : public KVDTableView
 {
