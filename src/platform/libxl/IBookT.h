@@ -14,10 +14,16 @@ class IBookT
 {
 public:
     virtual bool load(const wchar_t *fileName) = 0;
-    // An .xls book cannot be written: false, and errorMessage says why.
+    // An .xls book cannot be written, nor can any book to an .xls file: false, and errorMessage says why.
     virtual bool save(const wchar_t *fileName) = 0;
     virtual ISheetT *addSheet(const wchar_t *name, ISheetT *initSheet = nullptr) = 0;
+    // Null when the name is empty or taken (letter case aside) or the index lies outside 0 to sheetCount().
+    virtual ISheetT *insertSheet(int index, const wchar_t *name, ISheetT *initSheet = nullptr) = 0;
     virtual ISheetT *getSheet(int index) const = 0;
+    virtual bool delSheet(int index) = 0;
+    // The sheet a spreadsheet program shows first.
+    virtual int activeSheet() const = 0;
+    virtual void setActiveSheet(int index) = 0;
     virtual int sheetCount() const = 0;
     virtual IFormatT *addFormat(IFormatT *initFormat = nullptr) = 0;
     virtual IFontT *addFont(IFontT *initFont = nullptr) = 0;

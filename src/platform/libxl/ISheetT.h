@@ -25,6 +25,8 @@ public:
     // The formula without its leading "=".
     virtual const wchar_t *readFormula(int row, int col, IFormatT **format = nullptr) const = 0;
     virtual bool writeFormula(int row, int col, const wchar_t *formula, IFormatT *format = nullptr) = 0;
+    // A formula with the value it shows until a spreadsheet program recalculates it.
+    virtual bool writeFormulaNum(int row, int col, const wchar_t *formula, double value, IFormatT *format = nullptr) = 0;
     virtual const wchar_t *readComment(int row, int col) const = 0;
     virtual bool isDate(int row, int col) const = 0;
     // Widths in characters of the default font's digit, heights in points.
@@ -42,6 +44,7 @@ public:
     virtual void setPicture2(int row, int col, int pictureId, int width = -1, int height = -1, int offsetX = 0,
                              int offsetY = 0) = 0;
     virtual bool groupRows(int rowFirst, int rowLast, bool collapsed = true) = 0;
+    virtual bool groupCols(int colFirst, int colLast, bool collapsed = true) = 0;
     virtual void setGroupSummaryBelow(bool below) = 0;
     virtual void setGroupSummaryRight(bool right) = 0;
     virtual void clear(int rowFirst = 0, int rowLast = 1048575, int colFirst = 0, int colLast = 16383) = 0;
@@ -50,6 +53,11 @@ public:
     virtual int lastRow() const = 0;
     virtual int lastCol() const = 0;
     virtual void setPrintGridlines(bool print) = 0;
+    virtual bool protect() const = 0;
+    virtual void setProtect(bool protect, const wchar_t *password = nullptr,
+                            EnhancedProtection prot = PROT_DEFAULT) = 0;
+    // Freezes the rows above row and the columns left of col.
+    virtual void split(int row, int col) = 0;
     virtual const wchar_t *name() const = 0;
     virtual SheetState hidden() const = 0;
 

@@ -1,6 +1,7 @@
 #include "IBookT.h"
 #include "IFormatT.h"
 #include "ISheetT.h"
+#include "XlZipPackage.h"
 #include "libxl.h"
 #include "vyntestfiles.h"
 
@@ -381,3 +382,92 @@ TEST(LibXLBook, ColoursAndDates)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray packageEntry(const QString &file, const QString &name)
+{
+    libxl::XlZipPackage package(file);
+    std::string error;
+    QByteArray data;
+    if (!package.open(&error) || !package.read(name, 1 << 20, &data, &error))
+        ADD_FAILURE() << error;
+    return data;
+}
+
+} // namespace
+
+TEST(LibXLBook, InsertsDeletesAndActivatesSheets)
+{
+    BookPtr book(xlCreateXMLBookW());
+    libxl::ISheetT *b = book->addSheet(L"B");
+    libxl::ISheetT *a = book->insertSheet(0, L"A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(book->getSheet(0), a);
+    EXPECT_EQ(book->getSheet(1), b);
+    EXPECT_EQ(book->insertSheet(0, L"b"), nullptr);
+    EXPECT_EQ(book->insertSheet(3, L"C"), nullptr);
+    book->setActiveSheet(1);
+    EXPECT_EQ(book->activeSheet(), 1);
+    book->setActiveSheet(5);
+    EXPECT_EQ(book->activeSheet(), 1);
+    EXPECT_TRUE(book->delSheet(1));
+    EXPECT_FALSE(book->delSheet(1));
+    EXPECT_EQ(book->sheetCount(), 1);
+    EXPECT_EQ(book->activeSheet(), 0);
+}
+
+TEST(LibXLBook, RefusesAnXlsTargetWhateverTheBook)
+{
+    QTemporaryDir dir;
+    BookPtr book(xlCreateXMLBookW());
+    book->addSheet(L"S");
+    for (const char *name : {"a.xls", "A.XLS"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(book->save(dir.filePath(QString::fromLatin1(name)).toStdWString().c_str()));
+        EXPECT_NE(std::string(book->errorMessage()).find(".xlsx"), std::string::npos);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(name))));
+    }
+    EXPECT_TRUE(book->save(dir.filePath(QStringLiteral("a.XLSX")).toStdWString().c_str())) << book->errorMessage();
+}
+
+TEST(LibXLBook, WritesFormulaValuesColumnGroupsProtectionAndPanes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.xlsx"));
+    {
+        BookPtr book(xlCreateXMLBookW());
+        libxl::ISheetT *sheet = book->addSheet(L"S");
+        sheet->writeNum(0, 0, 2);
+        EXPECT_TRUE(sheet->writeFormulaNum(0, 1, L"=A1*3", 6));
+        EXPECT_FALSE(sheet->writeFormulaNum(-1, 0, L"A1", 1));
+        sheet->setCol(2, 2, 17);
+        EXPECT_TRUE(sheet->groupCols(2, 3, true));
+        EXPECT_FALSE(sheet->groupCols(3, 2));
+        EXPECT_TRUE(sheet->colHidden(2));
+        EXPECT_DOUBLE_EQ(sheet->colWidth(2), 17);
+        sheet->setProtect(true, nullptr,
+                          libxl::EnhancedProtection(libxl::PROT_SEL_UNLOCKED_CELLS | libxl::PROT_FORMAT_CELLS));
+        EXPECT_TRUE(sheet->protect());
+        sheet->split(1, 2);
+        ASSERT_TRUE(book->save(file.toStdWString().c_str())) << book->errorMessage();
+    }
+    BookPtr book(xlCreateXMLBookW());
+    ASSERT_TRUE(book->load(file.toStdWString().c_str())) << book->errorMessage();
+    libxl::ISheetT *sheet = book->getSheet(0);
+    EXPECT_STREQ(sheet->readFormula(0, 1), L"A1*3");
+    EXPECT_DOUBLE_EQ(sheet->readNum(0, 1), 6);
+    EXPECT_TRUE(sheet->colHidden(2));
+    EXPECT_TRUE(sheet->colHidden(3));
+    EXPECT_NEAR(sheet->colWidth(2), 17, 1); // the writer adds the cell padding
+
+    const QByteArray xml = packageEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(xml.contains("outlineLevel=\"1\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("collapsed=\"1\""));
+    EXPECT_TRUE(xml.contains("<sheetProtection"));
+    EXPECT_TRUE(xml.contains("formatCells=\"0\""));
+    EXPECT_TRUE(xml.contains("selectLockedCells=\"1\""));
+    EXPECT_FALSE(xml.contains("selectUnlockedCells"));
+    EXPECT_TRUE(xml.contains("state=\"frozen\""));
+    EXPECT_TRUE(xml.contains("topLeftCell=\"C2\""));
+}

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 namespace libxl {
 
 namespace {
@@ -35,6 +37,7 @@ void XlBook::reset()
     m_numFormats.clear();
     m_pictures.clear();
     m_date1904 = false;
+    m_activeSheet = 0;
     XlFont *font = appendFont();
     if (m_binaryXls) {
         font->setName(L"Arial");
@@ -65,6 +68,7 @@ bool XlBook::load(const wchar_t *fileName)
     m_numFormats.swap(loaded.m_numFormats);
     m_pictures.swap(loaded.m_pictures);
     m_date1904 = loaded.m_date1904;
+    m_activeSheet = loaded.m_activeSheet;
     for (const auto &sheet : m_sheets)
         sheet->setBook(this);
     return true;
@@ -73,7 +77,8 @@ bool XlBook::load(const wchar_t *fileName)
 bool XlBook::save(const wchar_t *fileName)
 {
     m_error.clear();
-    if (m_binaryXls) {
+    const QString path = fileName ? QString::fromWCharArray(fileName) : QString();
+    if (m_binaryXls || path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
         m_error = "binary .xls files cannot be written; save the book as .xlsx";
         return false;
     }
@@ -82,7 +87,7 @@ bool XlBook::save(const wchar_t *fileName)
         return false;
     }
     std::string error;
-    if (!XlsxWriter::write(*this, QString::fromWCharArray(fileName), &error)) {
+    if (!XlsxWriter::write(*this, path, &error)) {
         m_error = error;
         return false;
     }
@@ -91,6 +96,15 @@ bool XlBook::save(const wchar_t *fileName)
 
 ISheetT *XlBook::addSheet(const wchar_t *name, ISheetT *initSheet)
 {
+    return insertSheet(sheetCount(), name, initSheet);
+}
+
+ISheetT *XlBook::insertSheet(int index, const wchar_t *name, ISheetT *initSheet)
+{
+    if (index < 0 || index > sheetCount()) {
+        m_error = "sheet index out of range";
+        return nullptr;
+    }
     if (!name || !*name) {
         m_error = "empty sheet name";
         return nullptr;
@@ -103,7 +117,8 @@ ISheetT *XlBook::addSheet(const wchar_t *name, ISheetT *initSheet)
             return nullptr;
         }
     }
-    XlSheet *sheet = appendSheet(sheetName);
+    m_sheets.insert(m_sheets.begin() + index, std::make_unique<XlSheet>(this, sheetName));
+    XlSheet *sheet = m_sheets[size_t(index)].get();
     // Formats belong to their book, so only a sheet of this book can be copied.
     auto *source = dynamic_cast<XlSheet *>(initSheet);
     if (source && source->book() == this) {
@@ -122,6 +137,24 @@ XlSheet *XlBook::appendSheet(const std::wstring &name)
 ISheetT *XlBook::getSheet(int index) const
 {
     return index >= 0 && index < int(m_sheets.size()) ? m_sheets[size_t(index)].get() : nullptr;
+}
+
+bool XlBook::delSheet(int index)
+{
+    if (index < 0 || index >= sheetCount()) {
+        m_error = "sheet index out of range";
+        return false;
+    }
+    m_sheets.erase(m_sheets.begin() + index);
+    if (m_activeSheet >= sheetCount())
+        m_activeSheet = std::max(sheetCount() - 1, 0);
+    return true;
+}
+
+void XlBook::setActiveSheet(int index)
+{
+    if (index >= 0 && index < sheetCount())
+        m_activeSheet = index;
 }
 
 IFormatT *XlBook::addFormat(IFormatT *initFormat)

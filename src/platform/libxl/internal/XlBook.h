@@ -24,7 +24,11 @@ public:
     bool load(const wchar_t *fileName) override;
     bool save(const wchar_t *fileName) override;
     ISheetT *addSheet(const wchar_t *name, ISheetT *initSheet = nullptr) override;
+    ISheetT *insertSheet(int index, const wchar_t *name, ISheetT *initSheet = nullptr) override;
     ISheetT *getSheet(int index) const override;
+    bool delSheet(int index) override;
+    int activeSheet() const override { return m_activeSheet; }
+    void setActiveSheet(int index) override;
     int sheetCount() const override { return int(m_sheets.size()); }
     IFormatT *addFormat(IFormatT *initFormat = nullptr) override;
     IFontT *addFont(IFontT *initFont = nullptr) override;
@@ -68,6 +72,7 @@ private:
     std::vector<QByteArray> m_pictures;
     std::string m_error;
     bool m_binaryXls;
+    int m_activeSheet = 0;
     bool m_rgbMode = false;
     bool m_date1904 = false;
 };

@@ -158,6 +158,14 @@ bool XlSheet::writeFormula(int row, int col, const wchar_t *formula, IFormatT *f
     return true;
 }
 
+bool XlSheet::writeFormulaNum(int row, int col, const wchar_t *formula, double value, IFormatT *format)
+{
+    if (!writeFormula(row, col, formula, format))
+        return false;
+    cellForWrite(row, col)->number = value;
+    return true;
+}
+
 const wchar_t *XlSheet::readComment(int row, int col) const
 {
     const auto it = m_comments.find({row, col});
@@ -237,8 +245,10 @@ bool XlSheet::setColHidden(int col, bool hidden)
 {
     if (col < 0 || col >= kMaxCols)
         return false;
-    const XlColInfo *info = colInfo(col);
-    m_colInfos.push_back({col, col, info ? info->width : -1, hidden, info ? info->format : nullptr});
+    XlColInfo info{col, col, -1, hidden, nullptr};
+    if (const XlColInfo *old = colInfo(col))
+        info = {col, col, old->width, hidden, old->format, old->level, old->collapsed};
+    m_colInfos.push_back(info);
     return true;
 }
 
@@ -300,6 +310,44 @@ bool XlSheet::groupRows(int rowFirst, int rowLast, bool collapsed)
     if (collapsed && summary >= 0 && summary < kMaxRows)
         m_rowInfos[summary].collapsed = true;
     return true;
+}
+
+bool XlSheet::groupCols(int colFirst, int colLast, bool collapsed)
+{
+    if (colFirst < 0 || colLast < colFirst || colLast >= kMaxCols)
+        return false;
+    // Each column keeps its width and format and goes one outline level deeper.
+    for (int col = colFirst; col <= colLast; ++col) {
+        XlColInfo info{col, col, -1, false, nullptr};
+        if (const XlColInfo *old = colInfo(col))
+            info = {col, col, old->width, old->hidden, old->format, old->level, old->collapsed};
+        info.level = std::min(info.level + 1, 7);
+        if (collapsed)
+            info.hidden = true;
+        m_colInfos.push_back(info);
+    }
+    const int summary = m_summaryRight ? colLast + 1 : colFirst - 1;
+    if (collapsed && summary >= 0 && summary < kMaxCols) {
+        XlColInfo info{summary, summary, -1, false, nullptr};
+        if (const XlColInfo *old = colInfo(summary))
+            info = {summary, summary, old->width, old->hidden, old->format, old->level, old->collapsed};
+        info.collapsed = true;
+        m_colInfos.push_back(info);
+    }
+    return true;
+}
+
+void XlSheet::setProtect(bool protect, const wchar_t *password, EnhancedProtection prot)
+{
+    m_protect = protect;
+    m_password = protect && password ? password : L"";
+    m_protection = prot;
+}
+
+void XlSheet::split(int row, int col)
+{
+    m_splitRow = std::max(row, 0);
+    m_splitCol = std::max(col, 0);
 }
 
 void XlSheet::clear(int rowFirst, int rowLast, int colFirst, int colLast)

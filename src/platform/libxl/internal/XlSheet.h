@@ -40,6 +40,8 @@ struct XlColInfo
     double width = -1;
     bool hidden = false;
     IFormatT *format = nullptr;
+    int level = 0;
+    bool collapsed = false;
 };
 
 struct XlMerge
@@ -74,6 +76,7 @@ public:
     bool writeBool(int row, int col, bool value, IFormatT *format = nullptr) override;
     const wchar_t *readFormula(int row, int col, IFormatT **format = nullptr) const override;
     bool writeFormula(int row, int col, const wchar_t *formula, IFormatT *format = nullptr) override;
+    bool writeFormulaNum(int row, int col, const wchar_t *formula, double value, IFormatT *format = nullptr) override;
     const wchar_t *readComment(int row, int col) const override;
     bool isDate(int row, int col) const override;
     double colWidth(int col) const override;
@@ -90,6 +93,7 @@ public:
     void setPicture2(int row, int col, int pictureId, int width = -1, int height = -1, int offsetX = 0,
                      int offsetY = 0) override;
     bool groupRows(int rowFirst, int rowLast, bool collapsed = true) override;
+    bool groupCols(int colFirst, int colLast, bool collapsed = true) override;
     void setGroupSummaryBelow(bool below) override { m_summaryBelow = below; }
     void setGroupSummaryRight(bool right) override { m_summaryRight = right; }
     void clear(int rowFirst = 0, int rowLast = 1048575, int colFirst = 0, int colLast = 16383) override;
@@ -97,6 +101,9 @@ public:
     int lastRow() const override { return m_lastRow; }
     int lastCol() const override { return m_lastCol; }
     void setPrintGridlines(bool print) override { m_printGridlines = print; }
+    bool protect() const override { return m_protect; }
+    void setProtect(bool protect, const wchar_t *password = nullptr, EnhancedProtection prot = PROT_DEFAULT) override;
+    void split(int row, int col) override;
     const wchar_t *name() const override { return m_name.c_str(); }
     SheetState hidden() const override { return m_state; }
 
@@ -121,6 +128,10 @@ public:
     bool summaryBelow() const { return m_summaryBelow; }
     bool summaryRight() const { return m_summaryRight; }
     bool printGridlines() const { return m_printGridlines; }
+    const std::wstring &password() const { return m_password; }
+    EnhancedProtection protection() const { return m_protection; }
+    int splitRow() const { return m_splitRow; }
+    int splitCol() const { return m_splitCol; }
 
 private:
     static bool validCell(int row, int col);
@@ -143,6 +154,11 @@ private:
     bool m_summaryBelow = true;
     bool m_summaryRight = true;
     bool m_printGridlines = false;
+    bool m_protect = false;
+    std::wstring m_password;
+    EnhancedProtection m_protection = PROT_DEFAULT;
+    int m_splitRow = 0;
+    int m_splitCol = 0;
 };
 
 } // namespace libxl

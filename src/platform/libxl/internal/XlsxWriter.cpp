@@ -144,7 +144,7 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
             ++end;
         }
         if (last) {
-            lxw_row_col_options options = {uint8_t(last->hidden), 0, 0};
+            lxw_row_col_options options = {uint8_t(last->hidden), uint8_t(last->level), uint8_t(last->collapsed)};
             m_lxw.worksheet_set_column_opt(ws, lxw_col_t(col), lxw_col_t(end),
                                            last->width >= 0 ? last->width : LXW_DEF_COL_WIDTH, format(last->format),
                                            &options);
@@ -230,6 +230,35 @@ lxw_worksheet *Writer::writeSheet(const XlSheet &sheet)
     m_lxw.worksheet_outline_settings(ws, LXW_TRUE, sheet.summaryBelow(), sheet.summaryRight(), LXW_FALSE);
     if (sheet.printGridlines())
         m_lxw.worksheet_gridlines(ws, LXW_SHOW_ALL_GRIDLINES);
+    if (sheet.splitRow() > 0 || sheet.splitCol() > 0)
+        m_lxw.worksheet_freeze_panes(ws, lxw_row_t(sheet.splitRow()), lxw_col_t(sheet.splitCol()));
+    if (sheet.protect()) {
+        const QByteArray password = QString::fromStdWString(sheet.password()).toUtf8();
+        const char *pass = password.isEmpty() ? nullptr : password.constData();
+        const int prot = sheet.protection();
+        if (prot == PROT_DEFAULT) {
+            m_lxw.worksheet_protect(ws, pass, nullptr);
+        } else {
+            // The flags name what stays allowed; libxlsxwriter's "no_select" fields say the opposite.
+            lxw_protection options = {};
+            options.no_select_locked_cells = !(prot & PROT_SEL_LOCKED_CELLS);
+            options.no_select_unlocked_cells = !(prot & PROT_SEL_UNLOCKED_CELLS);
+            options.format_cells = (prot & PROT_FORMAT_CELLS) != 0;
+            options.format_columns = (prot & PROT_FORMAT_COLUMNS) != 0;
+            options.format_rows = (prot & PROT_FORMAT_ROWS) != 0;
+            options.insert_columns = (prot & PROT_INSERT_COLUMNS) != 0;
+            options.insert_rows = (prot & PROT_INSERT_ROWS) != 0;
+            options.insert_hyperlinks = (prot & PROT_INSERT_HYPERLINKS) != 0;
+            options.delete_columns = (prot & PROT_DELETE_COLUMNS) != 0;
+            options.delete_rows = (prot & PROT_DELETE_ROWS) != 0;
+            options.sort = (prot & PROT_SORT) != 0;
+            options.autofilter = (prot & PROT_AUTOFILTER) != 0;
+            options.pivot_tables = (prot & PROT_PIVOTTABLES) != 0;
+            options.scenarios = (prot & PROT_SCENARIOS) != 0;
+            options.objects = (prot & PROT_OBJECTS) != 0;
+            m_lxw.worksheet_protect(ws, pass, &options);
+        }
+    }
     return ws;
 }
 
@@ -259,9 +288,11 @@ bool XlsxWriter::write(const XlBook &book, const QString &fileName, std::string 
     bool ok = true;
     lxw_worksheet *visible = nullptr;
     std::vector<lxw_worksheet *> hidden;
+    std::vector<lxw_worksheet *> sheets;
     for (int i = 0; i < book.sheetCount() && ok; ++i) {
         lxw_worksheet *ws = writer.writeSheet(*book.sheetAt(i));
         ok = ws != nullptr;
+        sheets.push_back(ws);
         if (ok && book.sheetAt(i)->hidden() != SHEETSTATE_VISIBLE)
             hidden.push_back(ws);
         else if (ok && !visible)
@@ -269,7 +300,10 @@ bool XlsxWriter::write(const XlBook &book, const QString &fileName, std::string 
     }
     // Hidden sheets need a visible sheet to be the active one.
     if (ok && visible) {
-        lxw->worksheet_activate(visible);
+        const int active = book.activeSheet();
+        lxw->worksheet_activate(active < int(sheets.size()) && book.sheetAt(active)->hidden() == SHEETSTATE_VISIBLE
+                                    ? sheets[size_t(active)]
+                                    : visible);
         for (lxw_worksheet *ws : hidden)
             lxw->worksheet_hide(ws);
     }

@@ -62,11 +62,13 @@ Loaded load()
     RESOLVE(format_set_top);
     RESOLVE(format_set_underline);
     RESOLVE(worksheet_activate);
+    RESOLVE(worksheet_freeze_panes);
     RESOLVE(worksheet_gridlines);
     RESOLVE(worksheet_hide);
     RESOLVE(worksheet_insert_image_buffer_opt);
     RESOLVE(worksheet_merge_range);
     RESOLVE(worksheet_outline_settings);
+    RESOLVE(worksheet_protect);
     RESOLVE(worksheet_set_column_opt);
     RESOLVE(worksheet_set_row_opt);
     RESOLVE(worksheet_write_blank);

@@ -45,11 +45,13 @@ struct XlsxWriterLibrary
     decltype(&::format_set_underline) format_set_underline = nullptr;
 
     decltype(&::worksheet_activate) worksheet_activate = nullptr;
+    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes = nullptr;
     decltype(&::worksheet_gridlines) worksheet_gridlines = nullptr;
     decltype(&::worksheet_hide) worksheet_hide = nullptr;
     decltype(&::worksheet_insert_image_buffer_opt) worksheet_insert_image_buffer_opt = nullptr;
     decltype(&::worksheet_merge_range) worksheet_merge_range = nullptr;
     decltype(&::worksheet_outline_settings) worksheet_outline_settings = nullptr;
+    decltype(&::worksheet_protect) worksheet_protect = nullptr;
     decltype(&::worksheet_set_column_opt) worksheet_set_column_opt = nullptr;
     decltype(&::worksheet_set_row_opt) worksheet_set_row_opt = nullptr;
     decltype(&::worksheet_write_blank) worksheet_write_blank = nullptr;
