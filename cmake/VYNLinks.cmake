@@ -17,7 +17,7 @@ vyn_deliverable(VYN
     LINKS VYNCore VYNCoreEx VYNProject VYNSQLite VYNUIStyle VYNCollaboration VYNCollector VYNCommon)
 vyn_deliverable(VYNCommon
     LINKS VYNUIStyle KVDTableView
-    STANDINS KVDCommon NRKEngine KVDZip WinApi)
+    STANDINS KVDCommon NRKEngine KVDZip WinApi LibXL)
 vyn_deliverable(VYNSQLite
     LINKS VYNCommon
     STANDINS KVDCommon)
