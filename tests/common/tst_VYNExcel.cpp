@@ -109,6 +109,10 @@ TEST(VYNExcel, SavesAnXlsxBookThatReadsBack)
         EXPECT_TRUE(sheet->colHidden(5));
         EXPECT_FALSE(sheet->colHidden(3));
         EXPECT_DOUBLE_EQ(sheet->rowHeight(1), 28);
+
+        VYNExcel reopened(file);
+        ASSERT_TRUE(reopened.open(file)) << reopened.item()->errorMessage();
+        EXPECT_DOUBLE_EQ(reopened.item()->getSheet(0)->readNum(1, 1), 12.5);
     }
 }
 
@@ -139,6 +143,8 @@ TEST(VYNExcel, SheetsOwnTheirBookSheets)
     excel.append(excel.newSheet(QStringLiteral("B")));
     EXPECT_EQ(excel.count(), 2);
     EXPECT_EQ(excel.item()->sheetCount(), 2);
+    excel.setActiveSheet(1);
+    EXPECT_EQ(excel.activeSheet(), 1);
     EXPECT_FALSE(excel.move(0, 1));
     EXPECT_FALSE(excel.move(QStringLiteral("A"), QStringLiteral("B")));
     excel.remove(QStringLiteral("A"));
