@@ -50,8 +50,9 @@ TEST(VYNXLSReadWrite, BookKindFollowsTheXlsxSuffixInAnyCase)
         ASSERT_NE(book.appendSheet(QStringLiteral("S")), nullptr);
         EXPECT_EQ(book.save(), c.saved);
         EXPECT_EQ(QFile::exists(file), c.saved);
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(book.errorMessage().contains(QStringLiteral(".xlsx"))) << book.errorMessage().toStdString();
+        }
     }
 }
 
