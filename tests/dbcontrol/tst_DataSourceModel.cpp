@@ -10,6 +10,7 @@
 #include "IVYNTable.h"
 #include "IVYNTableView.h"
 #include "VYNSQLiteModel.h"
+#include "VYNSqlCondition.h"
 #include "VYNTestProject.h"
 
 #include <QAbstractItemModelTester>
@@ -253,4 +254,43 @@ TEST_F(RecordModel, DragDataListsRecordsByID)
     EXPECT_EQ(item()->mimeData({}), nullptr);
     EXPECT_FALSE(item()->dropMimeData(mime.get(), Qt::LinkAction, 0, 0, QModelIndex()));
     EXPECT_TRUE(item()->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+}
+
+TEST_F(RecordModel, FollowsMovesAndBatchedUpdates)
+{
+    const int before = items->recordsCount();
+    IVYNRecordPtr first = add("m0");
+    add("m1");
+    add("m2");
+    bind(false);
+    QSignalSpy moved(item(), &QAbstractItemModel::rowsAboutToBeMoved);
+    ASSERT_TRUE(items->move(before, before + 2));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(4).toInt(), before + 3);
+    EXPECT_EQ(codes().mid(before), (QStringList{"m1", "m2", "m0"}));
+
+    QSignalSpy changed(&model, &VYNAbstractDataSourceModel::dataChangeSignal);
+    db->beginPauseEvent();
+    first->setAsString("Code", "p");
+    first->setAsDouble("Qty", 3);
+    db->endPauseEvent();
+    ASSERT_FALSE(changed.isEmpty());
+    const QList<QVariant> last = changed.last();
+    EXPECT_EQ(last.at(0).toModelIndex().column(), 0);
+    EXPECT_EQ(last.at(1).toModelIndex().column(), 2);
+}
+
+TEST_F(RecordModel, SelfParentGoesToTheTopAndCompareViewAddsMarkedRows)
+{
+    IVYNRecordPtr self = add("self");
+    self->setAsInteger("ItemPID", self->id());
+    IVYNRecordPtr other = add("other");
+    view = items->createView(VYNSqlCondition("Code", QStringLiteral("self")), nullptr, false);
+    std::shared_ptr<IVYNTableView> compare = items->createView();
+    model.setView(view, compare, true);
+    ASSERT_NE(model.getItemByRec(self), nullptr);
+    EXPECT_EQ(model.getItemByRec(self)->level(), 0);
+    EXPECT_FALSE(model.getItemByRec(self)->isCompareViewRecord());
+    ASSERT_NE(model.getItemByRec(other), nullptr);
+    EXPECT_TRUE(model.getItemByRec(other)->isCompareViewRecord());
 }
