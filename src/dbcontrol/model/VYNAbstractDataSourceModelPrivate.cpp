@@ -1,0 +1,4 @@
+#include "VYNAbstractDataSourceModelPrivate.h"
+
+VYNAbstractDataSourceModelPrivate::VYNAbstractDataSourceModelPrivate() = default;
+VYNAbstractDataSourceModelPrivate::~VYNAbstractDataSourceModelPrivate() = default;

@@ -1,0 +1,3 @@
+#pragma once
+
+enum VYNTableViewColumnType { NormalCol = 0, ExpandCol = 1, VirtualCol = 2 };

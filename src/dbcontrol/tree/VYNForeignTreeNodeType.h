@@ -1,0 +1,3 @@
+#pragma once
+
+enum VYNForeignTreeNodeType { DataNode = 0, HeaderNode = 1 };
