@@ -163,6 +163,12 @@ TEST_F(RecordModel, EditsThroughTheModelWithUndo)
     EXPECT_TRUE(item()->setData(qty, "4"));
     EXPECT_DOUBLE_EQ(item()->data(qty, Qt::EditRole).toDouble(), 4.0);
     EXPECT_TRUE(item()->setData(qty, 2, Qt::CheckStateRole));
+    model.setShowCheckBox(true);
+    model.OstrelAbstractItemModel::setData(qty, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(model.getCheckedIndexes().contains(qty));
+    model.resetCheckStatus();
+    EXPECT_TRUE(model.getCheckedIndexes().isEmpty());
+    model.setShowCheckBox(false);
     EXPECT_FALSE(item()->setData(note, "n"));
     EXPECT_FALSE(item()->setData(QModelIndex(), 1));
     db->commandCenter()->logCommand("edit");

@@ -87,6 +87,5 @@ void VYNAbstractDataSourceModel::setUnchecked(const QModelIndex &index)
 
 void VYNAbstractDataSourceModel::resetCheckStatus()
 {
-    // Needs a way to empty the grid base's check sets without a notification.
-    qWarning() << "VYNAbstractDataSourceModel::resetCheckStatus: not built yet";
+    clearCheckStates();
 }

@@ -297,3 +297,9 @@ GAbstractItemModel::GAbstractItemModel()
     : QAbstractItemModel(nullptr)
 {
 }
+
+void OstrelAbstractItemModel::clearCheckStates()
+{
+    d_ptr->checked.clear();
+    d_ptr->partiallyChecked.clear();
+}

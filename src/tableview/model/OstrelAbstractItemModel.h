@@ -51,6 +51,9 @@ protected:
 
     void onReceiveEditEvent(KVDEditData *data) override;
     void setItemStyleData(KVDItemStyleData data);
+    // Empties the checked and partly checked sets without a signal: views keep the old
+    // marks until something repaints them.
+    void clearCheckStates();
 
     OstrelAbstractItemModelPrivate *d_ptr;
 
