@@ -55,6 +55,14 @@ QString textOf(const QVariant &value)
     return value.isNull() ? QString() : variantToString(value);
 }
 
+// The value an editor of kind E holds, or no value when it is another kind of editor.
+template <typename E, typename Get>
+QVariant readFrom(QWidget *editor, Get get)
+{
+    auto *typed = qobject_cast<E *>(editor);
+    return typed ? QVariant(get(typed)) : QVariant();
+}
+
 // Gives an editor of kind E its value through set and, when asked, selects its whole text.
 template <typename E, typename Set>
 void feed(QWidget *editor, bool selectAll, Set set)
@@ -632,29 +640,19 @@ QVariant OstrelDefaultItemDelegate::currentEditorData(const QModelIndex &index, 
     case esSpinBox:
         switch (kindOf(type)) {
         case ValueKind::Integer:
-            if (auto *spin = qobject_cast<QSpinBox *>(editor))
-                return spin->value();
-            return QVariant();
+            return readFrom<QSpinBox>(editor, [](QSpinBox *spin) { return spin->value(); });
         case ValueKind::Float:
-            if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
-                return spin->value();
-            return QVariant();
+            return readFrom<QDoubleSpinBox>(editor, [](QDoubleSpinBox *spin) { return spin->value(); });
         case ValueKind::LongLong:
-            if (auto *line = qobject_cast<QLineEdit *>(editor))
-                return line->text().trimmed().toLongLong();
-            return QVariant();
+            return readFrom<QLineEdit>(editor, [](QLineEdit *line) { return line->text().trimmed().toLongLong(); });
         default:
             return plainText();
         }
     case esLineEdit:
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            return line->text();
-        return QVariant();
+        return readFrom<QLineEdit>(editor, [](QLineEdit *line) { return line->text(); });
     case esPlainButtonEdit:
     case esLineButtonEdit:
-        if (auto *button = qobject_cast<KVDAbstractButtonEdit *>(editor))
-            return button->text();
-        return QVariant();
+        return readFrom<KVDAbstractButtonEdit>(editor, [](KVDAbstractButtonEdit *button) { return button->text(); });
     case esDateTime:
         if (auto *edit = qobject_cast<QDateTimeEdit *>(editor)) {
             if (type == QMetaType::QTime)
@@ -665,32 +663,21 @@ QVariant OstrelDefaultItemDelegate::currentEditorData(const QModelIndex &index, 
         }
         return QVariant();
     case esImage:
-        if (auto *image = qobject_cast<GImageEditor *>(editor))
-            return image->image();
-        return QVariant();
+        return readFrom<GImageEditor>(editor, [](GImageEditor *image) { return image->image(); });
     case esFontList:
-        if (auto *fonts = qobject_cast<QFontComboBox *>(editor))
-            return fonts->currentFont();
-        return QVariant();
+        return readFrom<QFontComboBox>(editor, [](QFontComboBox *fonts) { return fonts->currentFont(); });
     case esColorList:
-        if (auto *colors = qobject_cast<GColorListEx *>(editor))
-            return colors->currentColor();
-        return QVariant();
+        return readFrom<GColorListEx>(editor, [](GColorListEx *colors) { return colors->currentColor(); });
     case esLineWidth:
-        if (auto *widths = qobject_cast<KVDLineWidthComboBoxEx *>(editor))
-            return widths->curLineWidth();
-        return QVariant();
+        return readFrom<KVDLineWidthComboBoxEx>(editor,
+                              [](KVDLineWidthComboBoxEx *widths) { return widths->curLineWidth(); });
     case esComboBox:
     case esComboBoxFullText:
-        if (auto *box = qobject_cast<QComboBox *>(editor))
-            return box->currentText();
-        return QVariant();
+        return readFrom<QComboBox>(editor, [](QComboBox *box) { return box->currentText(); });
     case esDropDownWindow:
     case esDropDownWindowEllipsis:
     case esDropDownWindowNoButton:
-        if (auto *box = qobject_cast<KVDWindowComboBoxEx *>(editor))
-            return box->editText();
-        return QVariant();
+        return readFrom<KVDWindowComboBoxEx>(editor, [](KVDWindowComboBoxEx *box) { return box->editText(); });
     default:
         return plainText();
     }
