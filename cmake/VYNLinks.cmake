@@ -17,7 +17,7 @@ vyn_deliverable(VYN
     LINKS VYNCore VYNCoreEx VYNProject VYNSQLite VYNUIStyle VYNCollaboration VYNCollector VYNCommon)
 vyn_deliverable(VYNCommon
     LINKS VYNUIStyle KVDTableView
-    STANDINS KVDCommon NRKEngine KVDZip WinApi LibXL)
+    STANDINS KVDCommon NRKEngine KVDZip WinApi LibXL KVDXML)
 vyn_deliverable(VYNSQLite
     LINKS VYNCommon
     STANDINS KVDCommon)
@@ -46,7 +46,8 @@ vyn_deliverable(VYNCore
           VYNSQLite VYNDBEventService VYNUIStyle KVDTableView VYNCommon Eggs)
 vyn_deliverable(VYNCoreEx
     LINKS VYNBusinessDelegates VYNProject VYNProjectORM VYNReport VYNDBControl VYNSQLite VYNDBEventService
-          VYNCollaboration VYNCollector VYNNetwork VYNUIStyle KVDTableView VYNCommon)
+          VYNCollaboration VYNCollector VYNNetwork VYNUIStyle KVDTableView VYNCommon
+    STANDINS KVDCommon KVDXML)
 vyn_deliverable(VYNPlugin
     LINKS VYNCore VYNCoreEx VYNReport VYNBusinessDelegates VYNProject VYNDBControl VYNDockPanel VYNXLSPreview
           VYNPdfViewer VYNCharts VYNETenderPlatform VYNCollaboration VYNCollector VYNSQLite VYNDBEventService
@@ -110,3 +111,4 @@ vyn_deliverable(WinApi)
 vyn_deliverable(KVDWidget
     STANDINS KVDCommon)
 vyn_deliverable(LibXL)
+vyn_deliverable(KVDXML)

@@ -394,6 +394,46 @@ QString stringReplace(const QString &source, const QString &before, const QStrin
     return result.replace(before, after);
 }
 
+QString quotedStr(const QString &text, QChar quote)
+{
+    QString result;
+    result.reserve(text.size() + 2);
+    result.append(quote);
+    for (const QChar c : text) {
+        result.append(c);
+        if (c == quote)
+            result.append(quote);
+    }
+    result.append(quote);
+    return result;
+}
+
+QString dequotedStr(const QString &text, QChar quote)
+{
+    if (text.isEmpty() || text.at(0) != quote)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (int i = 1; i < text.size(); ++i) {
+        if (text.at(i) != quote) {
+            result.append(text.at(i));
+            continue;
+        }
+        if (i + 1 < text.size() && text.at(i + 1) == quote) {
+            result.append(quote);
+            ++i;
+            continue;
+        }
+        return result;
+    }
+    return text;
+}
+
+bool createDir(const QString &path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
 QString loadQssFile(const QString &resource)
 {
     QFile file(resource);

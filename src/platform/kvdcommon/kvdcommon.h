@@ -97,6 +97,14 @@ KVDCOMMON_EXPORT QString dateTimeToStr(const QDateTime &value, QString format);
 KVDCOMMON_EXPORT QString leftStr(const QString &text, int n);
 // Every occurrence of before replaced by after; an empty before changes nothing.
 KVDCOMMON_EXPORT QString stringReplace(const QString &source, const QString &before, const QString &after);
+// The text enclosed in the quote character, each quote inside doubled.
+KVDCOMMON_EXPORT QString quotedStr(const QString &text, QChar quote);
+// Undoes quotedStr: the text up to the first single closing quote, doubled
+// quotes made single. A text not starting with the quote, or never closed,
+// comes back as it is.
+KVDCOMMON_EXPORT QString dequotedStr(const QString &text, QChar quote);
+// Creates the folder and every missing parent; true when it exists afterwards.
+KVDCOMMON_EXPORT bool createDir(const QString &path);
 // The text of a style-sheet resource (":/..."), empty when it cannot be read.
 KVDCOMMON_EXPORT QString loadQssFile(const QString &resource);
 // The translated text of one of the library's message ids; an unknown id comes

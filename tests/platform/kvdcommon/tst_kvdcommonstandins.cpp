@@ -4,6 +4,9 @@
 #include "kvdcommon.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +86,38 @@ TEST(KVDCommonText, SmallTextFunctions)
     EXPECT_FALSE(getKVDi18nStr("g_rsHasNoActiveSheet").isEmpty());
     EXPECT_NE(getKVDi18nStr("g_rsHasNoActiveSheet"), QStringLiteral("g_rsHasNoActiveSheet"));
     EXPECT_EQ(getKVDi18nStr("unknown_id"), QStringLiteral("unknown_id"));
+}
+
+TEST(KVDCommonText, QuotedTextsReadBackWhole)
+{
+    const QChar q('"');
+    const QString texts[] = {QString(), QStringLiteral("plain"), QStringLiteral("say \"hi\""),
+                             QStringLiteral("\"\""), QStringLiteral("a\tb\r\nc"), QStringLiteral("\"")};
+    for (const QString &text : texts) {
+        const QString quoted = quotedStr(text, q);
+        EXPECT_TRUE(quoted.startsWith(q) && quoted.endsWith(q)) << qPrintable(quoted);
+        EXPECT_EQ(dequotedStr(quoted, q), text) << qPrintable(quoted);
+    }
+    EXPECT_EQ(quotedStr(QStringLiteral("a\"b"), q), QStringLiteral("\"a\"\"b\""));
+    EXPECT_EQ(quotedStr(QStringLiteral("it's"), QChar('\'')), QStringLiteral("'it''s'"));
+    // Not quoted, or never closed: left alone.
+    EXPECT_EQ(dequotedStr(QStringLiteral("abc"), q), QStringLiteral("abc"));
+    EXPECT_EQ(dequotedStr(QStringLiteral("\"abc"), q), QStringLiteral("\"abc"));
+    // Stops at the first single closing quote.
+    EXPECT_EQ(dequotedStr(QStringLiteral("\"ab\"cd"), q), QStringLiteral("ab"));
+}
+
+TEST(KVDCommonFiles, CreateDirMakesEveryMissingParent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(createDir(path));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(createDir(path));
+    EXPECT_FALSE(createDir(QString()));
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(createDir(dir.filePath(QStringLiteral("file/sub"))));
 }
