@@ -1,0 +1,16 @@
+#include "VYNSimpleGridStyle.h"
+
+VYNSimpleGridStyle::VYNSimpleGridStyle(QWidget *grid)
+    : VYNGridStyle(grid)
+{
+}
+
+VYNSimpleGridStyle::~VYNSimpleGridStyle() = default;
+
+void VYNSimpleGridStyle::setGridStyle()
+{
+}
+
+void VYNSimpleGridStyle::getGridStyle()
+{
+}
