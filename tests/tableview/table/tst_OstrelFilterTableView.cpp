@@ -235,3 +235,36 @@ TEST_F(FilterRow, EllipsisButtonSitsLowerByTheStrip)
     view.setColumnWidth(0, view.columnWidth(0) + 1);
     EXPECT_EQ(withStrip - without, view.filter()->height());
 }
+
+TEST(OstrelFilterTableView, FrozenColumnsCoverScrolledCombos)
+{
+    OstrelFilterTableView view;
+    QStandardItemModel *model = tableModel({{"a", "b", "c", "d", "e"}}, &view);
+    view.resize(300, 200);
+    view.setModel(model);
+    for (int column = 0; column < 5; ++column)
+        view.setColumnWidth(column, 100);
+    view.setIsDisplayFilter(true);
+    view.setFixedColCount(2);
+    GFilterView *strip = view.filter();
+    ASSERT_EQ(strip->fixedCount(), 2);
+    // Unscrolled, the first scrolling column starts at the frozen edge.
+    const int edge = strip->sectionViewportPosition(2);
+
+    struct Case
+    {
+        int offset;
+        bool visible;
+        bool cut;
+    };
+    // Column 2 straddles the frozen edge at 50 pixels of scrolling; at 97 its
+    // combo box ends within 4 pixels right of the edge.
+    for (const Case &c : {Case{50, true, true}, Case{97, false, false}}) {
+        strip->setOffset(c.offset);
+        strip->grab();
+        QComboBox *box = combo(view, 2);
+        EXPECT_EQ(box->isVisibleTo(strip), c.visible) << c.offset;
+        if (c.cut)
+            EXPECT_EQ(box->geometry().left(), edge) << c.offset;
+    }
+}

@@ -5,6 +5,7 @@
 #include "OstrelFooterTableView.h"
 #include "OstrelHeaderView.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -172,10 +173,20 @@ TEST_F(FooterRows, FooterFollowsColumnsAndScrolling)
 
     for (int column = 0; column < 4; ++column)
         view.setColumnWidth(column, 300);
+    view.show();
+    QApplication::processEvents();
+    view.updateGeometries();
     view.horizontalScrollBar()->setValue(1);
+    ASSERT_EQ(view.horizontalScrollBar()->value(), 1);
     EXPECT_EQ(view.footer()->horizontalScrollBar()->value(), view.horizontalScrollBar()->value());
     view.footer()->horizontalScrollBar()->setValue(0);
     EXPECT_EQ(view.horizontalScrollBar()->value(), view.footer()->horizontalScrollBar()->value());
+
+    // The scroll mode is shared both ways.
+    static_cast<OstrelAbstractItemView &>(view).setHorizontalScrollMode(OstrelAbstractItemView::ScrollPerPixel);
+    EXPECT_EQ(view.footer()->horizontalScrollMode(), OstrelAbstractItemView::ScrollPerPixel);
+    static_cast<OstrelAbstractItemView *>(view.footer())->setHorizontalScrollMode(OstrelAbstractItemView::ScrollPerItem);
+    EXPECT_EQ(view.horizontalScrollMode(), OstrelAbstractItemView::ScrollPerItem);
 }
 
 TEST_F(FooterRows, FooterCellsOpenNoEditor)
