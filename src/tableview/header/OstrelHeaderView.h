@@ -208,4 +208,5 @@ private:
     friend class OstrelHeaderViewPrivate;
     friend class KVDTableView;
     friend class KVDTableViewPrivate;
+    friend class OstrelFilterTableView;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "internal/OstrelAbstractItemModelPrivate.h"
+
+#include <QAbstractItemModel>
+
+class OstrelFooterModelPrivate : public OstrelAbstractItemModelPrivate
+{
+public:
+    QAbstractItemModel *sourceModel = nullptr;
+    int footerRowCount = 1;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OstrelFilterTableView.h"
+#include "internal/KVDTableViewPrivate.h"
+
+class GFilterView;
+
+class OstrelFilterTableViewPrivate : public KVDTableViewPrivate
+{
+public:
+    void init();
+    void initFilter();
+    void connectFilterSignal();
+    void doConnectHorizontalHeaderSignal() override;
+
+    OstrelFilterTableView *q() const { return static_cast<OstrelFilterTableView *>(q_ptr); }
+
+    GFilterView *filterView = nullptr;
+    bool displayFilter = false;
+};

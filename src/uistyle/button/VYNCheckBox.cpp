@@ -1,0 +1,6 @@
+#include "VYNCheckBox.h"
+
+VYNCheckBox::VYNCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
