@@ -180,7 +180,7 @@ TEST_F(DelegateGrid, EachFieldKindGetsItsEditorWhichWritesBackOnReturn)
         QWidget *editor = open(c.column);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->objectName(), "vyn_editor_temp");
-        EXPECT_EQ(c.shown(editor), before[i++]);
+        ASSERT_EQ(c.shown(editor), before[i++]);
         c.type(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_FALSE(view.isEditing());
@@ -197,6 +197,8 @@ TEST_F(DelegateGrid, EscapeDropsTheTypedTextAndFocusLossToAnotherWindowKeepsIt)
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(record->asString("Description"), "Concrete");
 
+    // The grid commits on focus loss, but not when the user switched to another window.
+    view.setCloseEditorOnFocusOut(true, false);
     editor = qobject_cast<QPlainTextEdit *>(open(Description));
     ASSERT_NE(editor, nullptr);
     editor->setPlainText("Steel");
