@@ -464,3 +464,47 @@ TEST(DefaultDelegate, TreeCellContentStartsPastTheDecoration)
     EXPECT_EQ(delegate.cellContentHorizontalOffset(&option), 0);
     EXPECT_EQ(delegate.cellContentHorizontalOffset(nullptr), 0);
 }
+
+TEST(DefaultDelegate, SelectionPicturesPaintTheCellPastItsTreeMarkWithoutBackground)
+{
+    QStandardItemModel model(1, 1);
+    const QModelIndex index = model.index(0, 0);
+    model.setData(index, "Concrete");
+    model.setData(index, QBrush(QColor(0, 0, 255)), Qt::BackgroundRole);
+    ToolDelegate delegate;
+
+    for (int level : {-1, 2}) {
+        SCOPED_TRACE(level);
+        KVDStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, 24);
+        option.font = QApplication::font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.treeLevel = level;
+
+        QImage image(240, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.itemPaint(&painter, &option, index);
+        painter.end();
+
+        int firstInk = -1;
+        bool blue = false;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                blue = blue || (c.blue() > 200 && c.red() < 60 && c.green() < 60);
+                if (c != QColor(Qt::white) && firstInk < 0)
+                    firstInk = x;
+            }
+        }
+        EXPECT_FALSE(blue);
+        ASSERT_GE(firstInk, 0);
+        if (level < 0)
+            EXPECT_LT(firstInk, 10);
+        else
+            EXPECT_GE(firstInk, delegate.cellContentHorizontalOffset(&option));
+    }
+}
