@@ -424,3 +424,44 @@ TEST_F(AbstractTableView, CommandsOutliveTheGrid)
     EXPECT_TRUE(command.undo(db.get()));
     EXPECT_TRUE(command.redo(db.get()));
 }
+
+// Without a selection saved by the frame, the undo step takes the selection
+// the grid showed before the action.
+TEST_F(AbstractTableView, UndoRestoresLiveSelectionWhenNothingSaved)
+{
+    grid->registerNotifier2CommandCenter(db.get());
+    grid->setCurrentIndex(1, 1);
+    grid->selectionModel()->select(model.index(3, 1), QItemSelectionModel::Select);
+    grid->selectRecord(codes.value("r4"), true);
+    db->commandCenter()->logCommand("select");
+    EXPECT_EQ(selectedCells(), cellsOf({"r4"}, {1}));
+
+    undo();
+    EXPECT_EQ(selectedCells(), cellsOf({"r1", "r3"}, {1}));
+    EXPECT_EQ(currentCode(), "r1");
+    redo();
+    EXPECT_EQ(selectedCells(), cellsOf({"r4"}, {1}));
+
+    // A second command centre does not take the grid from the first.
+    vyntest::VYNTestProject other;
+    std::unique_ptr<IVYNSQLiteModel> otherDb(CreateSQLiteModel(other.path(), true, QString(), QString()));
+    grid->registerNotifier2CommandCenter(otherDb.get());
+    grid->clearSelection();
+    undo();
+    EXPECT_EQ(selectedCells(), cellsOf({"r1", "r3"}, {1}));
+}
+
+TEST_F(AbstractTableView, RowsSelectedStateCountsVisibleColumns)
+{
+    EXPECT_TRUE(grid->isRowsSelectedState());
+    grid->setColumnHidden(2, true);
+    grid->selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select);
+    grid->selectionModel()->select(model.index(1, 1), QItemSelectionModel::Select);
+    EXPECT_TRUE(grid->isRowsSelectedState());
+    grid->selectionModel()->select(model.index(2, 0), QItemSelectionModel::Select);
+    EXPECT_FALSE(grid->isRowsSelectedState());
+
+    EXPECT_FALSE(grid->isRowsSelectedStateByViewIndex({}));
+    EXPECT_TRUE(grid->isRowsSelectedStateByViewIndex({model.index(1, 0), model.index(1, 1)}));
+    EXPECT_FALSE(grid->isRowsSelectedStateByViewIndex({model.index(1, 0), model.index(1, 1), model.index(2, 0)}));
+}
