@@ -1,0 +1,13 @@
+#pragma once
+
+#include "vyndbcontrol_global.h"
+
+// State of a record grid that subclasses extend by deriving from this class.
+class VYNDBCONTROL_EXPORT VYNAbstractTableViewPrivate
+{
+public:
+    VYNAbstractTableViewPrivate() = default;
+    virtual ~VYNAbstractTableViewPrivate() = default;
+
+    bool totalRowAtFooter = false;
+};

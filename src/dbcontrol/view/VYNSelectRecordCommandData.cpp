@@ -1,0 +1,9 @@
+#include "VYNSelectRecordCommandData.h"
+
+void VYNSelectRecordCommandData::clear()
+{
+    undoList = VYNSelectInfoList();
+    redoList = VYNSelectInfoList();
+    columns.clear();
+    currentRecord.reset();
+}
