@@ -721,3 +721,28 @@ TEST_F(CrossModel, DragDataListsEachRowOnceByRecordIdAndSortKeepsOrder)
     EXPECT_EQ(item()->index(0, 0).data().toString(), "first");
     EXPECT_EQ(item()->index(1, 0).data().toString(), "second");
 }
+
+TEST_F(CrossModel, MovedAndPositionedRecordsTakeTheirPlaceAmongSiblings)
+{
+    IVYNRecordPtr a = addItem("a");
+    addItem("b");
+    addItem("c");
+    build({});
+    QSignalSpy moved(model.get(), &QAbstractItemModel::rowsAboutToBeMoved);
+
+    // One step down: Qt's destination is one past the new position.
+    ASSERT_TRUE(items->move(0, 1));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(moved.at(0).at(4).toInt(), 2);
+    EXPECT_EQ(cell(a, 0).row(), 1);
+    EXPECT_EQ(item()->index(0, 0).data().toString(), "b");
+
+    IVYNRecordPtr inserted = items->newRecord();
+    inserted->setAsString("Code", "first");
+    ASSERT_TRUE(items->insertRecord(0, inserted, false));
+    QStringList order;
+    for (int row = 0; row < item()->rowCount(); ++row)
+        order.append(item()->index(row, 0).data().toString());
+    EXPECT_EQ(order, (QStringList{"first", "b", "a", "c"}));
+}
