@@ -13,7 +13,12 @@
 #include "IVYNTableView.h"
 #include "VYNSqlCondition.h"
 
-#include <QDebug>
+#include <QDataStream>
+#include <QMimeData>
+
+namespace {
+const char kMimeType[] = "application/x-VYNCrossDataSourceModelDataList";
+} // namespace
 
 VYNCrossDataSourceModel::VYNCrossDataSourceModel(QObject *parent)
     : VYNCrossDataSourceModel(*new VYNCrossDataSourceModelPrivate, parent)
@@ -295,85 +300,121 @@ QString VYNCrossDataSourceModel::getTableNameByField(const IVYNFieldPtr &field) 
     return table ? table->getTableName() : QString();
 }
 
-// Editing, drag data, refresh, column changes and record-event bookkeeping are
-// not built yet; each says so and answers failure.
-bool VYNCrossDataSourceModel::setData(const QModelIndex &, const QVariant &, int)
+bool VYNCrossDataSourceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    qWarning() << "VYNCrossDataSourceModel::setData: not built yet";
-    return false;
+    if (index.row() < 0 || index.column() < 0 || index.model() != this)
+        return false;
+    switch (role) {
+    case Qt::EditRole: {
+        const QVariant old = data(index, Qt::EditRole);
+        const bool ok = d_func()->setData(index, value);
+        if (ok && value != old)
+            emit editRoleDataChange(index, value, old);
+        return ok;
+    }
+    case Qt::CheckStateRole:
+        OstrelAbstractItemModel::setData(index, value, role);
+        emit checkStateChanged(index);
+        return true;
+    case 257:
+    case 260:
+        return true;
+    case 313:
+    case 314:
+        return OstrelAbstractItemModel::setData(index, value, role);
+    default:
+        return false;
+    }
 }
 
-bool VYNCrossDataSourceModel::setHeaderData(int, Qt::Orientation, const QVariant &, int)
+bool VYNCrossDataSourceModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int)
 {
-    qWarning() << "VYNCrossDataSourceModel::setHeaderData: not built yet";
-    return false;
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_settings->getColumnCount()) {
+        m_settings->getColumn(section)->setDisplayName(value.toString());
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+    return true;
 }
 
-QStringList VYNCrossDataSourceModel::mimeTypes() const
+QStringList VYNCrossDataSourceModel::mimeTypes() const { return {QString::fromLatin1(kMimeType)}; }
+
+QMimeData *VYNCrossDataSourceModel::mimeData(const QModelIndexList &indexes) const
 {
-    qWarning() << "VYNCrossDataSourceModel::mimeTypes: not built yet";
-    return QStringList();
+    if (indexes.isEmpty())
+        return nullptr;
+    const QStringList types = mimeTypes();
+    if (types.isEmpty())
+        return nullptr;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    encodeRecData(indexes, stream);
+    auto *mime = new QMimeData();
+    mime->setData(types.first(), bytes);
+    return mime;
 }
 
-QMimeData *VYNCrossDataSourceModel::mimeData(const QModelIndexList &) const
+void VYNCrossDataSourceModel::encodeRecData(const QModelIndexList &indexes, QDataStream &stream) const
 {
-    qWarning() << "VYNCrossDataSourceModel::mimeData: not built yet";
-    return nullptr;
+    QMap<int, VYNCrossDataSourceModelTreeNode *> nodes;
+    for (const QModelIndex &index : indexes) {
+        VYNCrossDataSourceModelTreeNode *node = indexToNode(index);
+        IVYNRecordPtr master = node ? node->getMasterRec() : nullptr;
+        if (master)
+            nodes.insert(master->id(), node);
+    }
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
+        IVYNRecordPtr master = it.value()->getMasterRec();
+        stream << master->table()->getTableName() + QLatin1Char('|') + QString::number(it.key());
+    }
 }
 
-bool VYNCrossDataSourceModel::dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &)
+// The view that accepts the drop acts on it; the model only says whether it may.
+bool VYNCrossDataSourceModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, int,
+                                           const QModelIndex &)
 {
-    qWarning() << "VYNCrossDataSourceModel::dropMimeData: not built yet";
-    return false;
+    return data && (action == Qt::CopyAction || action == Qt::MoveAction);
 }
 
-void VYNCrossDataSourceModel::sort(int, Qt::SortOrder) { qWarning() << "VYNCrossDataSourceModel::sort: not built yet"; }
+// The rows keep the master view's order.
+void VYNCrossDataSourceModel::sort(int, Qt::SortOrder) {}
 
 void VYNCrossDataSourceModel::beginRefreshModel()
 {
-    qWarning() << "VYNCrossDataSourceModel::beginRefreshModel: not built yet";
+    beginResetModel();
+    d_func()->m_active = false;
 }
 
 void VYNCrossDataSourceModel::endRefreshModel()
 {
-    qWarning() << "VYNCrossDataSourceModel::endRefreshModel: not built yet";
+    endResetModel();
+    d_func()->m_active = true;
 }
 
-void VYNCrossDataSourceModel::insertColumSlot(int, VYNTableViewHeaderColumn *)
+void VYNCrossDataSourceModel::insertColumSlot(int colIndex, VYNTableViewHeaderColumn *columnParm)
 {
-    qWarning() << "VYNCrossDataSourceModel::insertColumSlot: not built yet";
+    d_func()->addColum(colIndex, columnParm);
 }
 
-void VYNCrossDataSourceModel::deleteColumnSlot(int, VYNTableViewHeaderColumn *)
+void VYNCrossDataSourceModel::deleteColumnSlot(int colIndex, VYNTableViewHeaderColumn *columnParm)
 {
-    qWarning() << "VYNCrossDataSourceModel::deleteColumnSlot: not built yet";
+    d_func()->removeColumn(colIndex, columnParm);
 }
 
-void VYNCrossDataSourceModel::updateColumnSlot(int, VYNTableViewHeaderColumn *)
+void VYNCrossDataSourceModel::updateColumnSlot(int, VYNTableViewHeaderColumn *columnParm)
 {
-    qWarning() << "VYNCrossDataSourceModel::updateColumnSlot: not built yet";
+    d_func()->updateColumn(columnParm);
 }
 
-void VYNCrossDataSourceModel::moveColumnSlot(int, int, bool)
+void VYNCrossDataSourceModel::moveColumnSlot(int fromColIndex, int toColIndex, bool)
 {
-    qWarning() << "VYNCrossDataSourceModel::moveColumnSlot: not built yet";
+    d_func()->moveColumn(fromColIndex, toColIndex);
 }
 
 void VYNCrossDataSourceModel::filterDelDetailEvent(bool on) { d_func()->m_ignoreDetailRemoval = on; }
-
-void VYNCrossDataSourceModel::beginBatchDelMasterTableRecord()
+void VYNCrossDataSourceModel::beginBatchDelMasterTableRecord() { d_func()->beginBatchDelMasterTableRecord(); }
+void VYNCrossDataSourceModel::endBatchDelMasterTableRecord() { d_func()->endBatchDelMasterTableRecord(); }
+void VYNCrossDataSourceModel::removeNodeByRoot(VYNCrossDataSourceModelTreeNode *node)
 {
-    qWarning() << "VYNCrossDataSourceModel::beginBatchDelMasterTableRecord: not built yet";
+    d_func()->removeNodeByRoot(node);
 }
-
-void VYNCrossDataSourceModel::endBatchDelMasterTableRecord()
-{
-    qWarning() << "VYNCrossDataSourceModel::endBatchDelMasterTableRecord: not built yet";
-}
-
-void VYNCrossDataSourceModel::removeNodeByRoot(VYNCrossDataSourceModelTreeNode *)
-{
-    qWarning() << "VYNCrossDataSourceModel::removeNodeByRoot: not built yet";
-}
-
 void VYNCrossDataSourceModel::delayInsertNodes() { d_func()->delayInsertNodes(); }

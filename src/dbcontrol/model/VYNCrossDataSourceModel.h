@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QDataStream;
 class QMimeData;
 class VYNCrossDataModelGroupAndDetailInfo;
 class VYNCrossDataModelHorzAndDetailInfo;
@@ -93,6 +94,7 @@ protected:
     VYNCrossDataSourceModel(VYNCrossDataSourceModelPrivate &d, QObject *parent);
 
     IVYNTableSchema *getTableSchema(const QModelIndex &index) const override;
+    void encodeRecData(const QModelIndexList &indexes, QDataStream &stream) const;
 
     void initSettings();
     void getTopLevelRecList(QList<IVYNRecordPtr> &list);
