@@ -161,7 +161,7 @@ public:
     QStyleOptionViewItem viewOptions() const override;
 
 public slots:
-    void hideRow(int row);
+    virtual void hideRow(int row);
     void hideColumn(int column);
     void showRow(int row);
     void showColumn(int column);
@@ -251,6 +251,7 @@ protected:
     int getHorizontalHiddenSectionCountBeforeIndex(int visual) const;
     int getVerticalHiddenSectionCountBeforeIndex(int visual) const;
     virtual void afterCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    virtual void afterExpandedChanged(int row, bool expanded, bool emitSignal);
     virtual void onMousePress(QMouseEvent *event);
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -338,6 +339,8 @@ signals:
     void rangeFilling();
     void rangeFilled();
     void commentFrameEditFocusOut();
+    void expanded(int index);
+    void collapsed(int index);
 
 protected:
     void bindMergeCell();

@@ -39,6 +39,8 @@ public:
     virtual void setVerticalHeaderView(OstrelHeaderView *header);
     virtual void doConnectHorizontalHeaderSignal();
     void doConnectVerticalHeaderSignal();
+    virtual void headerViewSyncRowsInserted(const QModelIndex &parent, int first, int last);
+    virtual void headerViewSyncRowsRemoved(const QModelIndex &parent, int first, int last);
     void deleteOriginalHeaderView(OstrelHeaderView *header);
     void giveModelToCornerWidget();
 
