@@ -321,6 +321,12 @@ public:
     QModelIndex spanAt(int row, int column);
     bool allowRangeMoving() const;
     void setAllowRangeMoving(bool allow);
+    bool allowCopy() const;
+    void setAllowCopy(bool allow);
+    bool allowPaste() const;
+    void setAllowPaste(bool allow);
+    QString copyTextFromSelections(bool *unused, bool withHtml);
+    bool pasteFromClipboard();
     void addComment(const QModelIndex &index, QString text);
     void editComment(const QModelIndex &index);
     void deleteComment(const QModelIndex &index);
@@ -354,6 +360,10 @@ private slots:
 
 private:
     void dealWithCurCommet(const QPoint &pos);
+    bool copyOrPastOperation(QKeyEvent *event);
+    bool checkSelectionCopyEnable(const QList<QModelIndex> &indexes) const;
+    void fillCellsOnClipBoardText(int row, int column, QString &text, int &rowCount, int &colCount);
+    QString getContentsFromOrderedIndexList(const QList<QModelIndex> &indexes);
 
     friend class KVDBaseMergeInfoHandler;
     friend class KVDMergeIDHandler;

@@ -330,5 +330,10 @@ public:
     void deleteAllComment();
     void drawComment(const QPersistentModelIndex &index);
     void hideCommentFrame();
+    // Copy as text and HTML.
+    QString cellCopyText(const QModelIndex &index) const;
+    QString getContentsFromSelection(const QRect &rect) const;
+    QString getHtmlContentsFromSelection(const QRect &rect) const;
+    void insertOneRowCopyText(int row, int firstColumn, int lastColumn, QString &out) const;
 };
 
