@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPixmap>
 
+using GIntList = QList<int>;
+
 class KVDBaseMergeInfoHandler;
 class KVDTableViewPrivate;
 class GInfoFrame;
@@ -24,7 +26,14 @@ class KVDTABLEVIEW_EXPORT KVDTableView : public OstrelAbstractItemView
     Q_PROPERTY(bool sortingEnabled READ isSortingEnabled WRITE setSortingEnabled)
 public:
     // Directions a range may be filled in.
-    enum RangeFillingStyle { FillInRow = 1, FillInColumn = 2, FillNoDirection = 4 };
+    enum RangeFillingStyle {
+        FillInRow = 1,
+        FillInColumn = 2,
+        FillNoDirection = 4,
+        rfsHorizontal = FillInRow,
+        rfsVertical = FillInColumn,
+        rfsInEditing = FillNoDirection
+    };
     Q_DECLARE_FLAGS(RangeFillingStyles, RangeFillingStyle)
 
     explicit KVDTableView(QWidget *parent = nullptr);
@@ -172,6 +181,8 @@ public slots:
     void sortByColumn(int column, Qt::SortOrder order);
     void resizeColumnToContents(int column);
     void resizeRowToContents(int row);
+    void resizeColumnsToContents();
+    void resizeRowsToContents();
     void selectRows(int startVisual, int endVisual);
     void selectColumns(int startVisual, int endVisual);
     void setCurrentIndex(const QModelIndex &index) override;
@@ -321,6 +332,14 @@ public:
     QModelIndex spanAt(int row, int column);
     bool allowRangeMoving() const;
     void setAllowRangeMoving(bool allow);
+    void setResizeRowsToContentsForAll(bool forAll, bool byAllColumns);
+    void setResizeColumnsToContentsForAll(bool forAll, bool byAllRows);
+    void setColsForResizeRowsToContents(const QList<int> &columns);
+    QList<int> colsForResizeRowsToContents() const;
+    void setColsForResizeColumnsToContents(const QList<int> &columns);
+    QList<int> colsForResizeColumnsToContents() const;
+    void setColsForFitColumnWidth(const QList<int> &columns);
+    QList<int> colsForFitColumnWidth() const;
     bool allowCopy() const;
     void setAllowCopy(bool allow);
     bool allowPaste() const;
@@ -347,6 +366,9 @@ signals:
     void commentFrameEditFocusOut();
     void expanded(int index);
     void collapsed(int index);
+    // Emitted by the paper views, which fit their columns to the page.
+    void columnNewWidths(GIntList *newWidths);
+    void enableFitColWidths(bool enable);
 
 protected:
     void bindMergeCell();

@@ -330,6 +330,11 @@ public:
     void deleteAllComment();
     void drawComment(const QPersistentModelIndex &index);
     void hideCommentFrame();
+    void markColumnsResizeMode(const QList<int> &columns, int mode);
+    // The corner of the selection that carries the fill handle.
+    enum RangeFillHandlePositon { HandleAtBottomLeft = 0, HandleAtBottomRight = 1, HandleAtTopRight = 2 };
+    RangeFillHandlePositon getRangeFillHandlePosition() const { return RangeFillHandlePositon(rangeFillHandlePosition); }
+    void setRangeFillHandlePosition(RangeFillHandlePositon position) { rangeFillHandlePosition = position; }
     // Copy as text and HTML.
     QString cellCopyText(const QModelIndex &index) const;
     QString getContentsFromSelection(const QRect &rect) const;
