@@ -343,7 +343,8 @@ void OstrelTreeDrawInfo::moveViewItem(int sourceParentRow, int sourceFirst, int 
     const int last = lastChild + int(items.at(lastChild).total);
     const int size = last - first + 1;
     int dest = d_ptr->childRow(destParentRow, destChild);
-    if (dest > first && dest <= last + 1)
+    // A block cannot land inside itself.
+    if (dest > first && dest <= last)
         return;
     const int levelShift = (destParentRow < 0 ? -1 : items.at(destParentRow).level)
         - (sourceParentRow < 0 ? -1 : items.at(sourceParentRow).level);

@@ -203,3 +203,25 @@ TEST(OstrelTableView, SelectsRunsOfSiblingsAndWholeSubtrees)
     }
     EXPECT_FALSE(selection->isSelected(grid.view.modelIndex(4, 0)));
 }
+
+TEST(OstrelTableView, DecoratesOnlyTheTreeColumnAndMovesWithIt)
+{
+    TreeGrid grid;
+    auto cellImage = [&](int row, int column) {
+        return grid.view.viewport()->grab(grid.view.visualRect(grid.view.modelIndex(row, column))).toImage();
+    };
+    const QImage decorated = cellImage(1, 0);
+    grid.view.setTreeDecorationStyle(OstrelTableView::NoTreeDecoration);
+    EXPECT_EQ(grid.view.property("TreeDecorationStyle").toInt(), 0);
+    EXPECT_NE(cellImage(1, 0), decorated);
+    grid.view.setTreeDecorationStyle(OstrelTableView::DefaultTreeDecoration);
+    EXPECT_EQ(cellImage(1, 0), decorated);
+
+    // The expand box follows the tree column at once.
+    grid.view.setTreeColumn(1);
+    const QRect second = grid.view.visualRect(grid.view.modelIndex(1, 1));
+    QTest::mouseClick(grid.view.viewport(), Qt::LeftButton, {}, grid.boxOf(1, 1));
+    EXPECT_TRUE(grid.view.isRowExpanded(1));
+    QTest::mouseClick(grid.view.viewport(), Qt::LeftButton, {}, QPoint(second.x() + 10 + 2 + 6, second.center().y()));
+    EXPECT_FALSE(grid.view.isRowExpanded(1));
+}

@@ -160,3 +160,28 @@ TEST(OstrelTreeDrawInfo, FollowsInsertedAndRemovedRows)
     EXPECT_EQ(info.viewItems().at(2).parentItem, 1);
     EXPECT_EQ(info.modelIndex(4, 0).data().toString(), "B");
 }
+
+TEST(OstrelTreeDrawInfo, MovesABlockToAnotherParent)
+{
+    QStandardItemModel model;
+    fillTree(model);
+    OstrelTreeDrawInfo info;
+    info.setModel(&model);
+    // A1 with its child goes to the top level, between A and B, in the model first.
+    QList<QStandardItem *> a1 = model.item(0)->takeRow(0);
+    model.insertRow(1, a1);
+    info.moveViewItem(0, 0, 0, -1, 1);
+    QStringList names;
+    for (const GTreeViewItem &item : info.viewItems())
+        names << item.index.data().toString();
+    EXPECT_EQ(names, (QStringList{"A", "A2", "A1", "A1a", "B"}));
+    const GTreeViewItem &a = info.viewItems().at(0);
+    EXPECT_EQ(a.total, 1u);
+    EXPECT_TRUE(a.hasMoreSiblings);
+    EXPECT_FALSE(info.viewItems().at(1).hasMoreSiblings);
+    EXPECT_EQ(info.viewItems().at(2).parentItem, -1);
+    EXPECT_EQ(info.viewItems().at(2).level, 0);
+    EXPECT_TRUE(info.viewItems().at(2).hasMoreSiblings);
+    EXPECT_EQ(info.viewItems().at(3).parentItem, 2);
+    EXPECT_EQ(info.viewItems().at(3).level, 1);
+}
