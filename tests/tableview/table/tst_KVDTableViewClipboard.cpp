@@ -1,5 +1,6 @@
 #include "KVDItemSelectionModel.h"
 #include "KVDTableView.h"
+#include "OstrelMultiHeaderView.h"
 #include "OstrelDefaultItemDelegate.h"
 
 #include <kvdcommon.h>
@@ -176,4 +177,24 @@ TEST(KVDTableViewClipboard, KeysWorkOnlyWhereSwitchedOn)
     grid.view.setAllowPaste(true);
     pressKeys(grid.view, QKeySequence::Paste);
     EXPECT_EQ(grid.model.index(2, 2).data().toString(), "new");
+}
+
+TEST(KVDTableViewClipboard, CutsMultiLevelHeaderSpansToTheCopiedColumns)
+{
+    Grid grid;
+    const QStringList titles{"Q|Budget", "Q|Actual", "Code"};
+    for (int c = 0; c < 3; ++c)
+        grid.model.setHeaderData(c, Qt::Horizontal, titles.at(c));
+    grid.view.setHorizontalHeader(new OstrelMultiHeaderView(Qt::Horizontal));
+    grid.view.verticalHeader()->hide();
+    grid.selectBlock(0, 1, 0, 2);
+    const QString html = grid.view.copyTextFromSelections(nullptr, true);
+    const QString span = QStringLiteral("<td data-cell-type=\"HorizontalHeader\" colspan=%1 rowspan=%2>%3</td>");
+    // Level 0 holds Q, cut to one column, and Code over both levels; level 1 holds Actual alone.
+    EXPECT_TRUE(html.contains(span.arg(1).arg(1).arg("Q"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(span.arg(1).arg(2).arg("Code"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains("<tr>" + span.arg(1).arg(1).arg("Actual") + "</tr>")) << qPrintable(html);
+    EXPECT_FALSE(html.contains("Budget"));
+    EXPECT_TRUE(html.endsWith("<tr><td data-cell-type=\"Ordinary\">a1</td><td data-cell-type=\"Ordinary\">a2</td></tr>"
+                              "</table></body></html>"));
 }
