@@ -1,5 +1,7 @@
 #include "OstrelHeaderView.h"
 
+#include "OstrelTreeDrawInfo.h"
+
 #include "OstrelHHeaderView.h"
 #include "OstrelVHeaderView.h"
 #include "internal/OstrelHeaderViewPrivate.h"
@@ -53,6 +55,8 @@ int OstrelHeaderViewPrivate::modelSectionCount() const
         return 0;
     if (isHorizontal())
         return model->columnCount(root);
+    if (isTree && treeDrawInfo)
+        return treeDrawInfo->viewItems().size();
     return model->rowCount(root);
 }
 

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class OstrelHeaderViewPrivate;
+class OstrelTreeDrawInfo;
 class OstrelStyleOptionHeader;
 class QStyleOptionHeader;
 
@@ -112,6 +113,7 @@ public:
     bool autoSectionData() const;
     void setIsTree(bool tree);
     bool isTree() const;
+    void setTreeDrawInfo(OstrelTreeDrawInfo *info);
 
     void setVisible(bool visible) override;
     QSize sizeHint() const override;
@@ -209,4 +211,6 @@ private:
     friend class KVDTableView;
     friend class KVDTableViewPrivate;
     friend class OstrelFilterTableView;
+    friend class OstrelTreeDrawInfo;
+    friend class OstrelTreeDrawInfoPrivate;
 };

@@ -1,5 +1,7 @@
 #include "OstrelHeaderView.h"
 
+#include "OstrelTreeDrawInfo.h"
+
 #include "KVDItemDataRole.h"
 #include "internal/OstrelHeaderViewPrivate.h"
 #include "internal/OstrelAbstractItemModelPrivate.h"
@@ -46,8 +48,11 @@ void OstrelHeaderView::doModelDisconnect(QAbstractItemModel *model) const
 void OstrelHeaderView::reset()
 {
     OstrelAbstractItemView::reset();
-    // Tree rows come from the tree grid's draw info, which is not attached here.
-    initializeSections();
+    OstrelHeaderViewPrivate *d = d_func();
+    if (d->orientation == Qt::Vertical && d->isTree && d->treeDrawInfo)
+        d->treeDrawInfo->reset(); // gives the sections back through initializeSections
+    else
+        initializeSections();
 }
 
 void OstrelHeaderView::doItemsLayout()
@@ -81,6 +86,16 @@ void OstrelHeaderView::initializeSections()
         initializeSections(start, newCount - 1);
         if (oldCount > newCount)
             d->updateHiddenSections(newCount, oldCount - 1);
+    }
+    if (d->orientation == Qt::Vertical && d->isTree && d->treeDrawInfo) {
+        // A rebuilt tree decides afresh which rows its collapsed nodes hide.
+        QSet<int> hidden;
+        QSet<int> shown;
+        const QVector<GTreeViewItem> &items = d->treeDrawInfo->viewItems();
+        for (int row = 0; row < items.size() && row < d->sectionCount(); ++row)
+            (items.at(row).hidden ? hidden : shown).insert(row);
+        batchSetSectionHidden(shown, false);
+        batchSetSectionHidden(hidden, true);
     }
     viewportUpdate();
     d->endFrame();
@@ -329,7 +344,8 @@ QVariant OstrelHeaderViewPrivate::sectionHeaderData(int section, Qt::Orientation
         return QVariant();
     if (orient == Qt::Horizontal)
         return model->headerData(section, Qt::Horizontal, role);
-    const QModelIndex cell = model->index(section, 0, root);
+    const QModelIndex cell = isTree && treeDrawInfo ? treeDrawInfo->modelIndex(section, 0)
+                                                    : model->index(section, 0, root);
     const bool child = cell.parent().isValid();
     QVariant value;
     switch (role) {
@@ -390,10 +406,9 @@ void OstrelHeaderView::setIsTree(bool tree)
         d->isTree = tree;
         if (d->orientation == Qt::Vertical) {
             d->clearSectionData();
-            if (!tree) {
-                initializeSections();
+            if (!tree)
                 d->treeDrawInfo = nullptr;
-            }
+            initializeSections();
         } else if (!tree) {
             d->treeDrawInfo = nullptr;
         }
@@ -402,3 +417,9 @@ void OstrelHeaderView::setIsTree(bool tree)
 }
 
 bool OstrelHeaderView::isTree() const { return d_func()->isTree; }
+
+void OstrelHeaderView::setTreeDrawInfo(OstrelTreeDrawInfo *info)
+{
+    if (d_func()->orientation == Qt::Vertical)
+        d_func()->treeDrawInfo = info;
+}

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPixmap>
 
+using GIntList = QList<int>;
+
 class KVDBaseMergeInfoHandler;
 class KVDTableViewPrivate;
 class GInfoFrame;
@@ -24,7 +26,14 @@ class KVDTABLEVIEW_EXPORT KVDTableView : public OstrelAbstractItemView
     Q_PROPERTY(bool sortingEnabled READ isSortingEnabled WRITE setSortingEnabled)
 public:
     // Directions a range may be filled in.
-    enum RangeFillingStyle { FillInRow = 1, FillInColumn = 2, FillNoDirection = 4 };
+    enum RangeFillingStyle {
+        FillInRow = 1,
+        FillInColumn = 2,
+        FillNoDirection = 4,
+        rfsHorizontal = FillInRow,
+        rfsVertical = FillInColumn,
+        rfsInEditing = FillNoDirection
+    };
     Q_DECLARE_FLAGS(RangeFillingStyles, RangeFillingStyle)
 
     explicit KVDTableView(QWidget *parent = nullptr);
@@ -161,7 +170,7 @@ public:
     QStyleOptionViewItem viewOptions() const override;
 
 public slots:
-    void hideRow(int row);
+    virtual void hideRow(int row);
     void hideColumn(int column);
     void showRow(int row);
     void showColumn(int column);
@@ -172,6 +181,8 @@ public slots:
     void sortByColumn(int column, Qt::SortOrder order);
     void resizeColumnToContents(int column);
     void resizeRowToContents(int row);
+    void resizeColumnsToContents();
+    void resizeRowsToContents();
     void selectRows(int startVisual, int endVisual);
     void selectColumns(int startVisual, int endVisual);
     void setCurrentIndex(const QModelIndex &index) override;
@@ -251,6 +262,7 @@ protected:
     int getHorizontalHiddenSectionCountBeforeIndex(int visual) const;
     int getVerticalHiddenSectionCountBeforeIndex(int visual) const;
     virtual void afterCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    virtual void afterExpandedChanged(int row, bool expanded, bool emitSignal);
     virtual void onMousePress(QMouseEvent *event);
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -320,6 +332,20 @@ public:
     QModelIndex spanAt(int row, int column);
     bool allowRangeMoving() const;
     void setAllowRangeMoving(bool allow);
+    void setResizeRowsToContentsForAll(bool forAll, bool byAllColumns);
+    void setResizeColumnsToContentsForAll(bool forAll, bool byAllRows);
+    void setColsForResizeRowsToContents(const QList<int> &columns);
+    QList<int> colsForResizeRowsToContents() const;
+    void setColsForResizeColumnsToContents(const QList<int> &columns);
+    QList<int> colsForResizeColumnsToContents() const;
+    void setColsForFitColumnWidth(const QList<int> &columns);
+    QList<int> colsForFitColumnWidth() const;
+    bool allowCopy() const;
+    void setAllowCopy(bool allow);
+    bool allowPaste() const;
+    void setAllowPaste(bool allow);
+    QString copyTextFromSelections(bool *unused, bool withHtml);
+    bool pasteFromClipboard();
     void addComment(const QModelIndex &index, QString text);
     void editComment(const QModelIndex &index);
     void deleteComment(const QModelIndex &index);
@@ -338,6 +364,11 @@ signals:
     void rangeFilling();
     void rangeFilled();
     void commentFrameEditFocusOut();
+    void expanded(int index);
+    void collapsed(int index);
+    // Emitted by the paper views, which fit their columns to the page.
+    void columnNewWidths(GIntList *newWidths);
+    void enableFitColWidths(bool enable);
 
 protected:
     void bindMergeCell();
@@ -351,6 +382,10 @@ private slots:
 
 private:
     void dealWithCurCommet(const QPoint &pos);
+    bool copyOrPastOperation(QKeyEvent *event);
+    bool checkSelectionCopyEnable(const QList<QModelIndex> &indexes) const;
+    void fillCellsOnClipBoardText(int row, int column, QString &text, int &rowCount, int &colCount);
+    QString getContentsFromOrderedIndexList(const QList<QModelIndex> &indexes);
 
     friend class KVDBaseMergeInfoHandler;
     friend class KVDMergeIDHandler;

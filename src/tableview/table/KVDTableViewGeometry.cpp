@@ -586,7 +586,13 @@ KVDTableView::RangeFillingStyles KVDTableView::rangeFillingStyle() const
     return RangeFillingStyles(d_func()->rangeFillingStyle);
 }
 
-void KVDTableView::setRangeFillingStyle(RangeFillingStyles style) { d_func()->rangeFillingStyle = int(style); }
+void KVDTableView::setRangeFillingStyle(RangeFillingStyles style)
+{
+    if (d_func()->rangeFillingStyle == int(style))
+        return;
+    d_func()->rangeFillingStyle = int(style);
+    viewport()->update();
+}
 
 QModelIndexList KVDTableView::indexesFromRect(QRect cells, int &rowCount, int &columnCount) const
 {

@@ -233,18 +233,38 @@ void KVDTableView::_q_tableColumnsRemoved(const QModelIndex &parent, int first, 
     d_func()->updateSpansWhenRemovedColumns(parent, first, last);
 }
 
+void KVDTableViewPrivate::headerViewSyncRowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (verticalHeader && parent == root)
+        verticalHeader->sectionsInserted(first, last);
+}
+
+void KVDTableViewPrivate::headerViewSyncRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (verticalHeader && parent == root)
+        verticalHeader->sectionsRemoved(first, last);
+}
+
 void KVDTableView::_q_tableRowsInserted(const QModelIndex &parent, int first, int last)
 {
-    if (d_func()->verticalHeader && parent == rootIndex())
-        d_func()->verticalHeader->sectionsInserted(first, last);
+    d_func()->headerViewSyncRowsInserted(parent, first, last);
     d_func()->updateSpansWhenInsertedRows(parent, first, last);
 }
 
 void KVDTableView::_q_tableRowsRemoved(const QModelIndex &parent, int first, int last)
 {
-    if (d_func()->verticalHeader && parent == rootIndex())
-        d_func()->verticalHeader->sectionsRemoved(first, last);
+    d_func()->headerViewSyncRowsRemoved(parent, first, last);
     d_func()->updateSpansWhenRemovedRows(parent, first, last);
+}
+
+void KVDTableView::afterExpandedChanged(int row, bool expanded, bool emitSignal)
+{
+    if (!emitSignal)
+        return;
+    if (expanded)
+        emit this->expanded(row);
+    else
+        emit collapsed(row);
 }
 
 void KVDTableView::doReset()

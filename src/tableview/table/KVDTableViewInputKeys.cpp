@@ -238,6 +238,8 @@ QModelIndex KVDTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 
 void KVDTableView::keyPressEvent(QKeyEvent *event)
 {
+    if (copyOrPastOperation(event))
+        return;
     KVDTableViewPrivate *d = d_func();
     QModelIndex current = currentIndex();
     switch (event->key()) {

@@ -394,3 +394,107 @@ void KVDTableView::resizeRowToContents(int row)
     OstrelHeaderView *v = d_func()->verticalHeader;
     v->resizeSection(row, qMax(sizeHintForRow(row), v->sectionSizeHint(row)), true, true);
 }
+
+void KVDTableView::resizeColumnsToContents()
+{
+    KVDTableViewPrivate *d = d_func();
+    OstrelHeaderView *h = d->horizontalHeader;
+    QMap<int, int> sizes;
+    for (int c = 0; c < d->columnCount(); ++c)
+        sizes.insert(c, qMax(h->sectionSizeHint(c), d->calcSizeHintForColumn(c, KVDTableViewPrivate::CalcAllRows)));
+    h->batchResizeSection(sizes, true);
+    viewport()->update();
+    h->headerDataChanged(Qt::Horizontal, 0, h->count() - 1);
+    d->verticalHeader->headerDataChanged(Qt::Vertical, 0, d->verticalHeader->count() - 1);
+}
+
+void KVDTableView::resizeRowsToContents()
+{
+    KVDTableViewPrivate *d = d_func();
+    OstrelHeaderView *v = d->verticalHeader;
+    QList<int> columns;
+    for (int c = 0; c < d->columnCount(); ++c)
+        columns << c;
+    QMap<int, int> sizes;
+    for (int r = 0; r < d->rowCount(); ++r)
+        sizes.insert(r, columns.isEmpty() ? v->sectionSize(r)
+                                          : qMax(d->calcSizeHintForRow(r, columns), d->getDefaultRowHeight(r)));
+    v->batchResizeSection(sizes, true);
+    viewport()->update();
+    d->horizontalHeader->headerDataChanged(Qt::Horizontal, 0, d->horizontalHeader->count() - 1);
+    v->headerDataChanged(Qt::Vertical, 0, v->count() - 1);
+}
+
+void KVDTableView::setResizeRowsToContentsForAll(bool forAll, bool byAllColumns)
+{
+    KVDTableViewPrivate *d = d_func();
+    d->resizeRowsToContentsForAll = forAll;
+    d->resizeRowsByAllColumns = byAllColumns;
+    d->verticalHeader->setResizeMode(forAll ? OstrelHeaderView::ResizeToContents : OstrelHeaderView::Interactive);
+}
+
+void KVDTableView::setResizeColumnsToContentsForAll(bool forAll, bool byAllRows)
+{
+    KVDTableViewPrivate *d = d_func();
+    d->resizeColumnsToContentsForAll = forAll;
+    d->resizeColumnsByAllRows = byAllRows;
+    d->horizontalHeader->setResizeMode(forAll ? OstrelHeaderView::ResizeToContents : OstrelHeaderView::Interactive);
+}
+
+void KVDTableView::setColsForResizeRowsToContents(const QList<int> &columns)
+{
+    KVDTableViewPrivate *d = d_func();
+    if (d->colsForResizeRowsToContents == columns)
+        return;
+    d->colsForResizeRowsToContents = columns;
+    if (columns.isEmpty())
+        return;
+    d->verticalHeader->setResizeMode(OstrelHeaderView::ResizeToContents);
+    if (isVisible())
+        d->calcSuitRowHeight();
+}
+
+QList<int> KVDTableView::colsForResizeRowsToContents() const { return d_func()->colsForResizeRowsToContents; }
+
+// A column leaving the list gets the header's overall mode back.
+void KVDTableViewPrivate::markColumnsResizeMode(const QList<int> &columns, int mode)
+{
+    OstrelHeaderView *h = horizontalHeader;
+    const auto wanted = OstrelHeaderView::ResizeMode(mode);
+    const OstrelHeaderView::ResizeMode overall = h->resizeMode();
+    if (overall != wanted) {
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->resizeMode(c) == wanted && !columns.contains(c))
+                h->setResizeMode(c, overall);
+        }
+    }
+    for (int c : columns)
+        h->setResizeMode(c, wanted);
+}
+
+void KVDTableView::setColsForResizeColumnsToContents(const QList<int> &columns)
+{
+    KVDTableViewPrivate *d = d_func();
+    d->colsForResizeColumnsToContents = columns;
+    if (d->horizontalHeader->count() > 0)
+        d->markColumnsResizeMode(columns, OstrelHeaderView::ResizeToContents);
+    if (isVisible())
+        d->calcSuitColWidths();
+}
+
+QList<int> KVDTableView::colsForResizeColumnsToContents() const { return d_func()->colsForResizeColumnsToContents; }
+
+void KVDTableView::setColsForFitColumnWidth(const QList<int> &columns)
+{
+    KVDTableViewPrivate *d = d_func();
+    d->colsForFitColumnWidth = columns;
+    if (d->horizontalHeader->count() > 0)
+        d->markColumnsResizeMode(columns, OstrelHeaderView::Stretch);
+    if (isVisible() && !columns.isEmpty()) {
+        d->adjustingFitColWidths = true;
+        d->doAdjustFitColWidths();
+        d->adjustingFitColWidths = false;
+    }
+}
+
+QList<int> KVDTableView::colsForFitColumnWidth() const { return d_func()->colsForFitColumnWidth; }

@@ -39,6 +39,8 @@ public:
     virtual void setVerticalHeaderView(OstrelHeaderView *header);
     virtual void doConnectHorizontalHeaderSignal();
     void doConnectVerticalHeaderSignal();
+    virtual void headerViewSyncRowsInserted(const QModelIndex &parent, int first, int last);
+    virtual void headerViewSyncRowsRemoved(const QModelIndex &parent, int first, int last);
     void deleteOriginalHeaderView(OstrelHeaderView *header);
     void giveModelToCornerWidget();
 
@@ -328,5 +330,15 @@ public:
     void deleteAllComment();
     void drawComment(const QPersistentModelIndex &index);
     void hideCommentFrame();
+    void markColumnsResizeMode(const QList<int> &columns, int mode);
+    // The corner of the selection that carries the fill handle.
+    enum RangeFillHandlePositon { HandleAtBottomLeft = 0, HandleAtBottomRight = 1, HandleAtTopRight = 2 };
+    RangeFillHandlePositon getRangeFillHandlePosition() const { return RangeFillHandlePositon(rangeFillHandlePosition); }
+    void setRangeFillHandlePosition(RangeFillHandlePositon position) { rangeFillHandlePosition = position; }
+    // Copy as text and HTML.
+    QString cellCopyText(const QModelIndex &index) const;
+    QString getContentsFromSelection(const QRect &rect) const;
+    QString getHtmlContentsFromSelection(const QRect &rect) const;
+    void insertOneRowCopyText(int row, int firstColumn, int lastColumn, QString &out) const;
 };
 
