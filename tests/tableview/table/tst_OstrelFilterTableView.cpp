@@ -264,7 +264,8 @@ TEST(OstrelFilterTableView, FrozenColumnsCoverScrolledCombos)
         strip->grab();
         QComboBox *box = combo(view, 2);
         EXPECT_EQ(box->isVisibleTo(strip), c.visible) << c.offset;
-        if (c.cut)
+        if (c.cut) {
             EXPECT_EQ(box->geometry().left(), edge) << c.offset;
+        }
     }
 }
