@@ -106,6 +106,8 @@ public:
     void updateHeaderView(UpdateHeaderViewType type);
     int firstVisualCol() const;
     int lastVisualRow() const;
+    // The view row of an index: tree rows count in tree mode.
+    int rowNo(const QModelIndex &index) const;
     int lastVisualCol() const;
     int visualRowAt(int y) const;
     int visualColumnAt(int x) const;
@@ -333,6 +335,8 @@ public:
     bool allowRangeMoving() const;
     void setAllowRangeMoving(bool allow);
     void setResizeRowsToContentsForAll(bool forAll, bool byAllColumns);
+    bool resizeRowsToContentsForAll() const;
+    bool resizeRowsByAllColumns() const;
     void setResizeColumnsToContentsForAll(bool forAll, bool byAllRows);
     void setColsForResizeRowsToContents(const QList<int> &columns);
     QList<int> colsForResizeRowsToContents() const;

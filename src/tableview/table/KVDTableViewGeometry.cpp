@@ -219,6 +219,7 @@ void KVDTableView::setColumnWidth(int column, int width)
 {
     d_func()->horizontalHeader->resizeSection(column, width, true, false);
 }
+int KVDTableView::rowNo(const QModelIndex &index) const { return d_func()->rowNo(index); }
 bool KVDTableView::isRowHidden(int row) const { return d_func()->verticalHeader->isSectionHidden(row); }
 bool KVDTableView::isColumnHidden(int column) const { return d_func()->horizontalHeader->isSectionHidden(column); }
 void KVDTableView::hideRow(int row) { d_func()->verticalHeader->setSectionHidden(row, true); }

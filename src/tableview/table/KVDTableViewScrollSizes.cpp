@@ -433,6 +433,10 @@ void KVDTableView::setResizeRowsToContentsForAll(bool forAll, bool byAllColumns)
     d->verticalHeader->setResizeMode(forAll ? OstrelHeaderView::ResizeToContents : OstrelHeaderView::Interactive);
 }
 
+bool KVDTableView::resizeRowsToContentsForAll() const { return d_func()->resizeRowsToContentsForAll; }
+
+bool KVDTableView::resizeRowsByAllColumns() const { return d_func()->resizeRowsByAllColumns; }
+
 void KVDTableView::setResizeColumnsToContentsForAll(bool forAll, bool byAllRows)
 {
     KVDTableViewPrivate *d = d_func();

@@ -39,7 +39,7 @@ void OstrelFilterTableViewPrivate::connectFilterSignal()
 void OstrelFilterTableViewPrivate::doConnectHorizontalHeaderSignal()
 {
     connectFilterSignal();
-    KVDTableViewPrivate::doConnectHorizontalHeaderSignal();
+    OstrelTableViewPrivate::doConnectHorizontalHeaderSignal();
 }
 
 OstrelFilterTableView::OstrelFilterTableView(QWidget *parent)
@@ -48,7 +48,7 @@ OstrelFilterTableView::OstrelFilterTableView(QWidget *parent)
 }
 
 OstrelFilterTableView::OstrelFilterTableView(OstrelFilterTableViewPrivate &dd, QWidget *parent)
-    : KVDTableView(dd, parent)
+    : OstrelTableView(dd, parent)
 {
     dd.init();
 }
@@ -105,7 +105,7 @@ void OstrelFilterTableView::changeViewItemsForFilter(int)
 void OstrelFilterTableView::setModel(QAbstractItemModel *model)
 {
     resetModel(model);
-    KVDTableView::setModel(model);
+    OstrelTableView::setModel(model);
 }
 
 void OstrelFilterTableView::resetModel(QAbstractItemModel *model)
@@ -174,7 +174,7 @@ void OstrelFilterTableView::columnResized(int column, int oldWidth, int newWidth
 {
     if (!isFilterHide())
         d_func()->filterView->resizeSection(column, oldWidth, newWidth);
-    KVDTableView::columnResized(column, oldWidth, newWidth, isManual);
+    OstrelTableView::columnResized(column, oldWidth, newWidth, isManual);
 }
 
 void OstrelFilterTableView::columnResized(int column, int oldWidth, int newWidth)
@@ -186,29 +186,29 @@ void OstrelFilterTableView::setFixedColCount(int count)
 {
     if (!isFilterHide())
         d_func()->filterView->setFixedCount(count);
-    KVDTableView::setFixedColCount(count);
+    OstrelTableView::setFixedColCount(count);
 }
 
 void OstrelFilterTableView::setGridColor(const QColor &color)
 {
     if (GFilterView *strip = d_func()->filterView)
         strip->setGridColor(color);
-    KVDTableView::setGridColor(color);
+    OstrelTableView::setGridColor(color);
 }
 
 void OstrelFilterTableView::setGridLineColor(const QColor &color)
 {
     if (GFilterView *strip = d_func()->filterView)
         strip->setGridLineColor(color);
-    KVDTableView::setGridLineColor(color);
+    OstrelTableView::setGridLineColor(color);
 }
 
 void OstrelFilterTableView::resetEllipsisButtonLocation()
 {
-    KVDTableView::resetEllipsisButtonLocation();
+    OstrelTableView::resetEllipsisButtonLocation();
     OstrelFilterTableViewPrivate *d = d_func();
     if (d->showEllipsisButton && d->ellipsisButton && d->filterView)
         d->ellipsisButton->move(d->ellipsisButton->pos() + QPoint(0, d->filterView->height()));
 }
 
-void OstrelFilterTableView::timerEvent(QTimerEvent *event) { KVDTableView::timerEvent(event); }
+void OstrelFilterTableView::timerEvent(QTimerEvent *event) { OstrelTableView::timerEvent(event); }

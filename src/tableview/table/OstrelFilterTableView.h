@@ -2,14 +2,14 @@
 
 #include "kvdtableview_global.h"
 
-#include "KVDTableView.h"
+#include "OstrelTableView.h"
 
 class GFilterView;
 class OstrelFilterTableViewPrivate;
 
 // A grid that can show a filter row under its horizontal header; while the
-// row is off it behaves as the plain grid.
-class KVDTABLEVIEW_EXPORT OstrelFilterTableView : public KVDTableView
+// row is off it behaves as the tree grid.
+class KVDTABLEVIEW_EXPORT OstrelFilterTableView : public OstrelTableView
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ protected:
     OstrelFilterTableView(OstrelFilterTableViewPrivate &dd, QWidget *parent);
 
     void resetModel(QAbstractItemModel *model);
-    using KVDTableView::updateHorizontalHeaderGeometry;
+    using OstrelTableView::updateHorizontalHeaderGeometry;
     void updateHorizontalHeaderGeometry(int headerHeight, int filterHeight);
     void updateFilterViewGeometry(int filterHeight);
     bool isFilterHide() const;

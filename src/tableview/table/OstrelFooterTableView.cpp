@@ -164,14 +164,14 @@ void OstrelFooterTableView::setCurrentIndex(const QModelIndex &dataIndex)
 {
     OstrelFooterTableViewPrivate *d = d_func();
     if (d->totalRowAtFooter && d->totalRowCount != 0 && d->bodyModel)
-        KVDTableView::setCurrentIndex(d->bodyModel->index(dataIndex));
+        OstrelFilterTableView::setCurrentIndex(d->bodyModel->index(dataIndex));
     else
-        KVDTableView::setCurrentIndex(dataIndex);
+        OstrelFilterTableView::setCurrentIndex(dataIndex);
 }
 
 void OstrelFooterTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    KVDTableView::currentChanged(current, previous);
+    OstrelFilterTableView::currentChanged(current, previous);
     OstrelFooterTableViewPrivate *d = d_func();
     if (d->totalRowAtFooter && d->totalRowCount != 0)
         d->footerView->resetCurrentIndex(current);
@@ -205,7 +205,7 @@ void OstrelFooterTableView::setFixedColCount(int count)
 void OstrelFooterTableView::zoomTableView(double factor)
 {
     footer()->zoomTableView(factor);
-    KVDTableView::zoomTableView(factor);
+    OstrelFilterTableView::zoomTableView(factor);
 }
 
 void OstrelFooterTableView::setGridColor(const QColor &color)
@@ -237,7 +237,7 @@ void OstrelFooterTableView::doReset()
         OstrelFilterTableView::resetModel(d->sourceModel);
         changeVerticalHeaderDrawWidth();
     }
-    KVDTableView::doReset();
+    OstrelFilterTableView::doReset();
 }
 
 void OstrelFooterTableView::updateGeometries()

@@ -29,7 +29,7 @@ public:
     void setFixedColCount(int count) override;
     void zoomTableView(double factor) override;
 
-    using KVDTableView::setCurrentIndex;
+    using OstrelFilterTableView::setCurrentIndex;
 
 public slots:
     void synchronizeColumn();

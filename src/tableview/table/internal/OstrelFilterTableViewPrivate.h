@@ -1,11 +1,11 @@
 #pragma once
 
 #include "OstrelFilterTableView.h"
-#include "internal/KVDTableViewPrivate.h"
+#include "internal/OstrelTableViewPrivate.h"
 
 class GFilterView;
 
-class OstrelFilterTableViewPrivate : public KVDTableViewPrivate
+class OstrelFilterTableViewPrivate : public OstrelTableViewPrivate
 {
 public:
     void init();
