@@ -9,6 +9,7 @@
 #include "IVYNTableView.h"
 #include "KVDItemSelectionModel.h"
 #include "VYNAbstractDataSourceModel.h"
+#include "VYNDefaultItemDelegate.h"
 
 VYNAbstractTableView::VYNAbstractTableView(QWidget *parent)
     : VYNAbstractTableView(*new VYNAbstractTableViewPrivate, parent)
@@ -16,8 +17,10 @@ VYNAbstractTableView::VYNAbstractTableView(QWidget *parent)
 }
 
 VYNAbstractTableView::VYNAbstractTableView(VYNAbstractTableViewPrivate &d, QWidget *parent)
-    : KVDTableView(parent), m_private(&d)
+    : OstrelFooterTableView(parent), m_private(&d)
 {
+    m_private->savedResizeRowsToContentsForAll = resizeRowsToContentsForAll();
+    m_private->savedResizeRowsByAllColumns = resizeRowsByAllColumns();
     m_selectRecordObserver = std::make_shared<VYNSelectRecordObserver>(this);
     initial();
 }
@@ -51,7 +54,7 @@ void VYNAbstractTableView::initial()
 int VYNAbstractTableView::getCurrentRow() const
 {
     const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() ? rowNo(current) : -1;
 }
 
 int VYNAbstractTableView::getCurrentCol() const
@@ -62,7 +65,7 @@ int VYNAbstractTableView::getCurrentCol() const
 
 int VYNAbstractTableView::getDataRowCount() const
 {
-    return model() ? model()->rowCount(QModelIndex()) : 0;
+    return model() ? rowCount(QModelIndex()) : 0;
 }
 
 int VYNAbstractTableView::getDataColCount() const
@@ -93,7 +96,7 @@ void VYNAbstractTableView::setCurrentIndex(int row, int column)
 {
     if (totalRowAtFooter())
         return;
-    KVDTableView::setCurrentIndex(row, column);
+    OstrelFooterTableView::setCurrentIndex(row, column);
 }
 
 void VYNAbstractTableView::selectFirstIndexDefault()
@@ -136,7 +139,7 @@ bool VYNAbstractTableView::isRowsSelectedState() const
 {
     QMap<int, int> selectedPerRow;
     for (const QModelIndex &index : selectedIndexes())
-        ++selectedPerRow[index.row()];
+        ++selectedPerRow[rowNo(index)];
     for (auto it = selectedPerRow.cbegin(); it != selectedPerRow.cend(); ++it) {
         for (int column = 0; column < getDataColCount(); ++column) {
             if (!isColumnHidden(column) && !selectionModel()->isSelected(modelIndex(it.key(), column)))
@@ -153,8 +156,9 @@ bool VYNAbstractTableView::isRowsSelectedStateByViewIndex(const QList<QModelInde
     QMap<int, int> entriesPerRow;
     auto *self = const_cast<VYNAbstractTableView *>(this);
     for (const QModelIndex &index : indexes) {
-        const int span = qMax(1, self->rowSpan(index.row(), index.column()));
-        for (int row = index.row(); row < index.row() + span; ++row)
+        const int first = rowNo(index);
+        const int span = qMax(1, self->rowSpan(first, index.column()));
+        for (int row = first; row < first + span; ++row)
             ++entriesPerRow[row];
     }
     const int visible = getVisibleColCount();
@@ -207,14 +211,22 @@ void VYNAbstractTableView::clearLastEdit()
     m_lastEditCol = -1;
 }
 
-void VYNAbstractTableView::setTotalRowAtFooter(bool atFooter)
+void VYNAbstractTableView::showHiddenRow(const QModelIndex &index)
 {
-    m_private->totalRowAtFooter = atFooter;
+    if (!index.isValid() || !isRowHidden(rowNo(index)))
+        return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+        const int row = rowNo(parent);
+        if (row >= 0 && !isRowExpanded(row))
+            expand(row);
+    }
 }
 
-bool VYNAbstractTableView::totalRowAtFooter() const
+bool VYNAbstractTableView::getCellEditable(int column, double row)
 {
-    return m_private->totalRowAtFooter;
+    const QModelIndex index = modelIndex(int(row), column);
+    auto *delegate = qobject_cast<VYNDefaultItemDelegate *>(itemDelegate(index));
+    return delegate && delegate->canEditable(index);
 }
 
 // ---------------------------------------------------------------- paused updates
@@ -274,7 +286,7 @@ void VYNAbstractTableView::refreshDisplayColRowForce()
 
 void VYNAbstractTableView::updateGeometriesForce()
 {
-    KVDTableView::updateGeometries();
+    OstrelFooterTableView::updateGeometries();
 }
 
 void VYNAbstractTableView::refreshDisplayColRow()
@@ -294,14 +306,14 @@ void VYNAbstractTableView::updateGeometries()
         return;
     }
     m_geometriesDeferred = false;
-    KVDTableView::updateGeometries();
+    OstrelFooterTableView::updateGeometries();
 }
 
 // ---------------------------------------------------------------- zoom and fixed columns
 
 void VYNAbstractTableView::zoomTableView(double factor)
 {
-    KVDTableView::zoomTableView(factor);
+    OstrelFooterTableView::zoomTableView(factor);
     setFactor(factor);
 }
 
@@ -324,6 +336,39 @@ void VYNAbstractTableView::setCustomFixColumnCount(int count)
 int VYNAbstractTableView::customFixColumnCount() const
 {
     return m_customFixColumnCount > 0 ? m_customFixColumnCount : fixedColCount();
+}
+
+void VYNAbstractTableView::blockCalcSuitRowHeight()
+{
+    m_private->savedResizeRowsToContentsForAll = resizeRowsToContentsForAll();
+    m_private->savedResizeRowsByAllColumns = resizeRowsByAllColumns();
+    setResizeRowsToContentsForAll(false, false);
+}
+
+void VYNAbstractTableView::restoreCalcSuitRowHeight()
+{
+    setResizeRowsToContentsForAll(m_private->savedResizeRowsToContentsForAll,
+                                  m_private->savedResizeRowsByAllColumns);
+}
+
+void VYNAbstractTableView::setMergeCellInTreeColumn(bool merged)
+{
+    m_mergeCellInTreeColumn = merged;
+}
+
+bool VYNAbstractTableView::hasMergeCellInTreeColumn() const
+{
+    return m_mergeCellInTreeColumn;
+}
+
+void VYNAbstractTableView::setAllowCut(bool allow)
+{
+    m_private->allowCut = allow;
+}
+
+bool VYNAbstractTableView::allowCut() const
+{
+    return m_private->allowCut;
 }
 
 // ---------------------------------------------------------------- hooks

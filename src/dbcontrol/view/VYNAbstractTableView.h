@@ -2,8 +2,9 @@
 
 #include "vyndbcontrol_global.h"
 
+#include "IOstrelTableViewProxy.h"
 #include "IVYNSelectRecordObserver.h"
-#include "KVDTableView.h"
+#include "OstrelFooterTableView.h"
 #include "VYNAbstractTableViewDataIntf.h"
 #include "VYNSelectRecordCommandData.h"
 
@@ -18,12 +19,13 @@ class VYNSelectRecordObserver;
 
 // Base of every record grid: keeps its selection as records, so that it
 // survives model resets and is undone and redone with the record edits.
-class VYNDBCONTROL_EXPORT VYNAbstractTableView : public KVDTableView,
+class VYNDBCONTROL_EXPORT VYNAbstractTableView : public OstrelFooterTableView,
                                                  public VYNAbstractTableViewDataIntf,
-                                                 public IVYNSelectRecordObserver
+                                                 public IVYNSelectRecordObserver,
+                                                 public IOstrelTableViewProxy
 {
     Q_OBJECT
-    Q_INTERFACES(VYNAbstractTableViewDataIntf IVYNSelectRecordObserver)
+    Q_INTERFACES(VYNAbstractTableViewDataIntf IVYNSelectRecordObserver IOstrelTableViewProxy)
 public:
     explicit VYNAbstractTableView(QWidget *parent = nullptr);
     ~VYNAbstractTableView() override;
@@ -35,7 +37,8 @@ public:
     int getDataColCount() const;
     int getVisibleColCount() const;
     int getFirstVisibleColumn() const;
-    using KVDTableView::setCurrentIndex;
+    using OstrelFooterTableView::setCurrentIndex;
+    // Ignored while the footer shows the total row.
     void setCurrentIndex(int row, int column);
     void selectFirstIndexDefault();
     QVariant displayValue(int row, int column) const;
@@ -48,10 +51,8 @@ public:
     bool isLastEditIndexValid() const;
     void clearLastEdit();
 
-    // Whether the footer shows the total row; the current cell stays put
-    // meanwhile.
-    void setTotalRowAtFooter(bool atFooter);
-    bool totalRowAtFooter() const;
+    void showHiddenRow(const QModelIndex &index);
+    bool getCellEditable(int column, double row) override;
 
     // Records and selection.
     void selectRecord(std::shared_ptr<IVYNRecord> record, bool undoable) override;
@@ -85,6 +86,17 @@ public:
 
     void setCustomFixColumnCount(int count);
     int customFixColumnCount() const;
+
+    // Bulk changes bracket themselves with these so that row heights are
+    // fitted once, not per change.
+    void blockCalcSuitRowHeight();
+    void restoreCalcSuitRowHeight();
+    void setMergeCellInTreeColumn(bool merged);
+    bool hasMergeCellInTreeColumn() const;
+
+    // Copy and paste use the grid's own switches; cut is the record grid's.
+    void setAllowCut(bool allow);
+    bool allowCut() const;
 
     // Added operations, in slot order.
     virtual void selectRecords(QList<std::shared_ptr<IVYNRecord>> &records, bool wholeRows, bool undoable);
@@ -130,4 +142,5 @@ private:
     IVYNSQLiteModelCommandCenter *m_commandCenter = nullptr;
     double m_factor = 1.0;
     std::shared_ptr<VYNSelectRecordObserver> m_selectRecordObserver;
+    bool m_mergeCellInTreeColumn = false;
 };

@@ -9,5 +9,8 @@ public:
     VYNAbstractTableViewPrivate() = default;
     virtual ~VYNAbstractTableViewPrivate() = default;
 
-    bool totalRowAtFooter = false;
+    bool allowCut = false;
+    // The grid's row-height fitting switches, kept by blockCalcSuitRowHeight.
+    bool savedResizeRowsToContentsForAll = false;
+    bool savedResizeRowsByAllColumns = false;
 };

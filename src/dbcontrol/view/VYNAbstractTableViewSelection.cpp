@@ -40,7 +40,7 @@ QMap<int, QList<int>> VYNAbstractTableView::getSelectColumnNumbers()
     if (!selectionModel())
         return result;
     for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
-        const std::shared_ptr<IVYNRecord> record = getRecordAtRow(index.row());
+        const std::shared_ptr<IVYNRecord> record = getRecordAtRow(rowNo(index));
         if (record)
             result[record->id()].append(index.column());
     }
@@ -242,10 +242,12 @@ void VYNAbstractTableView::selecteMergeCell(const QModelIndex &index, const QMod
 {
     if (!index.isValid())
         return;
-    const int height = rowSpan(index.row(), index.column());
-    const QModelIndex topLeft = spanAt(index.row(), index.column());
+    const int viewRow = rowNo(index);
+    const int height = rowSpan(viewRow, index.column());
+    const QModelIndex topLeft = spanAt(viewRow, index.column());
     if (topLeft.isValid() && height > 0) {
-        for (int row = topLeft.row(); row < topLeft.row() + height; ++row)
+        const int top = rowNo(topLeft);
+        for (int row = top; row < top + height; ++row)
             selectionModel()->select(modelIndex(row, topLeft.column()), QItemSelectionModel::Select);
     } else if (spanIndex.isValid()) {
         selectionModel()->select(spanIndex, QItemSelectionModel::Select);
