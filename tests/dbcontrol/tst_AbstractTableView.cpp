@@ -1,5 +1,7 @@
 #include "VYNAbstractTableView.h"
 #include "VYNDataSourceModel.h"
+#include "GFooterView.h"
+#include "VYNDefaultItemDelegate.h"
 #include "VYNDataSourceModelSettings.h"
 #include "VYNSelectRecordCommand.h"
 #include "VYNSelectRecordObserver.h"
@@ -77,6 +79,37 @@ public:
 
 private:
     VYNDataSourceModel *m_records;
+};
+
+// The same grid mapping records through the grid's view rows, as a tree
+// grid must: in tree mode a child's model row is not its view row.
+class TreeRecordGrid : public RecordGrid
+{
+public:
+    explicit TreeRecordGrid(VYNDataSourceModel *records) : RecordGrid(records), m_tree(records) {}
+
+    int getRowByRecordID(int id) override
+    {
+        VYNCustomTreeNode *node = m_tree->getItemByRecID(id);
+        return node ? rowNo(m_tree->nodeToIndex(node, 0)) : -1;
+    }
+    std::shared_ptr<IVYNRecord> getRecordAtRow(int row) override
+    {
+        return m_tree->getMasterRecord(modelIndex(row, 0));
+    }
+    QList<std::shared_ptr<IVYNRecord>> getSelectedRecords(bool, VYNSortType) override
+    {
+        QList<std::shared_ptr<IVYNRecord>> result;
+        for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+            const std::shared_ptr<IVYNRecord> record = m_tree->getMasterRecord(index);
+            if (record && !result.contains(record))
+                result.append(record);
+        }
+        return result;
+    }
+
+private:
+    VYNDataSourceModel *m_tree;
 };
 
 // Six bill items "r0".."r5" shown in a grid of three columns.
@@ -464,4 +497,117 @@ TEST_F(AbstractTableView, RowsSelectedStateCountsVisibleColumns)
     EXPECT_FALSE(grid->isRowsSelectedStateByViewIndex({}));
     EXPECT_TRUE(grid->isRowsSelectedStateByViewIndex({model.index(1, 0), model.index(1, 1)}));
     EXPECT_FALSE(grid->isRowsSelectedStateByViewIndex({model.index(1, 0), model.index(1, 1), model.index(2, 0)}));
+}
+
+TEST_F(AbstractTableView, TreeRowsAndSelectionFollowRecordsAcrossCollapse)
+{
+    // r0 (r1, r2), r3 (r4), r5.
+    codes["r1"]->setAsInteger(vynfield::BillItem::ItemPID(), codes["r0"]->id());
+    codes["r2"]->setAsInteger(vynfield::BillItem::ItemPID(), codes["r0"]->id());
+    codes["r4"]->setAsInteger(vynfield::BillItem::ItemPID(), codes["r3"]->id());
+    grid.reset();
+    model.setView(items->createView(), nullptr, true);
+    auto *tree = new TreeRecordGrid(&model);
+    grid.reset(tree);
+    grid->resize(400, 300);
+    grid->show();
+    grid->setIsTree(true);
+    grid->expandAll();
+
+    ASSERT_EQ(static_cast<QAbstractItemModel &>(model).rowCount(), 3);
+    EXPECT_EQ(grid->getDataRowCount(), 6);
+    const int r4 = row("r4");
+    ASSERT_EQ(r4, 4);
+    grid->setCurrentIndex(r4, 1);
+    EXPECT_EQ(grid->getCurrentRow(), r4);
+    EXPECT_EQ(currentCode(), "r4");
+
+    // The selection of r4's cells is read back as r4, not as the record at
+    // r4's model row.
+    const QModelIndex r4Index = grid->modelIndex(r4, 0);
+    grid->selectionModel()->select(grid->modelIndex(r4, 1), QItemSelectionModel::Select);
+    grid->selectionModel()->select(grid->modelIndex(r4, 2), QItemSelectionModel::Select);
+    VYNSelectRecordCommandData saved;
+    grid->getSelectRecordsIDList(saved);
+    ASSERT_EQ(saved.undoList.infos.size(), 1);
+    EXPECT_EQ(saved.undoList.infos.first().recordID, codes["r4"]->id());
+    EXPECT_EQ(QSet<int>(saved.undoList.infos.first().columns.begin(), saved.undoList.infos.first().columns.end()),
+              (QSet<int>{1, 2}));
+
+    // Collapsing hides r4; its view row stays, and the selection comes back on it.
+    grid->collapse(row("r3"));
+    EXPECT_TRUE(grid->isRowHidden(r4));
+    grid->clearSelection();
+    grid->collapse(row("r0"));
+    grid->expand(row("r3"));
+    grid->setSelectedRecords(saved.undoList);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 2);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(r4Index.sibling(r4Index.row(), 1)));
+    EXPECT_TRUE(grid->selectionModel()->isSelected(r4Index.sibling(r4Index.row(), 2)));
+    EXPECT_EQ(currentCode(), "r4");
+    EXPECT_FALSE(grid->isRowsSelectedState());
+
+    // Showing a record hidden in a collapsed subtree expands its ancestors.
+    grid->collapse(row("r0"));
+    const QModelIndex r1Index = grid->modelIndex(row("r1"), 0);
+    ASSERT_TRUE(grid->isRowHidden(row("r1")));
+    grid->showHiddenRow(r1Index);
+    EXPECT_FALSE(grid->isRowHidden(row("r1")));
+    EXPECT_TRUE(grid->isRowExpanded(row("r0")));
+}
+
+TEST_F(AbstractTableView, TotalRowInTheFooter)
+{
+    grid->setTotalRowCount(1);
+    EXPECT_EQ(grid->getDataRowCount(), 5);
+    ASSERT_NE(grid->footer()->model(), nullptr);
+    ASSERT_EQ(grid->footer()->model()->rowCount(), 1);
+    EXPECT_EQ(grid->footer()->model()->index(0, 0).data().toString(), "r5");
+    EXPECT_EQ(grid->displayValue(4, 0).toString(), "r4");
+
+    // The record grid starts with the footer's current cell not followed.
+    EXPECT_FALSE(grid->totalRowAtFooter());
+    grid->setCurrentIndex(1, 1);
+    EXPECT_EQ(grid->getCurrentRow(), 1);
+    grid->setTotalRowAtFooter(true);
+    grid->setCurrentIndex(3, 2);
+    EXPECT_EQ(grid->getCurrentRow(), 1);
+    EXPECT_EQ(grid->getCurrentCol(), 1);
+}
+
+TEST_F(AbstractTableView, RowHeightFittingBlockedAndRestored)
+{
+    auto flags = [this] {
+        return QPair<bool, bool>(grid->resizeRowsToContentsForAll(), grid->resizeRowsByAllColumns());
+    };
+    // Restoring without a block gives back the switches the grid was built with.
+    grid->setResizeRowsToContentsForAll(true, true);
+    grid->restoreCalcSuitRowHeight();
+    EXPECT_EQ(flags(), qMakePair(false, false));
+
+    grid->setResizeRowsToContentsForAll(true, false);
+    grid->blockCalcSuitRowHeight();
+    EXPECT_EQ(flags(), qMakePair(false, false));
+    grid->restoreCalcSuitRowHeight();
+    EXPECT_EQ(flags(), qMakePair(true, false));
+}
+
+TEST_F(AbstractTableView, CellEditableAsksTheRecordDelegate)
+{
+    QWidget *widget = grid.get();
+    IOstrelTableViewProxy *proxy = qobject_cast<IOstrelTableViewProxy *>(widget);
+    ASSERT_EQ(proxy, static_cast<IOstrelTableViewProxy *>(grid.get()));
+
+    // The library's own delegate cannot tell.
+    EXPECT_FALSE(proxy->getCellEditable(1, 2.9));
+
+    class ReadOnlyCode : public VYNDefaultItemDelegate
+    {
+    public:
+        using VYNDefaultItemDelegate::VYNDefaultItemDelegate;
+        bool canEditable(const QModelIndex &index) const override { return index.column() != 0; }
+    };
+    grid->setItemDelegate(new ReadOnlyCode(grid.get()));
+    EXPECT_TRUE(proxy->getCellEditable(1, 2.9));
+    EXPECT_FALSE(proxy->getCellEditable(0, 2.9));
 }

@@ -1,6 +1,7 @@
 #include "GFilterView.h"
 #include "OstrelFilterTableView.h"
 #include "OstrelHeaderView.h"
+#include "TreeFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -268,4 +269,28 @@ TEST(OstrelFilterTableView, FrozenColumnsCoverScrolledCombos)
             EXPECT_EQ(box->geometry().left(), edge) << c.offset;
         }
     }
+}
+
+// In tree mode the filter runs over the tree rows: every node is judged by its
+// own cells, parents and children alike.
+TEST(OstrelFilterTableView, TreeModeFiltersTreeRows)
+{
+    OstrelFilterTableView view;
+    QStandardItemModel model;
+    fillTree(model);
+    view.resize(400, 300);
+    view.setModel(&model);
+    view.setIsTree(true);
+    view.expandAll();
+    view.setIsDisplayFilter(true);
+    ASSERT_EQ(view.rowCount(), 5);
+
+    QComboBox *box = combo(view, 0);
+    EXPECT_EQ(items(box), QStringList({"NULL", "A", "A1", "A1a", "A2", "B"}));
+    box->setCurrentIndex(box->findText("A1"));
+    // A 0, A1 1, A1a 2, A2 3, B 4.
+    EXPECT_EQ(hiddenRows(view, 5), QList<bool>({true, false, false, true, true}));
+
+    box->setCurrentIndex(box->findText("NULL"));
+    EXPECT_EQ(hiddenRows(view, 5), QList<bool>({false, false, false, false, false}));
 }

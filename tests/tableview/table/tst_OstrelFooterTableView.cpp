@@ -4,6 +4,7 @@
 #include "OstrelFooterModel.h"
 #include "OstrelFooterTableView.h"
 #include "OstrelHeaderView.h"
+#include "TreeFixture.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -236,4 +237,28 @@ TEST_F(FooterRows, ChangingTheTotalCountRebuildsTheProxies)
     view.setModel(nullptr);
     view.setModel(source);
     EXPECT_EQ(view.model(), source);
+}
+
+// The footer grid is a tree grid: the body's nodes are its rows, the last
+// top-level row goes to the footer.
+TEST(OstrelFooterTableView, TreeBodyAboveTheTotalRow)
+{
+    OstrelFooterTableView view;
+    QStandardItemModel model;
+    fillTree(model);
+    view.resize(400, 300);
+    view.setTotalRowCount(1);
+    view.setModel(&model);
+    view.setIsTree(true);
+    view.expandAll();
+
+    EXPECT_EQ(view.rowCount(), 4);
+    EXPECT_EQ(view.modelIndex(2, 0).data().toString(), QStringLiteral("A1a"));
+    EXPECT_EQ(view.rowNo(view.modelIndex(3, 1)), 3);
+    EXPECT_EQ(column0(view.footer()->model()), QStringList{"B"});
+
+    view.collapse(0);
+    EXPECT_TRUE(view.isRowHidden(1));
+    EXPECT_TRUE(view.isRowHidden(3));
+    EXPECT_EQ(view.rowCount(), 4);
 }
