@@ -1,4 +1,5 @@
 #include "OstrelFilterTableView.h"
+#include "OstrelTreeDrawInfo.h"
 
 #include "GFilterView.h"
 #include "OstrelHeaderView.h"
@@ -97,6 +98,11 @@ void OstrelFilterTableView::changeViewItemsForFilter(int)
                 hidden = true;
                 break;
             }
+        }
+        // A row the filter keeps stays out of sight under a collapsed parent.
+        if (!hidden && isTree()) {
+            const QVector<GTreeViewItem> &items = treeDrawInfo()->viewItems();
+            hidden = row < items.size() && items.at(row).hidden;
         }
         setRowHidden(row, hidden);
     }

@@ -293,4 +293,10 @@ TEST(OstrelFilterTableView, TreeModeFiltersTreeRows)
 
     box->setCurrentIndex(box->findText("NULL"));
     EXPECT_EQ(hiddenRows(view, 5), QList<bool>({false, false, false, false, false}));
+
+    // Clearing the filter must not bring back the children of a collapsed node.
+    view.collapse(1);
+    box->setCurrentIndex(box->findText("A"));
+    box->setCurrentIndex(box->findText("NULL"));
+    EXPECT_EQ(hiddenRows(view, 5), QList<bool>({false, false, true, false, false}));
 }
