@@ -18,6 +18,10 @@ public:
 
     std::shared_ptr<IVYNRecord> record() const;
     QString fieldName() const;
+    // False once the record has been deleted from its table.
+    bool isValid() const;
+    // Writes the source cell's value into this cell's field.
+    void copyFrom(VYNAbstractCellInfo *source);
 
 private:
     std::shared_ptr<IVYNRecord> m_record;

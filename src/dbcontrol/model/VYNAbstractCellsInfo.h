@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
+class IVYNRecord;
 class VYNAbstractCellInfo;
 
 // An ordered set of copied cells. It owns its cells, so it is passed by
@@ -20,6 +23,7 @@ public:
 
     // Takes ownership of the cell.
     void append(VYNAbstractCellInfo *cell);
+    VYNAbstractCellInfo *append(const std::shared_ptr<IVYNRecord> &record, const QString &fieldName);
     VYNAbstractCellInfo *at(int index) const;
     int count() const;
     bool isEmpty() const;

@@ -14,6 +14,7 @@
 #include <memory>
 
 class IVYNSQLiteModelCommandCenter;
+class VYNAbstractCellsInfo;
 class VYNAbstractTableViewPrivate;
 class VYNSelectRecordObserver;
 
@@ -143,4 +144,23 @@ private:
     double m_factor = 1.0;
     std::shared_ptr<VYNSelectRecordObserver> m_selectRecordObserver;
     bool m_mergeCellInTreeColumn = false;
+
+    // What the grid clipboard and the cell-details clipboard ask of the grid.
+public:
+    QString copyTextFromSelectionsToSystemClipBrd(bool *ok);
+    virtual bool canCopyCellDetails();
+    virtual VYNAbstractCellsInfo *getCopyCellDetailData();
+    virtual bool canPasteCellDetails(VYNAbstractCellsInfo *info);
+    virtual VYNAbstractCellsInfo *getPateCellData(VYNAbstractCellsInfo *info);
+    void setNewSelectionAfterPasteCellDetails(int count);
+Q_SIGNALS:
+    void onAfterPasteSignal();
+
+protected:
+    virtual QString getContentsFromOrderedIndexList(const QList<QModelIndex> &indexes);
+    bool checkSelectionCopyEnable(const QList<QModelIndex> &indexes);
+    void getMaxMinRowCol(int &minRow, int &maxRow, int &minColumn, int &maxColumn,
+                         const QList<QModelIndex> &indexes);
+    bool isSeries(int minRow, int maxRow, int minColumn, int maxColumn, const QList<QModelIndex> &indexes);
+    void setSystemClipBoardText(const QString &text);
 };

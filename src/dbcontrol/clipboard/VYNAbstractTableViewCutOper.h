@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VYNAbstractTableViewOperIntf.h"
+
+class VYNDBCONTROL_EXPORT VYNAbstractTableViewCutOper : public VYNAbstractTableViewOperIntf
+{
+public:
+    using VYNAbstractTableViewOperIntf::VYNAbstractTableViewOperIntf;
+    void execute(bool withChildren) override;
+};
