@@ -426,6 +426,9 @@ TEST_F(HeaderViews, ASectionWithAnIconShowsOnlyTheIcon)
 {
     VYNHeaderView *header = installPlain();
     grid->selectionModel()->clear();
+    // Wide enough that the captions are not elided alike.
+    grid->setColumnWidth(1, 200);
+    grid->setColumnWidth(2, 200);
     const QImage image = header->viewport()->grab().toImage();
     const int height = image.height();
     auto section = [&](int s) {
