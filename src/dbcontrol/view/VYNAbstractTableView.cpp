@@ -9,6 +9,7 @@
 #include "IVYNTableView.h"
 #include "KVDItemSelectionModel.h"
 #include "VYNAbstractDataSourceModel.h"
+#include "VYNDefaultCornerWidget.h"
 #include "VYNDefaultItemDelegate.h"
 
 VYNAbstractTableView::VYNAbstractTableView(QWidget *parent)
@@ -40,6 +41,7 @@ VYNAbstractTableViewPrivate *VYNAbstractTableView::viewPrivate() const
 
 void VYNAbstractTableView::initial()
 {
+    setCornerWidget(new VYNDefaultCornerWidget(this));
     setTotalRowAtFooter(false);
     setEnterJumpPro(true);
     m_paused = false;

@@ -994,6 +994,22 @@ void OstrelHeaderView::setSortIndicatorShown(bool show)
 
 bool OstrelHeaderView::isSortIndicatorShown() const { return d_func()->sortIndicatorShown; }
 void OstrelHeaderView::setSortArrowOnTextTop(bool onTop) { d_func()->sortArrowOnTextTop = onTop; }
+
+int OstrelHeaderView::headerState() const { return d_func()->headerState; }
+
+void OstrelHeaderView::invalidateSizeHint() { d_func()->invalidateCachedSizeHint(); }
+
+int OstrelHeaderView::pressPosition() const { return d_func()->firstPos; }
+
+int OstrelHeaderView::pressedSection() const { return d_func()->pressed; }
+
+int OstrelHeaderView::movingSection() const { return d_func()->section; }
+
+bool OstrelHeaderView::isSectionIndicatorShown() const
+{
+    const OstrelHeaderViewPrivate *d = d_func();
+    return d->sectionIndicator && d->sectionIndicator->isVisible();
+}
 void OstrelHeaderView::setClickable(bool clickable) { d_func()->clickableSections = clickable; }
 bool OstrelHeaderView::isClickable() const { return d_func()->clickableSections; }
 void OstrelHeaderView::setHighlightSections(bool highlight) { d_func()->highlightSelected = highlight; }

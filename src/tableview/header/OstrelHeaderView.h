@@ -188,6 +188,15 @@ protected:
     QRect textRect(const QRect &rect) const;
     QPoint calcResizeEndPosWhenDragGridLine(int firstPos, QPoint point) const;
 
+    // Interaction state for subclasses: 0 none, 1 resizing, 2 moving a
+    // section, 3 selecting sections.
+    int headerState() const;
+    void invalidateSizeHint();
+    int pressPosition() const;
+    int pressedSection() const;
+    int movingSection() const;
+    bool isSectionIndicatorShown() const;
+
     bool isInValidLogicalIndex(const int &logicalIndex) const;
     void setOffsetToSectionPosition(int visualIndex);
     void setOffsetToLastSection();
