@@ -9,7 +9,9 @@
 #include "VYNSelectRecordCommandData.h"
 
 #include <QMap>
+#include <QRect>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -163,4 +165,16 @@ protected:
                          const QList<QModelIndex> &indexes);
     bool isSeries(int minRow, int maxRow, int minColumn, int maxColumn, const QList<QModelIndex> &indexes);
     void setSystemClipBoardText(const QString &text);
+
+    // Paste and range fill hooks: the bool carries the flow's default in and
+    // the subclass's answer out; false means the subclass handled the cell.
+protected:
+    virtual void doSetDataOnPaste(const QModelIndex &index, const QVariant &value, bool &handle);
+    virtual void doQueryNeedHandle(const QModelIndex &source, const QModelIndex &target, bool &handle);
+    virtual void doQueryNeedHandleAll(const QModelIndex &source, const QVector<QModelIndex> &targets,
+                                      bool &handle);
+    // The source cells (x = visual column, y = view row) and the end row of
+    // the range fill under way.
+    QRect rangeFillSourceRect() const;
+    int rangeFillEndRow() const;
 };

@@ -2,6 +2,8 @@
 
 #include "vyndbcontrol_global.h"
 
+#include <QRect>
+
 // State of a record grid that subclasses extend by deriving from this class.
 class VYNDBCONTROL_EXPORT VYNAbstractTableViewPrivate
 {
@@ -13,4 +15,8 @@ public:
     // The grid's row-height fitting switches, kept by blockCalcSuitRowHeight.
     bool savedResizeRowsToContentsForAll = false;
     bool savedResizeRowsByAllColumns = false;
+
+    // Range fill under way.
+    QRect rangeFillSource;
+    int rangeFillEndRow = -1;
 };
