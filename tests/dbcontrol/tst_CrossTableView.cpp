@@ -3,6 +3,7 @@
 #include "VYNCrossDataSourceModelSettings.h"
 #include "VYNCrossItemDelegate.h"
 #include "VYNCrossTableView.h"
+#include "VYNCrossTableViewPrivate.h"
 #include "VYNExpandColumnCommand.h"
 #include "VYNTableViewHeaderColumn.h"
 
@@ -525,4 +526,114 @@ TEST_F(CrossTableView, RangeFillIsAskedWithTheMasterField)
     EXPECT_EQ(asked.at(0).first, "other");
     EXPECT_EQ(asked.at(0).second, grid->modelIndex(3, 0));
     EXPECT_EQ(asked.at(1).first, "first");
+}
+
+// ---------------------------------------------------------------- paste and fill hooks
+
+namespace {
+
+// Opens the hooks that the paste and fill flows call.
+class HookGrid : public VYNCrossTableView
+{
+public:
+    using VYNCrossTableView::doQueryNeedHandle;
+    using VYNCrossTableView::doQueryNeedHandleAll;
+    using VYNCrossTableView::doSetDataOnPaste;
+
+    void setFill(const QRect &source, int endRow)
+    {
+        viewPrivate()->rangeFillSource = source;
+        viewPrivate()->rangeFillEndRow = endRow;
+    }
+};
+
+QString text(const IVYNFieldPtr &field)
+{
+    return field ? field->asString() : QStringLiteral("<null>");
+}
+
+} // namespace
+
+TEST_F(CrossTableView, FillAndPasteCellsGoToTheOwnerWithTheirFields)
+{
+    HookGrid hooks;
+    // Without a cross model nobody is asked and the default stays.
+    int asked = 0;
+    QObject::connect(&hooks, &VYNCrossTableView::handleRangeFillCellSignal, [&] { ++asked; });
+    QObject::connect(&hooks, &VYNCrossTableView::handleRangeFillFieldLstSignal, [&] { ++asked; });
+    QObject::connect(&hooks, &VYNCrossTableView::handleCellPasteSignal, [&] { ++asked; });
+    bool handle = true;
+    hooks.doQueryNeedHandle(QModelIndex(), QModelIndex(), handle);
+    hooks.doQueryNeedHandleAll(QModelIndex(), {}, handle);
+    hooks.doSetDataOnPaste(QModelIndex(), 1, handle);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(handle);
+    hooks.setModel(model.get());
+    hooks.setIsTree(true);
+    hooks.expandAll();
+
+    const QModelIndex headCode = hooks.modelIndex(0, 0);
+    const QModelIndex firstCode = hooks.modelIndex(1, 0);
+    const QModelIndex otherCode = hooks.modelIndex(3, 0);
+    const QModelIndex firstPlant = hooks.modelIndex(1, 3);
+
+    // One target cell: the slot may take the cell over and swap the field.
+    IVYNFieldPtr replacement = grid->getField(2, 0);
+    QStringList cells;
+    QObject::connect(&hooks, &VYNCrossTableView::handleRangeFillCellSignal,
+                     [&](const QModelIndex &source, const IVYNFieldPtr &sourceField, const QModelIndex &target,
+                         IVYNFieldPtr &targetField, bool &needInternal) {
+                         cells << text(sourceField) << text(targetField);
+                         EXPECT_EQ(source, headCode);
+                         EXPECT_EQ(target, otherCode);
+                         EXPECT_TRUE(needInternal);
+                         targetField = replacement;
+                         needInternal = false;
+                     });
+    handle = true;
+    hooks.doQueryNeedHandle(headCode, otherCode, handle);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(cells, (QStringList{"head", "other"}));
+
+    // A whole column: the fields in target order and the fill direction.
+    struct Case {
+        int endRow;
+        bool topToBottom;
+    };
+    for (const Case c : {Case{3, true}, Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.endRow);
+        hooks.setFill(QRect(0, 1, 1, 1), c.endRow);
+        QStringList targets;
+        bool direction = !c.topToBottom;
+        auto connection = QObject::connect(
+            &hooks, &VYNCrossTableView::handleRangeFillFieldLstSignal,
+            [&](const IVYNFieldPtr &source, const QVector<IVYNFieldPtr> &fields, bool topToBottom, bool &) {
+                targets << text(source);
+                for (const IVYNFieldPtr &field : fields)
+                    targets << text(field);
+                direction = topToBottom;
+            });
+        handle = true;
+        hooks.doQueryNeedHandleAll(firstCode, {otherCode, headCode, firstPlant}, handle);
+        QObject::disconnect(connection);
+        EXPECT_EQ(targets, (QStringList{"first", "other", "head", "4.5"}));
+        EXPECT_EQ(direction, c.topToBottom);
+    }
+
+    // A pasted cell comes with its field and the value.
+    QVariant pasted;
+    QString field;
+    QObject::connect(&hooks, &VYNCrossTableView::handleCellPasteSignal,
+                     [&](const QModelIndex &index, IVYNFieldPtr &destField, const QVariant &variant,
+                         bool &needInternal) {
+                         EXPECT_EQ(index, firstPlant);
+                         field = text(destField);
+                         pasted = variant;
+                         needInternal = false;
+                     });
+    handle = true;
+    hooks.doSetDataOnPaste(firstPlant, "12", handle);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(field, "4.5");
+    EXPECT_EQ(pasted.toString(), "12");
 }

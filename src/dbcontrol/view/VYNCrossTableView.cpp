@@ -482,3 +482,37 @@ bool VYNCrossTableView::canRangeFill(const QRect &cells)
     emit canRangeFill(master->findField(column->getFieldName()), index, canFill);
     return canFill;
 }
+
+void VYNCrossTableView::doQueryNeedHandle(const QModelIndex &source, const QModelIndex &target, bool &handle)
+{
+    VYNCrossDataSourceModel *cross = getCrossDataSourceModel();
+    if (!cross)
+        return;
+    IVYNFieldPtr targetField = cross->getField(target);
+    emit handleRangeFillCellSignal(source, cross->getField(source), target, targetField, handle);
+}
+
+void VYNCrossTableView::doQueryNeedHandleAll(const QModelIndex &source, const QVector<QModelIndex> &targets,
+                                             bool &handle)
+{
+    VYNCrossDataSourceModel *cross = getCrossDataSourceModel();
+    if (!cross)
+        return;
+    QVector<IVYNFieldPtr> targetFields;
+    targetFields.reserve(targets.size());
+    for (const QModelIndex &target : targets)
+        targetFields.append(cross->getField(target));
+    const bool topToBottom = rangeFillEndRow() >= rangeFillSourceRect().top();
+    emit handleRangeFillFieldLstSignal(cross->getField(source), targetFields, topToBottom, handle);
+}
+
+// ---------------------------------------------------------------- paste
+
+void VYNCrossTableView::doSetDataOnPaste(const QModelIndex &index, const QVariant &value, bool &handle)
+{
+    VYNCrossDataSourceModel *cross = getCrossDataSourceModel();
+    if (!cross)
+        return;
+    IVYNFieldPtr field = cross->getField(index);
+    emit handleCellPasteSignal(index, field, value, handle);
+}

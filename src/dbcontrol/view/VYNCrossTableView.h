@@ -107,6 +107,12 @@ protected:
     int getExpandColIndex(IVYNRecordPtr record);
     void rmvExpandColumn(const IVYNRecordPtr &record);
 
+    // The fill and paste cells go to the owner, who may handle them itself.
+    void doSetDataOnPaste(const QModelIndex &index, const QVariant &value, bool &handle) override;
+    void doQueryNeedHandle(const QModelIndex &source, const QModelIndex &target, bool &handle) override;
+    void doQueryNeedHandleAll(const QModelIndex &source, const QVector<QModelIndex> &targets,
+                              bool &handle) override;
+
     void moveColumnBeforeUndoRedo(const VYNUndoRedoState &state, VYNExpandColumnCommandData &data);
     void moveColumnInEndUndoRedo(const VYNUndoRedoState &state);
 
