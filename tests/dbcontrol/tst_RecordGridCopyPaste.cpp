@@ -147,6 +147,7 @@ TEST(RecordGridCopyPaste, PlainTextPastesRowByRowAndIsCutAtTheLastRow)
         {"no final line break", "a\r\nb", 0, {"a", "b", "", ""}, 2},
         {"line break inside a quoted cell", "\"x\r\ny\"\r\nz\r\n", 0, {"x\ny", "z", "", ""}, 2},
         {"three lines at the second-to-last row", "a\r\nb\r\nc\r\n", 2, {"", "", "a", "b"}, 2},
+        {"covered cell of a merged area", "inValidCopyCell\r\nb\r\n", 0, {"", "b", "", ""}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
