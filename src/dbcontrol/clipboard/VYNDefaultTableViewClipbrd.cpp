@@ -125,6 +125,7 @@ QRect VYNDefaultTableViewClipbrd::getCopiedBounds() const { return m_copiedBound
 void VYNDefaultTableViewClipbrd::clearSelection() { m_copiedSelection.clear(); }
 QList<QModelIndex> VYNDefaultTableViewClipbrd::getCopiedIndexes() const { return m_copiedIndexes; }
 QItemSelection VYNDefaultTableViewClipbrd::getCopiedSelection() const { return m_copiedSelection; }
+void VYNDefaultTableViewClipbrd::setCopiedSelection(const QItemSelection &selection) { m_copiedSelection = selection; }
 QMap<int, IVYNRecordPtr> VYNDefaultTableViewClipbrd::getCellRecords() const { return m_cellRecords; }
 QMap<int, IVYNRecordPtr> VYNDefaultTableViewClipbrd::getRowRecords() const { return m_rowRecords; }
 IVYNRecordPtrList VYNDefaultTableViewClipbrd::getCopyRecordList() const { return m_copyRecords; }

@@ -48,6 +48,8 @@ public:
     void clearSelection();
     QList<QModelIndex> getCopiedIndexes() const;
     QItemSelection getCopiedSelection() const;
+    // The view re-selects the copied range after a model reset and stores it back here.
+    void setCopiedSelection(const QItemSelection &selection);
     QMap<int, IVYNRecordPtr> getCellRecords() const;
     QMap<int, IVYNRecordPtr> getRowRecords() const;
 

@@ -11,6 +11,7 @@
 #include "VYNAbstractDataSourceModel.h"
 #include "VYNDefaultCornerWidget.h"
 #include "VYNDefaultItemDelegate.h"
+#include "VYNDefaultTableViewClipbrd.h"
 
 VYNAbstractTableView::VYNAbstractTableView(QWidget *parent)
     : VYNAbstractTableView(*new VYNAbstractTableViewPrivate, parent)
@@ -29,6 +30,9 @@ VYNAbstractTableView::VYNAbstractTableView(VYNAbstractTableViewPrivate &d, QWidg
 VYNAbstractTableView::~VYNAbstractTableView()
 {
     unregisterNotifier2CommandCenter();
+    unregisterCopyObserver();
+    delete m_private->clipboard;
+    m_private->clipboard = nullptr;
     // Selection commands still in the undo history keep the observer; cleared,
     // they do nothing.
     m_selectRecordObserver->clear();
@@ -42,8 +46,10 @@ VYNAbstractTableViewPrivate *VYNAbstractTableView::viewPrivate() const
 void VYNAbstractTableView::initial()
 {
     setCornerWidget(new VYNDefaultCornerWidget(this));
+    createCustomClipbrd();
     setTotalRowAtFooter(false);
     setEnterJumpPro(true);
+    registerCopyObserver();
     m_paused = false;
     m_refreshDeferred = false;
     m_geometriesDeferred = false;

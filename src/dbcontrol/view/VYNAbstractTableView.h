@@ -3,12 +3,16 @@
 #include "vyndbcontrol_global.h"
 
 #include "IOstrelTableViewProxy.h"
+#include "IVYNRecordPtrList.h"
+#include "IVYNTableViewCopyObserver.h"
 #include "IVYNSelectRecordObserver.h"
 #include "OstrelFooterTableView.h"
 #include "VYNAbstractTableViewDataIntf.h"
 #include "VYNSelectRecordCommandData.h"
+#include "VYNTableViewCopyType.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QRect>
 #include <QVariant>
 #include <QVector>
@@ -16,8 +20,12 @@
 #include <memory>
 
 class IVYNSQLiteModelCommandCenter;
+class QMenu;
 class VYNAbstractCellsInfo;
 class VYNAbstractTableViewPrivate;
+class VYNDefaulTableViewClipbrdRule;
+class VYNDefaultTableViewClipbrd;
+class VYNTableViewCopyContainer;
 class VYNSelectRecordObserver;
 
 // Base of every record grid: keeps its selection as records, so that it
@@ -25,7 +33,8 @@ class VYNSelectRecordObserver;
 class VYNDBCONTROL_EXPORT VYNAbstractTableView : public OstrelFooterTableView,
                                                  public VYNAbstractTableViewDataIntf,
                                                  public IVYNSelectRecordObserver,
-                                                 public IOstrelTableViewProxy
+                                                 public IOstrelTableViewProxy,
+                                                 public IVYNTableViewCopyObserver
 {
     Q_OBJECT
     Q_INTERFACES(VYNAbstractTableViewDataIntf IVYNSelectRecordObserver IOstrelTableViewProxy)
@@ -97,7 +106,6 @@ public:
     void setMergeCellInTreeColumn(bool merged);
     bool hasMergeCellInTreeColumn() const;
 
-    // Copy and paste use the grid's own switches; cut is the record grid's.
     void setAllowCut(bool allow);
     bool allowCut() const;
 
@@ -177,4 +185,103 @@ protected:
     // the range fill under way.
     QRect rangeFillSourceRect() const;
     int rangeFillEndRow() const;
+
+    // Copy, cut, paste, drag and range fill. Only one grid of the program
+    // that joined the copy-state rule shows a copy frame at a time.
+public:
+    static VYNTableViewCopyContainer *s_oCopyContainer;
+
+    void copy(bool withChildren);
+    void cut(bool withChildren);
+    void paste();
+    // The record grid's own switches: the library grid's copy and paste stay off.
+    void setAllowCopy(bool allow);
+    bool allowCopy() const;
+    void setAllowPaste(bool allow);
+    bool allowPaste() const;
+    VYNDefaultTableViewClipbrd *getClipBroad() const;
+    bool isCopyingState() const;
+    bool isCopyCellState() const;
+    bool isCopyingRowState() const;
+    bool isInPasting() const;
+    bool isInCellPaste() const;
+    void clearClipBroad(bool repaint, bool clearSystemClipboard);
+    void setTableViewClipbrdRule(VYNDefaulTableViewClipbrdRule *rule);
+    void setCustomPasteOptionsMenu(QMenu *menu);
+    // Takes ownership of the clipboard.
+    void setCustomClipBoard(VYNDefaultTableViewClipbrd *clipboard);
+    void setCopyStateMutex(bool on);
+    void setBGTransparentWhenDrag(bool on);
+    void receiveMsg(QObject *sender, bool copying) override;
+    void resetCopyPasteState();
+    void hidePasteOptionsWidget();
+    void afterPasteSelectRecords(IVYNRecordPtrList results);
+    bool canRangeFill(const QRect &cells) override;
+    bool drawCustomDragingBackground(const QModelIndex &index);
+    virtual bool canDrawCopyState();
+    virtual void doResetCopySelection();
+    virtual bool acceptClipBrdData();
+    virtual bool acceptClipBrdData(const QMap<int, std::shared_ptr<IVYNRecord>> &records);
+
+Q_SIGNALS:
+    void queryNeedHanldeCellOnPaste(const QModelIndex &dataIndex, QVariant &value, bool &needHanlde);
+    void queryNeedHandleOnPaste(const QModelIndexList &modellst, bool &needHanlde);
+    void onBeforeRangeFillSignal();
+    void onAfterRangeFillSignal();
+    void onBeforePasteSignal();
+    void beforePasteCheckOutSignal(const QList<int> &lsID, bool showPromptWindow);
+    void beforeFillCellCheckOutSignal(const QModelIndexList &modellst);
+
+public Q_SLOTS:
+    void onCopyingStateChanged(bool copying);
+    void onAfterPasteOperSlot(const IVYNRecordPtrList &results, const VYNTableViewCopyType copyType,
+                              bool showPasteOptions);
+    void doPasteOperSlot(const VYNTableViewCopyType copyType);
+    void doBeforePasteCheckOut(int rowBegin, int count, bool showPromptWindow = false);
+    void doBeforeFillCellCheckOut(const QModelIndexList &modelList);
+    void doAfterInsertRow(const QModelIndex &parent, int start, int end);
+    void doLoctionAfterInsertCol(const QModelIndex &parent, int start, int end);
+    void doAfterRemoveRow(const QModelIndex &parent, int start, int end);
+    void doLoctionAfterRemoveCol(const QModelIndex &parent, int start, int end);
+    void doAfterMoveRow(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                        const QModelIndex &destinationParent, int destinationRow);
+
+protected Q_SLOTS:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles = QVector<int>()) override;
+
+protected:
+    void createCustomClipbrd();
+    void registerCopyObserver();
+    void unregisterCopyObserver();
+    void afterReset() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void doModelConnect(QAbstractItemModel *model) const override;
+    void doModelDisconnect(QAbstractItemModel *model) const override;
+    void fillCopyContentsFromOrderedIndexList(const QList<QModelIndex> &indexes);
+    QString getSystemClipBoardText() const;
+    void drawSelectionBorderOnCopyState(QPainter &painter, bool fixedColumnsCopied);
+    QRect getSelectedSelectionRect(const QItemSelection &selection) const;
+    void setCopyCellSelection();
+    bool isUseCacheCopyContent();
+    virtual void fillCellFromSystemClipboardOnPaste(QList<QModelIndex> &targets, QString &text, int &rows,
+                                                    int &columns);
+    virtual void fillCellFromCacheOnPaste(QList<QModelIndex> &targets, int &rows, int &columns);
+    void setCellDataOnPaste(const QModelIndex &index, const QVariant &value);
+    void setNewSelectionOnPaste(const QList<QModelIndex> &indexes, int rows, int columns);
+    virtual void onAfterPasteOperSlotForCopy(const IVYNRecordPtrList &results, const VYNTableViewCopyType copyType,
+                                             bool showPasteOptions);
+    QPoint getPasteOptionsWidgetPos();
+    virtual QPoint calcSingleRowPasteOptionsWidgetPos();
+    void doRangeFill(QRect source, QPoint end) override;
+    virtual void doRangeFillTopToBottom();
+    virtual void doRangeFillBottomToTop();
+    QVector<QModelIndex> getDstDColDataIndexRangeFill(int column, bool downwards);
+    void copyIndexData(const QModelIndex &source, const QVector<QModelIndex> &targets);
+    QPixmap renderToPixmap(const QList<QModelIndex> &indexes, QRect *rect);
+
+private Q_SLOTS:
+    void updateCopyAndPasteState();
 };

@@ -1,4 +1,5 @@
 #include "VYNAbstractTableView.h"
+#include "VYNAbstractTableViewPrivate.h"
 
 #include "IVYNRecord.h"
 #include "KVDItemSelectionModel.h"
@@ -21,7 +22,9 @@ namespace {
 const QString invalidCopyCell = QStringLiteral("inValidCopyCell");
 constexpr int copyCellRole = 519;
 
-QList<QModelIndex> sortedByRowThenColumn(QList<QModelIndex> indexes)
+} // namespace
+
+QList<QModelIndex> VYNAbstractTableViewPrivate::sortedByRowThenColumn(QList<QModelIndex> indexes)
 {
     std::sort(indexes.begin(), indexes.end(), [](const QModelIndex &a, const QModelIndex &b) {
         return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
@@ -29,16 +32,25 @@ QList<QModelIndex> sortedByRowThenColumn(QList<QModelIndex> indexes)
     return indexes;
 }
 
-QString copyText(const QVariant &value)
+QString VYNAbstractTableViewPrivate::copyCellText(const QVariant &value)
 {
-    if (value.isNull())
+    // A value that fails to convert is copied as an empty cell.
+    try {
+        if (value.isNull())
+            return QString();
+        if (value.type() == QVariant::DateTime)
+            return dateTimeToStr(value.toDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return value.toString();
+    } catch (...) {
         return QString();
-    if (value.type() == QVariant::DateTime)
-        return dateTimeToStr(value.toDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return value.toString();
+    }
 }
 
-} // namespace
+bool VYNAbstractTableViewPrivate::needsQuotes(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'))
+           || text.contains(QLatin1Char('"'));
+}
 
 QString VYNAbstractTableView::copyTextFromSelectionsToSystemClipBrd(bool *ok)
 {
@@ -47,7 +59,7 @@ QString VYNAbstractTableView::copyTextFromSelectionsToSystemClipBrd(bool *ok)
     const QList<QModelIndex> selected = selectedIndexes();
     if (selected.isEmpty())
         return QString();
-    const QList<QModelIndex> indexes = sortedByRowThenColumn(selected);
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selected);
     const bool enabled = checkSelectionCopyEnable(indexes);
     if (ok)
         *ok = enabled;
@@ -55,6 +67,7 @@ QString VYNAbstractTableView::copyTextFromSelectionsToSystemClipBrd(bool *ok)
         return QString();
     const QString text = getContentsFromOrderedIndexList(indexes);
     setSystemClipBoardText(text);
+    fillCopyContentsFromOrderedIndexList(indexes);
     return text;
 }
 
@@ -70,10 +83,8 @@ QString VYNAbstractTableView::getContentsFromOrderedIndexList(const QList<QModel
         if (span.isValid() && span != index && processed.contains({span.row(), span.column()})) {
             text += invalidCopyCell;
         } else {
-            const QString cell = copyText(index.data(copyCellRole));
-            const bool needsQuotes = cell.contains(QLatin1Char('\r')) || cell.contains(QLatin1Char('\n'))
-                                     || cell.contains(QLatin1Char('\t')) || cell.contains(QLatin1Char('"'));
-            text += needsQuotes ? quotedStr(cell, QLatin1Char('"')) : cell;
+            const QString cell = VYNAbstractTableViewPrivate::copyCellText(index.data(copyCellRole));
+            text += VYNAbstractTableViewPrivate::needsQuotes(cell) ? quotedStr(cell, QLatin1Char('"')) : cell;
         }
         if (index.column() < lastColumn)
             text += QLatin1Char('\t');
@@ -144,7 +155,7 @@ VYNAbstractCellsInfo *VYNAbstractTableView::getCopyCellDetailData()
     auto *records = qobject_cast<VYNAbstractDataSourceModel *>(model());
     if (!records)
         return nullptr;
-    const QList<QModelIndex> indexes = sortedByRowThenColumn(selectedIndexes());
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
     if (indexes.isEmpty())
         return nullptr;
     auto *info = new VYNAbstractCellsInfo;
@@ -157,7 +168,7 @@ bool VYNAbstractTableView::canPasteCellDetails(VYNAbstractCellsInfo *info)
 {
     if (!info || info->isEmpty() || !qobject_cast<VYNAbstractDataSourceModel *>(model()))
         return false;
-    const QList<QModelIndex> indexes = sortedByRowThenColumn(selectedIndexes());
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
     if (indexes.isEmpty())
         return false;
     const QSet<QString> names = info->fieldNames();
