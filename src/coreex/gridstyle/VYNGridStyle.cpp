@@ -400,6 +400,25 @@ void VYNGridStyle::clear()
     m_adjustGroupIDs.clear();
 }
 
+void VYNGridStyle::removeColumnStyle(int index)
+{
+    if (index < 0 || index >= m_columnStyles.count())
+        return;
+    delete m_columnStyles.takeAt(index);
+}
+
+void VYNGridStyle::setColumnStyleOrder(const QList<VYNColumnStyle *> &order)
+{
+    if (order.count() != m_columnStyles.count())
+        return;
+    m_columnStyles = order;
+}
+
+QList<VYNColumnStyle *> VYNGridStyle::columnStyles() const
+{
+    return m_columnStyles;
+}
+
 bool VYNGridStyle::needAdjustColumnOrder(VYNGridStyle *other)
 {
     int previous = -1;

@@ -93,6 +93,11 @@ protected:
     // A group header moves with the columns of its group as one block.
     void moveColumn(VYNColumnStyle *column, int from, int to);
     void clear();
+    // Removes the column and destroys it; nothing outside the list.
+    void removeColumnStyle(int index);
+    // Reorders the columns; `order` must hold exactly the style's columns.
+    void setColumnStyleOrder(const QList<VYNColumnStyle *> &order);
+    QList<VYNColumnStyle *> columnStyles() const;
     bool needAdjustColumnOrder(VYNGridStyle *other);
 
 private:
