@@ -21,16 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../controller/coreextestsession.h"
+
 #include <memory>
 
 using namespace gsstest;
 
-// Puts a project in place as the open one; opening projects is not the controller's yet.
-class VYNAppControllerTestAccess
-{
-public:
-    static void setCurrProject(IVYNProject *project) { VYNAppController::getInstance()->m_currProject = project; }
-};
 
 namespace {
 
@@ -85,20 +81,7 @@ protected:
         VYNAppControllerTestAccess::setCurrProject(project.get());
     }
 
-    void logIn(VYNUser::VYNUserVersion mode)
-    {
-        ASSERT_TRUE(VYNCollaborator::setBackEndFileName(VYNCollaborator::NetServer,
-                                                        QStringLiteral("libVYNTestCollaboration.so")));
-        VYNCollaborator *collaborator = VYNCollaborator::getInstance();
-        ASSERT_TRUE(collaborator->setCollaborationServer(VYNCollaborator::NetServer));
-        collaborator->initLoginManager();
-        VYNCWLogin *login = collaborator->loginManager();
-        ASSERT_TRUE(login);
-        ASSERT_EQ(login->login(QStringLiteral("anna@example.com"), QStringLiteral("secret"), QString(), QString(),
-                               QString()),
-                  1);
-        login->currentUser()->setVersion(mode);
-    }
+    void logIn(VYNUser::VYNUserVersion mode) { coreextest::logIn(mode); }
 
     const QString userFolder = VYNAppInfo::getInstance()->appInfoData(aitUserGssPath);
     const QString defaultFolder = VYNAppInfo::getInstance()->appInfoData(aitGssPath);

@@ -33,13 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../controller/coreextestsession.h"
+
 #include <memory>
 
-class VYNAppControllerTestAccess
-{
-public:
-    static void setCurrProject(IVYNProject *project) { VYNAppController::getInstance()->m_currProject = project; }
-};
 
 inline void PrintTo(const QStringList &list, std::ostream *os)
 {
@@ -135,20 +132,7 @@ protected:
         return id;
     }
 
-    void logIn(VYNUser::VYNUserVersion mode)
-    {
-        ASSERT_TRUE(VYNCollaborator::setBackEndFileName(VYNCollaborator::NetServer,
-                                                        QStringLiteral("libVYNTestCollaboration.so")));
-        VYNCollaborator *collaborator = VYNCollaborator::getInstance();
-        ASSERT_TRUE(collaborator->setCollaborationServer(VYNCollaborator::NetServer));
-        collaborator->initLoginManager();
-        VYNCWLogin *login = collaborator->loginManager();
-        ASSERT_TRUE(login);
-        ASSERT_EQ(login->login(QStringLiteral("anna@example.com"), QStringLiteral("secret"), QString(), QString(),
-                               QString()),
-                  1);
-        login->currentUser()->setVersion(mode);
-    }
+    void logIn(VYNUser::VYNUserVersion mode) { coreextest::logIn(mode); }
 
     // The grid with its multi-level header over the bill items, shown offscreen.
     void makeGrid()
