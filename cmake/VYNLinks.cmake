@@ -17,7 +17,7 @@ vyn_deliverable(VYN
     LINKS VYNCore VYNCoreEx VYNProject VYNSQLite VYNUIStyle VYNCollaboration VYNCollector VYNCommon)
 vyn_deliverable(VYNCommon
     LINKS VYNUIStyle KVDTableView
-    STANDINS KVDCommon NRKEngine KVDZip WinApi LibXL KVDXML)
+    STANDINS KVDCommon NRKEngine KVDZip WinApi LibXL KVDXML KVDWidget)
 vyn_deliverable(VYNSQLite
     LINKS VYNCommon
     STANDINS KVDCommon)

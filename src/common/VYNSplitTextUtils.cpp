@@ -1,0 +1,6 @@
+#include "VYNSplitTextUtils.h"
+
+bool VYNSplitTextUtils::doSplitText(const VYNSplitTextParam &param, VYNSplitTextResult &result)
+{
+    return splitLines(param, result, true);
+}
