@@ -146,6 +146,8 @@ TEST(RecordGridCopyPaste, PlainTextPastesRowByRowAndIsCutAtTheLastRow)
         {"line feeds only", "a\nb\n", 1, {"", "a", "b", ""}, 2},
         {"no final line break", "a\r\nb", 0, {"a", "b", "", ""}, 2},
         {"line break inside a quoted cell", "\"x\r\ny\"\r\nz\r\n", 0, {"x\ny", "z", "", ""}, 2},
+        // A line break counts only with an even number of quotes after it.
+        {"stray quote further on", "a\r\nb\"\r\nc\r\n", 0, {"a\r\nb\"", "c", "", ""}, 2},
         {"three lines at the second-to-last row", "a\r\nb\r\nc\r\n", 2, {"", "", "a", "b"}, 2},
         {"covered cell of a merged area", "inValidCopyCell\r\nb\r\n", 0, {"", "b", "", ""}, 2},
     };
