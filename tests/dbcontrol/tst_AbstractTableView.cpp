@@ -74,8 +74,17 @@ public:
         VYNAbstractTableView::updateGeometries();
     }
 
+    // A grid that puts its record selection back in its own reset.
+    void afterReset() override
+    {
+        VYNAbstractTableView::afterReset();
+        if (!selectOnReset.infos.isEmpty())
+            setSelectedRecords(selectOnReset);
+    }
+
     int refreshes = 0;
     int layouts = 0;
+    VYNSelectInfoList selectOnReset;
 
 private:
     VYNDataSourceModel *m_records;
@@ -314,6 +323,19 @@ TEST_F(AbstractTableView, SelectionReappliedByIDAcrossReset)
         items->removeRecord(top);
         model.setView(items->createView(), nullptr, false);
     }
+}
+
+// The selection model clears itself on the model's reset signal as well: a selection that the grid
+// puts back in its own reset must not be cleared after it.
+TEST_F(AbstractTableView, SelectionPutBackInTheGridsResetOutlivesTheModelReset)
+{
+    grid->selectOnReset.infos << VYNSelectInfo(codes.value("r1")->id(), {1, 2}, true)
+                              << VYNSelectInfo(codes.value("r4")->id(), {1}, false);
+    grid->selectionModel()->select(model.index(0, 0), QItemSelectionModel::ClearAndSelect);
+
+    model.setView(items->createView(), nullptr, false);
+    EXPECT_EQ(selectedCells(), (QSet<QPair<int, int>>{{row("r1"), 1}, {row("r1"), 2}, {row("r4"), 1}}));
+    EXPECT_EQ(currentCode(), "r1");
 }
 
 TEST_F(AbstractTableView, FocusWithoutColumnsSelectsNoCell)

@@ -146,6 +146,8 @@ TEST(RecordGridCopyPaste, PlainTextPastesRowByRowAndIsCutAtTheLastRow)
         {"line feeds only", "a\nb\n", 1, {"", "a", "b", ""}, 2},
         {"no final line break", "a\r\nb", 0, {"a", "b", "", ""}, 2},
         {"line break inside a quoted cell", "\"x\r\ny\"\r\nz\r\n", 0, {"x\ny", "z", "", ""}, 2},
+        // A line break counts only with an even number of quotes after it.
+        {"stray quote further on", "a\r\nb\"\r\nc\r\n", 0, {"a\r\nb\"", "c", "", ""}, 2},
         {"three lines at the second-to-last row", "a\r\nb\r\nc\r\n", 2, {"", "", "a", "b"}, 2},
         {"covered cell of a merged area", "inValidCopyCell\r\nb\r\n", 0, {"", "b", "", ""}, 2},
     };
@@ -458,16 +460,33 @@ TEST(RecordGridCopyPaste, ACopyInOneGridEndsAnothersButKeepsTheClipboardText)
 
 TEST(RecordGridCopyPaste, AModelResetKeepsTheCopyStateAndReselectsTheCopiedCells)
 {
-    CopyGridFixture fixture(3);
-    fixture.copyGrid->selectCells(0, 0, 1, description);
-    fixture.copyGrid->copy(false);
-    fixture.copyGrid->selectCells(2, qty, 2, qty);
+    const int columns = 3;
+    struct Case
+    {
+        const char *name;
+        QRect copied; // x and width are columns, y and height rows
+        bool rowState;
+    } const cases[] = {
+        {"cells", QRect(0, 0, 2, 2), false},
+        {"whole rows", QRect(0, 1, columns, 2), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyGridFixture fixture(3);
+        fixture.copyGrid->selectCells(c.copied.top(), c.copied.left(), c.copied.bottom(), c.copied.right());
+        fixture.copyGrid->copy(false);
+        ASSERT_EQ(fixture.copyGrid->isCopyingRowState(), c.rowState);
+        fixture.copyGrid->selectCells(2, qty, 2, qty);
 
-    // The view's own reset, as the model's reset signal runs it.
-    fixture.copyGrid->reset();
-    EXPECT_TRUE(fixture.copyGrid->isCopyingState());
-    EXPECT_EQ(selectionBounds(fixture.copyGrid), QRect(0, 0, 2, 2));
-    EXPECT_EQ(fixture.copyGrid->getClipBroad()->getCopiedSelection().count(), 1);
+        // A new record view resets the model; the selection model clears itself on that signal too.
+        fixture.model.setView(fixture.items->createView(), nullptr, false);
+        EXPECT_TRUE(fixture.copyGrid->isCopyingState());
+        EXPECT_EQ(selectionBounds(fixture.copyGrid), c.copied);
+        // The copy frame follows the cells selected again.
+        const QItemSelection frame = fixture.copyGrid->getClipBroad()->getCopiedSelection();
+        EXPECT_FALSE(frame.isEmpty());
+        EXPECT_EQ(frame, fixture.copyGrid->selectionModel()->selection());
+    }
 }
 
 TEST(RecordGridCopyPaste, EditingEndsTheCopyStateOnTheNextTimerTick)

@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 
@@ -31,9 +30,30 @@ namespace {
 
 const QString invalidCopyCell = QStringLiteral("inValidCopyCell");
 constexpr int copyCellRole = 519;
-// A separator counts only when an even number of quotes follows it, so that
-// tabs and line breaks inside quoted cells stay in their cell.
-const QString outsideQuotes = QStringLiteral("(?=([^\"]*\"[^\"]*\")*[^\"]*$)");
+// Splits at a separator only where an even number of quotes follows it, so that tabs and line breaks inside
+// quoted cells stay in their cell. One pass: a look-ahead per separator made a large paste quadratic.
+QStringList splitOutsideQuotes(const QString &text, const QString &separator)
+{
+    QStringList parts;
+    int quotesAfter = text.count(QLatin1Char('"'));
+    int start = 0;
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            --quotesAfter;
+        } else if (c == separator.at(0) && quotesAfter % 2 == 0
+                   && text.midRef(i, separator.size()) == separator) {
+            parts.append(text.mid(start, i - start));
+            i += separator.size();
+            start = i;
+            continue;
+        }
+        ++i;
+    }
+    parts.append(text.mid(start));
+    return parts;
+}
 
 } // namespace
 
@@ -507,8 +527,8 @@ void VYNAbstractTableView::fillCellFromSystemClipboardOnPaste(QList<QModelIndex>
         text.chop(1);
         text.replace(QLatin1Char('\n'), sLineBreak);
     }
-    const QStringList lines = text.split(QRegularExpression(QRegularExpression::escape(sLineBreak) + outsideQuotes));
-    const QRegularExpression cellSeparator(QStringLiteral("\t") + outsideQuotes);
+    const QStringList lines = splitOutsideQuotes(text, sLineBreak);
+    const QString cellSeparator = QStringLiteral("\t");
 
     emit onBeforePasteSignal();
     const int topRow = rowNo(targets.first());
@@ -516,7 +536,7 @@ void VYNAbstractTableView::fillCellFromSystemClipboardOnPaste(QList<QModelIndex>
     doBeforePasteCheckOut(topRow, lines.count(), false);
     const int columnCount = model()->columnCount();
     for (int i = 0; i < lines.count() && topRow + i < getDataRowCount(); ++i) {
-        const QStringList cells = lines.at(i).split(cellSeparator);
+        const QStringList cells = splitOutsideQuotes(lines.at(i), cellSeparator);
         columns = 0;
         for (int j = 0; j < cells.count() && leftColumn + j < columnCount; ++j) {
             const QModelIndex index = modelIndex(topRow + i, leftColumn + j);

@@ -773,6 +773,12 @@ void OstrelAbstractItemView::setSelectionModel(KVDItemSelectionModel *selectionM
         connect(selectionModel, &QItemSelectionModel::currentChanged, this,
                 &OstrelAbstractItemView::currentChanged);
         connect(d_ptr->model, SIGNAL(destroyed()), selectionModel, SLOT(deleteLater()), Qt::UniqueConnection);
+        // The selection model clears itself on a model reset; the view's reset may select again (a copy frame,
+        // records by id), so it has to run after that.
+        if (!d_ptr->isEmptyModel()) {
+            disconnect(d_ptr->model, &QAbstractItemModel::modelReset, this, &OstrelAbstractItemView::reset);
+            connect(d_ptr->model, &QAbstractItemModel::modelReset, this, &OstrelAbstractItemView::reset);
+        }
     }
 }
 
