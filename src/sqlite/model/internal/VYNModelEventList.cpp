@@ -37,8 +37,13 @@ void VYNModelEventList::add(QHash<QString, Entry *> &index, const QString &key, 
         if (!entry->fieldNames.contains(fieldName))
             entry->fieldNames.append(fieldName);
         // A record updated again is delivered after the records updated in between.
-        m_entries.removeOne(entry);
-        m_entries.append(entry);
+        // It is most often the last one added, so look from the end.
+        const int at = m_entries.lastIndexOf(entry);
+        if (at != m_entries.size() - 1) {
+            if (at >= 0)
+                m_entries.removeAt(at);
+            m_entries.append(entry);
+        }
         return;
     }
     auto *entry = new Entry;
@@ -76,7 +81,7 @@ void VYNModelEventList::removeView(IVYNTableView *view)
         if (!entry->view || static_cast<IVYNTableView *>(entry->view) != view)
             continue;
         m_viewEntries.remove(entry->key);
-        m_entries.remove(i);
+        m_entries.removeAt(i);
         delete entry;
     }
 }
@@ -88,7 +93,7 @@ void VYNModelEventList::removeTable(VYNTableEvent *tableEvent)
         if (entry->tableEvent != tableEvent)
             continue;
         m_tableEntries.remove(entry->key);
-        m_entries.remove(i);
+        m_entries.removeAt(i);
         delete entry;
     }
 }

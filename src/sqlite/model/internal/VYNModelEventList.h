@@ -3,10 +3,10 @@
 #include "vynsqlite_global.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 #include <memory>
 
@@ -53,7 +53,8 @@ private:
     void add(QHash<QString, Entry *> &index, const QString &key, VYNTableEvent *tableEvent, VYNTableView *view,
              const std::shared_ptr<IVYNRecord> &record, const QString &fieldName);
 
-    QVector<Entry *> m_entries;
+    // A list, since flushing takes entries from the front.
+    QList<Entry *> m_entries;
     QHash<QString, Entry *> m_tableEntries;
     QHash<QString, Entry *> m_viewEntries;
     int m_pauseCount = 0;
