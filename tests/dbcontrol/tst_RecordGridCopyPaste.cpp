@@ -499,3 +499,26 @@ TEST(RecordGridCopyPaste, EditingEndsTheCopyStateOnTheNextTimerTick)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.copyGrid->isCopyingState(); }, 1000));
     EXPECT_TRUE(systemClipboardText().isEmpty());
 }
+
+TEST(RecordGridCopyPaste, CopyAcrossParentsInATreeGridFollowsTheGridsRows)
+{
+    // r0 (r1, r2), r3 (r4): grid rows r0 r1 r2 r3 r4, model rows under each parent 0 0 1 1 0.
+    CopyGridFixture fixture(5);
+    for (int i = 0; i < 5; ++i)
+        fixture.setText(i, QStringLiteral("t%1").arg(i));
+    fixture.records.at(1)->setAsInteger(vynfield::BillItem::ItemPID(), fixture.records.at(0)->id());
+    fixture.records.at(2)->setAsInteger(vynfield::BillItem::ItemPID(), fixture.records.at(0)->id());
+    fixture.records.at(4)->setAsInteger(vynfield::BillItem::ItemPID(), fixture.records.at(3)->id());
+    fixture.model.setView(fixture.items->createView(), nullptr, true);
+    CopyGrid *grid = fixture.copyGrid;
+    grid->setIsTree(true);
+    grid->expandAll();
+    ASSERT_EQ(grid->getDataRowCount(), 5);
+
+    grid->selectionModel()->clearSelection();
+    for (int row = 1; row <= 4; ++row)
+        grid->selectionModel()->select(grid->modelIndex(row, description), QItemSelectionModel::Select);
+    grid->copy(false);
+
+    EXPECT_EQ(systemClipboardText(), QStringLiteral("t1\r\nt2\r\nt3\r\nt4\r\n"));
+}

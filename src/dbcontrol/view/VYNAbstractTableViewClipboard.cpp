@@ -24,11 +24,18 @@ constexpr int copyCellRole = 519;
 
 } // namespace
 
-QList<QModelIndex> VYNAbstractTableViewPrivate::sortedByRowThenColumn(QList<QModelIndex> indexes)
+QList<QModelIndex> VYNAbstractTableViewPrivate::sortedByRowThenColumn(const KVDTableView *view,
+                                                                      QList<QModelIndex> indexes)
 {
-    std::sort(indexes.begin(), indexes.end(), [](const QModelIndex &a, const QModelIndex &b) {
-        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    QVector<QPair<int, QModelIndex>> rows;
+    rows.reserve(indexes.size());
+    for (const QModelIndex &index : qAsConst(indexes))
+        rows.append({view->rowNo(index), index});
+    std::sort(rows.begin(), rows.end(), [](const QPair<int, QModelIndex> &a, const QPair<int, QModelIndex> &b) {
+        return a.first != b.first ? a.first < b.first : a.second.column() < b.second.column();
     });
+    for (int i = 0; i < rows.size(); ++i)
+        indexes[i] = rows.at(i).second;
     return indexes;
 }
 
@@ -59,7 +66,7 @@ QString VYNAbstractTableView::copyTextFromSelectionsToSystemClipBrd(bool *ok)
     const QList<QModelIndex> selected = selectedIndexes();
     if (selected.isEmpty())
         return QString();
-    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selected);
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selected);
     const bool enabled = checkSelectionCopyEnable(indexes);
     if (ok)
         *ok = enabled;
@@ -109,11 +116,12 @@ void VYNAbstractTableView::getMaxMinRowCol(int &minRow, int &maxRow, int &minCol
 {
     if (indexes.isEmpty())
         return;
-    minRow = maxRow = indexes.first().row();
+    minRow = maxRow = rowNo(indexes.first());
     minColumn = maxColumn = indexes.first().column();
     for (const QModelIndex &index : indexes) {
-        minRow = qMin(minRow, index.row());
-        maxRow = qMax(maxRow, index.row());
+        const int row = rowNo(index);
+        minRow = qMin(minRow, row);
+        maxRow = qMax(maxRow, row);
         minColumn = qMin(minColumn, index.column());
         maxColumn = qMax(maxColumn, index.column());
     }
@@ -126,7 +134,7 @@ bool VYNAbstractTableView::isSeries(int minRow, int maxRow, int minColumn, int m
     const int columns = maxColumn - minColumn + 1;
     QVector<bool> marks(rows * columns, false);
     for (const QModelIndex &index : indexes)
-        marks[(index.row() - minRow) * columns + index.column() - minColumn] = true;
+        marks[(rowNo(index) - minRow) * columns + index.column() - minColumn] = true;
     // Hidden columns inside the range do not break the rectangle.
     for (int column = minColumn; column <= maxColumn; ++column) {
         if (!isColumnHidden(column))
@@ -155,7 +163,7 @@ VYNAbstractCellsInfo *VYNAbstractTableView::getCopyCellDetailData()
     auto *records = qobject_cast<VYNAbstractDataSourceModel *>(model());
     if (!records)
         return nullptr;
-    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selectedIndexes());
     if (indexes.isEmpty())
         return nullptr;
     auto *info = new VYNAbstractCellsInfo;
@@ -168,7 +176,7 @@ bool VYNAbstractTableView::canPasteCellDetails(VYNAbstractCellsInfo *info)
 {
     if (!info || info->isEmpty() || !qobject_cast<VYNAbstractDataSourceModel *>(model()))
         return false;
-    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
+    const QList<QModelIndex> indexes = VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selectedIndexes());
     if (indexes.isEmpty())
         return false;
     const QSet<QString> names = info->fieldNames();

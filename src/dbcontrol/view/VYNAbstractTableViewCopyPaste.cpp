@@ -221,7 +221,7 @@ void VYNAbstractTableView::fillCopyContentsFromOrderedIndexList(const QList<QMod
         contents.append(cells);
     }
     for (const QModelIndex &index : indexes)
-        contents[index.row() - minRow][index.column() - minColumn] = VYNAbstractTableViewPrivate::copyCellText(index.data(copyCellRole));
+        contents[rowNo(index) - minRow][index.column() - minColumn] = VYNAbstractTableViewPrivate::copyCellText(index.data(copyCellRole));
 }
 
 QString VYNAbstractTableView::getSystemClipBoardText() const
@@ -486,7 +486,7 @@ void VYNAbstractTableView::doPasteOperSlot(const VYNTableViewCopyType)
 {
     if (!model() || !selectionModel())
         return;
-    QList<QModelIndex> targets = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
+    QList<QModelIndex> targets = VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selectedIndexes());
     if (!checkSelectionCopyEnable(targets))
         return;
     bool handle = true;
@@ -659,7 +659,7 @@ void VYNAbstractTableView::onAfterPasteOperSlotForCopy(const IVYNRecordPtrList &
     }
     if (smallest != -1 && largest != -1) {
         selectRows(smallest, largest);
-        setNewSelectionOnPaste(VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes()), largest - smallest + 1,
+        setNewSelectionOnPaste(VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selectedIndexes()), largest - smallest + 1,
                                horizontalHeader()->count());
     }
     const QPoint position = getPasteOptionsWidgetPos();
@@ -672,7 +672,7 @@ void VYNAbstractTableView::onAfterPasteOperSlotForCopy(const IVYNRecordPtrList &
 
 QPoint VYNAbstractTableView::getPasteOptionsWidgetPos()
 {
-    const QList<QModelIndex> selected = VYNAbstractTableViewPrivate::sortedByRowThenColumn(selectedIndexes());
+    const QList<QModelIndex> selected = VYNAbstractTableViewPrivate::sortedByRowThenColumn(this, selectedIndexes());
     if (selected.isEmpty())
         return QPoint(-1, -1);
     if (getDataRowCount() == 1)

@@ -1,5 +1,7 @@
 #pragma once
 
+class KVDTableView;
+
 #include "vyndbcontrol_global.h"
 
 #include <QList>
@@ -37,7 +39,8 @@ public:
     bool copyStateMutex = false;
     bool transparentDrag = false;
 
-    static QList<QModelIndex> sortedByRowThenColumn(QList<QModelIndex> indexes);
+    // Ordered by the grid's rows (tree rows, not rows under each parent), then columns.
+    static QList<QModelIndex> sortedByRowThenColumn(const KVDTableView *view, QList<QModelIndex> indexes);
     // The text a cell is copied as: empty for null, date-times in one fixed form.
     static QString copyCellText(const QVariant &value);
     // Cells holding these characters are quoted so that a paste keeps them whole.
