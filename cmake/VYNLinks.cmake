@@ -61,7 +61,8 @@ vyn_deliverable(VYNPdfViewer
 vyn_deliverable(VYNCharts)
 vyn_deliverable(VYNHttpClient)
 vyn_deliverable(VYNNetwork
-    LINKS VYNHttpClient)
+    LINKS VYNHttpClient
+    STANDINS KVDCommon)
 vyn_deliverable(VYNToolKit
     LINKS VYNCommon)
 vyn_deliverable(VYNCollaboration

@@ -1,0 +1,181 @@
+// 1,000 small JSON POST requests and one 100 MB download over loopback, each through
+// VYNHttpClient and through a plain reused libcurl easy handle, against the same server.
+
+#include "LoopbackHttpServer.h"
+
+#include "VYNHttp.h"
+#include "VYNHttpClient.h"
+#include "VYNHttpRequest.h"
+#include "VYNHttpResponse.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int RequestCount = 1000;
+constexpr qint64 DownloadSize = 100LL * 1024 * 1024;
+const QByteArray JsonBody = "{\"service\":\"getProjectList\",\"ServiceVersion\":\"7.0.0\",\"userId\":42}";
+
+LoopbackHttpServer *server()
+{
+    static LoopbackHttpServer *instance = [] {
+        auto *s = new LoopbackHttpServer;
+        if (!s->start()) {
+            std::fprintf(stderr, "loopback server did not start\n");
+            std::abort();
+        }
+        s->setRecording(false);
+        return s;
+    }();
+    return instance;
+}
+
+// Counts and drops what it is given, so that both sides pay the same for the sink.
+class NullDevice : public QIODevice
+{
+public:
+    qint64 written = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        written += size;
+        return size;
+    }
+};
+
+size_t appendTo(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, static_cast<int>(size * count));
+    return size * count;
+}
+
+size_t countInto(char *, size_t size, size_t count, void *target)
+{
+    *static_cast<qint64 *>(target) += static_cast<qint64>(size * count);
+    return size * count;
+}
+
+void BM_JsonPosts_VYNHttpClient(benchmark::State &state)
+{
+    const QString url = server()->url(QStringLiteral("/json"));
+    std::unique_ptr<VYNHttpClient> client(VYNHttpClient::create(VYNHttpClientConfiguration()));
+    for (auto _ : state) {
+        for (int i = 0; i < RequestCount; ++i) {
+            QByteArray body = JsonBody;
+            QBuffer bodyDevice(&body);
+            bodyDevice.open(QIODevice::ReadOnly);
+            QByteArray answer;
+            QBuffer answerDevice(&answer);
+            answerDevice.open(QIODevice::WriteOnly);
+            VYNHttpRequest request(url, VYNHttp::Post);
+            request.addHeader(QString::fromLatin1(VYNHttp::CONTENT_TYPE_HEADER),
+                              QString::fromLatin1(VYNHttp::JSON_CONTENT_TYPE));
+            request.setRequestBody(&bodyDevice);
+            request.setResponseBody(&answerDevice);
+            std::unique_ptr<VYNHttpResponse> response(client->sendRequest(&request));
+            if (!response || response->getResponseCode() != 200) {
+                state.SkipWithError("request failed");
+                return;
+            }
+            benchmark::DoNotOptimize(answer.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * RequestCount);
+}
+
+void BM_JsonPosts_PlainCurl(benchmark::State &state)
+{
+    const QByteArray url = server()->url(QStringLiteral("/json")).toUtf8();
+    CURL *handle = curl_easy_init();
+    curl_slist *headers = curl_slist_append(nullptr, "content-type: application/json");
+    for (auto _ : state) {
+        for (int i = 0; i < RequestCount; ++i) {
+            QByteArray answer;
+            curl_easy_reset(handle);
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+            curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, JsonBody.constData());
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(JsonBody.size()));
+            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendTo);
+            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
+            long code = 0;
+            if (curl_easy_perform(handle) != CURLE_OK
+                || curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 200) {
+                state.SkipWithError("request failed");
+                break;
+            }
+            benchmark::DoNotOptimize(answer.data());
+        }
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(handle);
+    state.SetItemsProcessed(state.iterations() * RequestCount);
+}
+
+void BM_Download100MB_VYNHttpClient(benchmark::State &state)
+{
+    const QString url = server()->url(QStringLiteral("/bytes/%1").arg(DownloadSize));
+    std::unique_ptr<VYNHttpClient> client(VYNHttpClient::create(VYNHttpClientConfiguration()));
+    for (auto _ : state) {
+        NullDevice sink;
+        sink.open(QIODevice::WriteOnly);
+        VYNHttpRequest request(url, VYNHttp::Get);
+        request.setResponseBody(&sink);
+        std::unique_ptr<VYNHttpResponse> response(client->sendRequest(&request));
+        if (!response || sink.written != DownloadSize) {
+            state.SkipWithError("download failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * DownloadSize);
+}
+
+void BM_Download100MB_PlainCurl(benchmark::State &state)
+{
+    const QByteArray url = server()->url(QStringLiteral("/bytes/%1").arg(DownloadSize)).toUtf8();
+    CURL *handle = curl_easy_init();
+    for (auto _ : state) {
+        qint64 received = 0;
+        curl_easy_reset(handle);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, countInto);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
+        if (curl_easy_perform(handle) != CURLE_OK || received != DownloadSize) {
+            state.SkipWithError("download failed");
+            break;
+        }
+    }
+    curl_easy_cleanup(handle);
+    state.SetBytesProcessed(state.iterations() * DownloadSize);
+}
+
+BENCHMARK(BM_JsonPosts_PlainCurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JsonPosts_VYNHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Download100MB_PlainCurl)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Download100MB_VYNHttpClient)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    server()->stop();
+    curl_global_cleanup();
+    return 0;
+}
