@@ -47,7 +47,7 @@ vyn_deliverable(VYNCore
 vyn_deliverable(VYNCoreEx
     LINKS VYNBusinessDelegates VYNProject VYNProjectORM VYNReport VYNDBControl VYNSQLite VYNDBEventService
           VYNCollaboration VYNCollector VYNNetwork VYNUIStyle KVDTableView VYNCommon
-    STANDINS KVDCommon KVDXML)
+    STANDINS KVDCommon KVDXML KVDCrypt WinApi)
 vyn_deliverable(VYNPlugin
     LINKS VYNCore VYNCoreEx VYNReport VYNBusinessDelegates VYNProject VYNDBControl VYNDockPanel VYNXLSPreview
           VYNPdfViewer VYNCharts VYNETenderPlatform VYNCollaboration VYNCollector VYNSQLite VYNDBEventService
