@@ -137,7 +137,11 @@ QString postForm(const QString &url, const QString &form, const QNetworkProxy &p
         return QString();
     }
     auto manager = std::make_unique<QNetworkAccessManager>();
+    // The manager may have judged the network unreachable at start-up; the form post tries anyway.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     manager->setNetworkAccessible(QNetworkAccessManager::Accessible);
+    QT_WARNING_POP
     manager->setProxy(proxy);
     QNetworkReply *reply = manager->post(cloudrequest::request(url, "application/x-www-form-urlencoded"), form.toUtf8());
     if (!reply)

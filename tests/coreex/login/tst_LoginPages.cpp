@@ -227,9 +227,11 @@ TEST_F(RegisterFormTest, SignUpSendsTheCaptchaKeyAndReportsTheAnswer)
     EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(emailWhenDone, "a@b.com");
     EXPECT_TRUE(form.EmailAddress().isEmpty());
-    for (const auto &request : server.requests())
-        if (request.path == "/api/signup")
+    for (const auto &request : server.requests()) {
+        if (request.path == "/api/signup") {
             EXPECT_EQ(request.headers.value("signup-key"), "key-1");
+        }
+    }
 }
 
 TEST(VYNRegisterDoneFormTest, LinksToTheWebMailOfTheDomain)
