@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -561,10 +562,18 @@ void VYNAppController::backupSrcFile(QString &source, QString &target)
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
         checkDirectory(folder);
-    // A backup of an earlier run is replaced by this one.
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
+    // A backup of an earlier run is replaced by this one, and kept when the copy fails.
+    QFile in(source);
+    QSaveFile out(target);
+    bool copied = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    while (copied && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    if (!copied || !out.commit()) {
+        VYN_LOG_ERROR(QStringLiteral("backupSrcFile: %1 cannot be copied to %2").arg(source, target));
         target.clear();
+    }
 }
 
 IVYNProject *VYNAppController::getOrOpenLibraryProject()

@@ -143,6 +143,8 @@ TEST_F(ServerProjects, AnOlderProjectIsUpgradedUploadedWithItsBackupAndSavedAfte
     EXPECT_TRUE(controller->bUpdatedProject());
     EXPECT_EQ(openServer.calls("projectArchiveUploaded"), 1);
     EXPECT_EQ(openServer.lastBackupFolder(), QStringLiteral("ProjBackup/2.0.0.100"));
+    // The opened project is saved to the server once more after its upgrade.
+    EXPECT_EQ(server.calls("saveProject"), 1);
     EXPECT_TRUE(QFileInfo(cache + QStringLiteral("BackProj/") + TowerGuid + QStringLiteral(".VYN3")).isFile());
     // The server copy holds the upgraded database.
     const auto entries = projecttest::archiveEntries(server.file(TowerGuid + QStringLiteral(".VYN3")));
@@ -270,6 +272,16 @@ TEST_F(ServerProjects, TheLibraryProjectAndWhatItHoldsAreKnownWithoutTheServer)
     EXPECT_TRUE(controller->isLibraryProject(held));
     EXPECT_EQ(openServer.calls("lockProject"), 0);
     EXPECT_EQ(server.calls("downloadProject"), 0);
+
+    // Closing the window checks in the bills of an ordinary project only; rate items of both.
+    EXPECT_FALSE(controller->checkinAllBillElemt()) << "no current project";
+    EXPECT_FALSE(controller->checkinSORSubcAndItems()) << "no current project";
+    VYNAppControllerTestAccess::setCurrProject(library.get());
+    EXPECT_FALSE(controller->checkinAllBillElemt());
+    EXPECT_TRUE(controller->checkinSORSubcAndItems());
+    VYNAppControllerTestAccess::setCurrProject(other.get());
+    EXPECT_TRUE(controller->checkinAllBillElemt());
+    VYNAppControllerTestAccess::setCurrProject(nullptr);
     VYNAppControllerTestAccess::setLibraryProject(nullptr);
 }
 
