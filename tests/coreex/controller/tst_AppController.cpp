@@ -93,6 +93,7 @@ TEST_F(ServerProjects, RefusalsStopTheOpenAndAlwaysReleaseTheLock)
         int expectedCode;
         int expectedDownloads;
         int expectedRegistrations;
+        bool onServer = true;
     };
     const Case cases[] = {
         {"another client holds the lock", 302, 1, true, QByteArray(), 302, 0, 0},
@@ -102,6 +103,7 @@ TEST_F(ServerProjects, RefusalsStopTheOpenAndAlwaysReleaseTheLock)
          0},
         {"the upgraded archive cannot be uploaded", 1, 1, false, "UPDATE DatabaseInfo SET DBVersion = '2.0.0.100';",
          329, 1, 0},
+        {"the server has no archive", 1, 1, true, QByteArray(), 329, 1, 0, false},
     };
     putOnServer(QStringLiteral("Tower"), TowerGuid);
     IVYNProject *tower = open(QStringLiteral("Tower"), TowerGuid, QStringLiteral("Secret"), nullptr);
@@ -109,7 +111,10 @@ TEST_F(ServerProjects, RefusalsStopTheOpenAndAlwaysReleaseTheLock)
     BoxAnswerer answerer;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        putOnServer(QStringLiteral("Bridge"), BridgeGuid, c.sql);
+        if (c.onServer)
+            putOnServer(QStringLiteral("Bridge"), BridgeGuid, c.sql);
+        else
+            QFile::remove(server.file(BridgeGuid + QStringLiteral(".VYN3")));
         openServer.setLockCode(c.lockCode);
         openServer.setOpenStatus(c.openStatus);
         openServer.setAcceptUploads(c.acceptUploads);
