@@ -7,4 +7,11 @@ CREATE TABLE DatabaseInfo (
     ReleaseDate TEXT
 );
 
+-- Words the spell checker does not report in one project.
+CREATE TABLE IgnoreCheckedWords (
+    ItemID INTEGER PRIMARY KEY AUTOINCREMENT,
+    ProjectGuid TEXT,
+    IgnoreWord TEXT
+);
+
 INSERT INTO DatabaseInfo (DBVersion, ReleaseDate) VALUES ('U.0.0.3', date());

@@ -68,12 +68,18 @@ TEST(SchemaNames, TheFieldsOfATableAreItsColumnsInOrder)
     ASSERT_TRUE(columns.contains(QStringLiteral("Qty")));
     EXPECT_EQ(texts(constantsOf(header, QStringLiteral("BillItem"))), columns);
 
-    const QStringList tables = column(templateDatabasePath(),
-                                      "SELECT name FROM sqlite_master WHERE type = 'table'"
-                                      " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+    // The header names the tables of every template database, each once.
+    QStringList expected;
+    for (const QString &database : {QStringLiteral("project.db"), QStringLiteral("userinfo.db")}) {
+        const QStringList tables = column(templateDatabasePath(database),
+                                          "SELECT name FROM sqlite_master WHERE type = 'table'"
+                                          " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+        ASSERT_FALSE(tables.isEmpty()) << database.toStdString();
+        expected += tables;
+    }
+    expected.removeDuplicates();
     QStringList named = texts(constantsOf(header, QStringLiteral("vyntable")));
     std::sort(named.begin(), named.end());
-    QStringList expected = tables;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(named, expected);
 

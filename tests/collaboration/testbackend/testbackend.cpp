@@ -121,6 +121,28 @@ public:
     bool reservedRequest(QString &, int) override { return false; }
 };
 
+// How the project server answers the open path: the code of a lock request, the
+// status of an open registration, and whether uploads are taken. Every lock and
+// release request is counted, so tests can check that each lock was released.
+struct OpenServer
+{
+    QMutex lock;
+    int lockCode = 1;
+    int openStatus = 1;
+    bool acceptUploads = true;
+    QString lastBackupFolder;
+    QByteArray lastBackupFolderText;
+    QHash<QString, void *> synchronizerContexts;
+    QHash<QString, void *> idManagerModels;
+    QHash<QString, int> idManagerModes;
+};
+
+OpenServer &openServer()
+{
+    static OpenServer server;
+    return server;
+}
+
 class TestProjectList : public VYNCWProjectList
 {
 public:
@@ -148,9 +170,28 @@ public:
     int modifyPassword(const QString &) override { return 0; }
     bool updateProject(VYNProjectInfo *) override { return true; }
     bool renameProjectOnServer(const QString &, const QString &, const QString &, double *) override { return false; }
-    int openProject(const QString &, const QString &) override { return 1; }
-    int closeProject(const QString &) override { return 1; }
-    int lockProject(const QString &, int) override { return 1; }
+    int openProject(const QString &, const QString &) override
+    {
+        countCall("openProject");
+        QMutexLocker locker(&openServer().lock);
+        return openServer().openStatus;
+    }
+    int closeProject(const QString &) override
+    {
+        countCall("closeProject");
+        return 1;
+    }
+    // A true second argument locks, false releases.
+    int lockProject(const QString &, int lock) override
+    {
+        if (!lock) {
+            countCall("releaseProject");
+            return 1;
+        }
+        countCall("lockProject");
+        QMutexLocker locker(&openServer().lock);
+        return openServer().lockCode;
+    }
     QList<QString> onlineEditors(const QString &) override { return {}; }
     int updateProjectAdditionalInfo(const QString &, const QJsonObject &) override { return 1; }
     int updateProjectInfo(const QString &, const QJsonObject &) override { return 1; }
@@ -222,7 +263,12 @@ public:
         countCall("initProjectGUID");
         m_guid = guid;
     }
-    void setContext(void *) override {}
+    void setContext(void *context) override
+    {
+        countCall("setContext");
+        QMutexLocker locker(&openServer().lock);
+        openServer().synchronizerContexts.insert(m_guid, context);
+    }
     QString projectGUID() override { return m_guid; }
     ErrorCode saveProject(IVYNCWProjectAdditionalInfo *info) override
     {
@@ -294,7 +340,11 @@ public:
             s_managers.remove(objectName());
     }
 
-    void setMode(int) override {}
+    void setMode(int mode) override
+    {
+        QMutexLocker locker(&openServer().lock);
+        openServer().idManagerModes.insert(objectName(), mode);
+    }
     void setProjectGuid(const QString &guid) override
     {
         countCall("setProjectGuid");
@@ -302,7 +352,13 @@ public:
         QMutexLocker locker(&s_managersLock);
         s_managers.insert(guid, this);
     }
-    bool load(IVYNSQLiteModel *) override { return true; }
+    bool load(IVYNSQLiteModel *model) override
+    {
+        countCall("idManagerLoad");
+        QMutexLocker locker(&openServer().lock);
+        openServer().idManagerModels.insert(objectName(), model);
+        return true;
+    }
     bool reload(IVYNSQLiteModel *) override { return true; }
     bool checkOut(int module, const QList<int> &ids) override
     {
@@ -476,10 +532,23 @@ public:
     {
         return false;
     }
-    bool upload(const QString &, const QString &, const QString &, const QMap<QString, QVariant> &, int,
-                const QString &) override
+    // Without a folder the file becomes the project's archive; a backup into a
+    // folder is only noted.
+    bool upload(const QString &localFile, const QString &, const QString &guid, const QMap<QString, QVariant> &, int,
+                const QString &folder) override
     {
-        return false;
+        {
+            QMutexLocker locker(&openServer().lock);
+            if (!openServer().acceptUploads)
+                return false;
+            if (!folder.isEmpty()) {
+                openServer().lastBackupFolder = folder;
+                countCall("backupUploaded");
+                return QFileInfo(localFile).isFile();
+            }
+        }
+        countCall("projectArchiveUploaded");
+        return copyFile(localFile, projectArchiveOnServer(guid));
     }
     bool upload(const QString &localFile, const QString &serverFile, VYNCWFileServiceProgress *progress) override
     {
@@ -621,6 +690,53 @@ TEST_BACKEND_EXPORT bool testBackEndIsHeld(const char *guid, int module, int id)
 {
     TestIdManager *manager = managerOf(guid);
     return manager && manager->isHeld(module, id);
+}
+
+// The code the next lock requests answer: 1 locks, 300 and 302 refuse.
+TEST_BACKEND_EXPORT void testBackEndSetLockCode(int code)
+{
+    QMutexLocker locker(&openServer().lock);
+    openServer().lockCode = code;
+}
+
+// The status the next open registrations answer: 1 accepts.
+TEST_BACKEND_EXPORT void testBackEndSetOpenStatus(int status)
+{
+    QMutexLocker locker(&openServer().lock);
+    openServer().openStatus = status;
+}
+
+TEST_BACKEND_EXPORT void testBackEndSetAcceptUploads(bool accept)
+{
+    QMutexLocker locker(&openServer().lock);
+    openServer().acceptUploads = accept;
+}
+
+// The server folder of the last backup upload, as UTF-8.
+TEST_BACKEND_EXPORT const char *testBackEndLastBackupFolder()
+{
+    QMutexLocker locker(&openServer().lock);
+    openServer().lastBackupFolderText = openServer().lastBackupFolder.toUtf8();
+    return openServer().lastBackupFolderText.constData();
+}
+
+// What the project's data synchroniser and id manager were last given.
+TEST_BACKEND_EXPORT void *testBackEndSynchronizerContext(const char *guid)
+{
+    QMutexLocker locker(&openServer().lock);
+    return openServer().synchronizerContexts.value(QString::fromUtf8(guid));
+}
+
+TEST_BACKEND_EXPORT void *testBackEndIdManagerModel(const char *guid)
+{
+    QMutexLocker locker(&openServer().lock);
+    return openServer().idManagerModels.value(QString::fromUtf8(guid));
+}
+
+TEST_BACKEND_EXPORT int testBackEndIdManagerMode(const char *guid)
+{
+    QMutexLocker locker(&openServer().lock);
+    return openServer().idManagerModes.value(QString::fromUtf8(guid), -1);
 }
 
 TEST_BACKEND_EXPORT void initLoginManager(VYNCWLogin **service)
