@@ -1,4 +1,5 @@
 #include "VYNSearchServerForm.h"
+#include "VYNIniFile.h"
 
 #include "SearchIpEdit.h"
 #include "VYNAppInfo.h"
@@ -10,7 +11,6 @@
 #include "VYNPushButton.h"
 #include "VYNSeachServerTableDelegate.h"
 #include "VYNServerInfoTableWidget.h"
-#include "loginconfigvalue.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,8 +60,8 @@ QTableWidgetItem *centred(const QString &text)
 VYNSearchServerForm::VYNSearchServerForm(QWidget *parent)
     : VYNDialogUIBase(parent)
 {
-    const QString mode = loginconfigvalue::read(VYNAppInfo::getInstance()->loginConfigFile(),
-                                                QStringLiteral("Login"), QStringLiteral("LastSearchMode"));
+    const QString mode = VYNIniFile(VYNAppInfo::getInstance()->loginConfigFile())
+                             .value(QStringLiteral("Login"), QStringLiteral("LastSearchMode"));
     manualMode = !mode.isEmpty() && mode.toInt() != 0;
 
     setWindowTitle(tr2("搜索服务器"));
@@ -402,8 +402,8 @@ void VYNSearchServerForm::showIpAddrMsg(const QString &text)
 
 void VYNSearchServerForm::writeLastSearchMode(int mode)
 {
-    loginconfigvalue::write(VYNAppInfo::getInstance()->loginConfigFile(), QStringLiteral("Login"),
-                            QStringLiteral("LastSearchMode"), QString::number(mode));
+    VYNIniFile(VYNAppInfo::getInstance()->loginConfigFile())
+        .setValue(QStringLiteral("Login"), QStringLiteral("LastSearchMode"), QString::number(mode));
 }
 
 void VYNSearchServerForm::sendEvent(const QString &category, const QString &action)
