@@ -181,11 +181,13 @@ TEST_F(HttpClientTest, MethodsGoOutWithTheirVerbBodyAndCompletedHeaders)
         QByteArray wireBody;
     } cases[] = {
         {VYNHttp::Get, "", false, "GET", "", ""},
+        {VYNHttp::Get, "{\"HttpMethod\":\"0\"}", true, "GET", "18", "{\"HttpMethod\":\"0\"}"},
         {VYNHttp::Post, "{\"service\":1}", true, "POST", "13", "{\"service\":1}"},
         {VYNHttp::Post, "", false, "POST", "0", ""},
         {VYNHttp::Put, "put body", true, "PUT", "8", "put body"},
         {VYNHttp::Put, "", false, "PUT", "0", ""},
         {VYNHttp::Delete, "", false, "DELETE", "", ""},
+        {VYNHttp::Delete, "gone", true, "DELETE", "4", "gone"},
         {VYNHttp::Head, "", false, "HEAD", "", ""},
         {VYNHttp::Patch, "patched", true, "PATCH", "7", "patched"},
         {static_cast<VYNHttp::VYNHttpMethod>(9), "", false, "GET", "", ""},

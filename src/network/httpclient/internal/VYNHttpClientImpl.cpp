@@ -99,7 +99,15 @@ void setMethodOptions(CURL *handle, const VYNHttpRequest *request)
     const curl_off_t bodySize = static_cast<curl_off_t>(request->getContentLength());
     switch (request->getMethod()) {
     case VYNHttp::Get:
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        if (absentOrZero || !request->getRequestBody()) {
+            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        } else {
+            // The service protocol sends its JSON with GET too: announcing a length and
+            // sending nothing would leave the server waiting until the stall limit.
+            curl_easy_setopt(handle, CURLOPT_POST, 1L);
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "GET");
+        }
         break;
     case VYNHttp::Post:
         if (absentOrZero) {
@@ -110,6 +118,10 @@ void setMethodOptions(CURL *handle, const VYNHttpRequest *request)
         }
         break;
     case VYNHttp::Delete:
+        if (!absentOrZero && request->getRequestBody()) {
+            curl_easy_setopt(handle, CURLOPT_POST, 1L);
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+        }
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "DELETE");
         break;
     case VYNHttp::Put:
@@ -132,6 +144,10 @@ void setMethodOptions(CURL *handle, const VYNHttpRequest *request)
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PATCH");
         break;
     default:
+        if (!absentOrZero && request->getRequestBody()) {
+            curl_easy_setopt(handle, CURLOPT_POST, 1L);
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+        }
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "GET");
         break;
     }
