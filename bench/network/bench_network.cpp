@@ -1,5 +1,7 @@
 // 1,000 small JSON POST requests and one 100 MB download over loopback, each through
 // VYNHttpClient and through a plain reused libcurl easy handle, against the same server.
+// The JSON posts have two plain baselines: the body given whole (CURLOPT_POSTFIELDS) and
+// the body streamed through a read function, as the client does.
 
 #include "LoopbackHttpServer.h"
 
@@ -15,6 +17,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -122,6 +125,58 @@ void BM_JsonPosts_PlainCurl(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * RequestCount);
 }
 
+// The body handed to libcurl through a read function, as the client streams it, with its
+// size told beforehand: libcurl then sends the body apart from the header.
+struct ReadPosition
+{
+    const QByteArray *data;
+    qint64 position;
+};
+
+size_t readFrom(char *buffer, size_t size, size_t count, void *source)
+{
+    auto *from = static_cast<ReadPosition *>(source);
+    const qint64 n = qMin<qint64>(static_cast<qint64>(size * count), from->data->size() - from->position);
+    memcpy(buffer, from->data->constData() + from->position, static_cast<size_t>(n));
+    from->position += n;
+    return static_cast<size_t>(n);
+}
+
+void BM_JsonPosts_PlainCurlStreamed(benchmark::State &state)
+{
+    const QByteArray url = server()->url(QStringLiteral("/json")).toUtf8();
+    const QByteArray length = "content-length: " + QByteArray::number(JsonBody.size());
+    CURL *handle = curl_easy_init();
+    curl_slist *headers = curl_slist_append(nullptr, "content-type: application/json");
+    headers = curl_slist_append(headers, length.constData());
+    for (auto _ : state) {
+        for (int i = 0; i < RequestCount; ++i) {
+            QByteArray answer;
+            ReadPosition from{&JsonBody, 0};
+            curl_easy_reset(handle);
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+            curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+            curl_easy_setopt(handle, CURLOPT_POST, 1L);
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(JsonBody.size()));
+            curl_easy_setopt(handle, CURLOPT_READFUNCTION, readFrom);
+            curl_easy_setopt(handle, CURLOPT_READDATA, &from);
+            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendTo);
+            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
+            long code = 0;
+            if (curl_easy_perform(handle) != CURLE_OK
+                || curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 200) {
+                state.SkipWithError("request failed");
+                break;
+            }
+            benchmark::DoNotOptimize(answer.data());
+        }
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(handle);
+    state.SetItemsProcessed(state.iterations() * RequestCount);
+}
+
 void BM_Download100MB_VYNHttpClient(benchmark::State &state)
 {
     const QString url = server()->url(QStringLiteral("/bytes/%1").arg(DownloadSize));
@@ -161,6 +216,7 @@ void BM_Download100MB_PlainCurl(benchmark::State &state)
 }
 
 BENCHMARK(BM_JsonPosts_PlainCurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JsonPosts_PlainCurlStreamed)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JsonPosts_VYNHttpClient)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Download100MB_PlainCurl)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_Download100MB_VYNHttpClient)->Unit(benchmark::kMillisecond)->MinTime(3.0);
