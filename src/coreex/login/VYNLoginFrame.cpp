@@ -13,6 +13,8 @@
 #include "VYNMessageBox.h"
 #include "VYNPrivatePolicyFrame.h"
 #include "VYNPushButton.h"
+#include "VYNSearchServerForm.h"
+#include "VYNServerInfo.h"
 #include "VYNSplitTextParam.h"
 #include "VYNSplitTextResult.h"
 #include "VYNSplitTextUtilsIntf.h"
@@ -345,7 +347,26 @@ void VYNLoginFrame::keyPressEvent(QKeyEvent *event)
 void VYNLoginFrame::searchServerSlot()
 {
     sendUsage(QStringLiteral("SearchServer"));
-    VYN_LOG_WARN(QStringLiteral("VYNLoginFrame::searchServerSlot: the server search dialog is not built yet"));
+    VYNServerInfo server;
+    server.hostIp = getHostIpFromIni();
+    server.hostPort = getHostPort();
+    if (VYNSearchServerForm::searchServer(server, launchWidget))
+        searcheFinishSave(server);
+}
+
+void VYNLoginFrame::searcheFinishSave(VYNServerInfo &server)
+{
+    loginMgr->writeConfigFileComputerName(server.computerName);
+    loginMgr->writeConfigFileHostName(server.hostName);
+    loginMgr->writeConfigFileHostIP(server.hostIp);
+    loginMgr->writeConfigFileHostPort(server.hostPort);
+    if (server.useHostName) {
+        serverEdit->setText(server.hostName);
+    } else {
+        loginMgr->writeConfigFileHostName(server.hostIp);
+        serverEdit->setText(server.hostIp);
+    }
+    useLastServerInfo = false;
 }
 
 void VYNLoginFrame::loginFinishSlot(int nCode, const QString &resultDesc)

@@ -17,6 +17,7 @@ class VYNLoginMgr;
 class VYNPushButton;
 class VYNSplitTextUtilsIntf;
 class VYNUsageWatchItem;
+struct VYNServerInfo;
 
 // The login page of the launch window: user name, password and server, a box to
 // remember the password, and the error line. It owns the login manager and tells
@@ -39,6 +40,8 @@ public:
     void loadLastLoginInfo();
     void saveLastLoginInfo();
     void showLoginingMovie(bool on);
+    // Keeps the server chosen in the search dialog; the following logins use its address and port.
+    void searcheFinishSave(VYNServerInfo &server);
     void showErrorMsg(const QString &text);
     QString calcDisplayErroInfo(const QString &text);
     QList<QPair<QString, double>> caleTextLineInfo(const QString &text);

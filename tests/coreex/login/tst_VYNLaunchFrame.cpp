@@ -9,6 +9,7 @@
 #include "VYNRegisterDoneForm.h"
 #include "VYNRegisterForm.h"
 #include "VYNRotatingStackedWidget.h"
+#include "VYNServerInfo.h"
 #include "loginbackend.h"
 
 #include <QLabel>
@@ -123,6 +124,31 @@ TEST_F(LoginPageTest, FailedLoginShowsTheMessageAndFreesTheButton)
     }
     // A failure is no answer to the launch window.
     EXPECT_TRUE(finished.isEmpty());
+}
+
+TEST_F(LoginPageTest, ChosenServerIsStoredAndUsedByAddressEvenWhenItsNameIsShown)
+{
+    VYNLoginFrame page(QStringLiteral("VYN"), QString());
+    VYNServerInfo server{QStringLiteral("buildsrv"), QStringLiteral("BUILD-PC"), QStringLiteral("10.4.4.4"),
+                         QStringLiteral("19077"), true};
+    page.searcheFinishSave(server);
+    EXPECT_EQ(page.getHostIpFromUI(), QStringLiteral("buildsrv"));
+    EXPECT_EQ(page.getHostIpFromIni(), QStringLiteral("10.4.4.4"));
+    EXPECT_EQ(VYNIniFile(LoginConfigScope::path()).value("Login", "ComputerName"), QStringLiteral("BUILD-PC"));
+
+    page.setUserName(QStringLiteral("anna@example.com"));
+    passwordField(&page)->setText(QStringLiteral("pw"));
+    QSignalSpy finished(&page, &VYNLoginFrame::loginFinishSig);
+    page.loginSlot();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(backEnd.service()->serverHost(), QStringLiteral("10.4.4.4"));
+    EXPECT_EQ(backEnd.service()->serverPort(), QStringLiteral("19077"));
+
+    // Without the host name the address is shown and kept as the host name.
+    server.useHostName = false;
+    page.searcheFinishSave(server);
+    EXPECT_EQ(page.getHostIpFromUI(), QStringLiteral("10.4.4.4"));
+    EXPECT_EQ(VYNIniFile(LoginConfigScope::path()).value("Login", "HostName"), QStringLiteral("10.4.4.4"));
 }
 
 TEST_F(LoginPageTest, LongErrorIsShortenedWithDetails)
