@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QPoint>
 
-class QDialog;
 class QPushButton;
 class QToolButton;
 class DUZOdaduzeZededIruze;

@@ -45,8 +45,6 @@ public:
     void writeConfigFileHostName(const QString &value);
     void writeConfigFileComputerName(const QString &value);
 
-    QString configFilePath() const { return configFile; }
-
 signals:
     void loginSig();
     void registeGDPRSig();
