@@ -316,7 +316,8 @@ void VYNLoginFrame::saveLastLoginInfo()
 {
     const bool remember = rememberPasswordBox->isChecked();
     loginMgr->writeConfigFileRememberPassword(remember);
-    loginMgr->writeConfigFilePassword(remember ? passwordEdit->text().trimmed() : QString());
+    // Exactly the password the login used: a trimmed one would not log in next time.
+    loginMgr->writeConfigFilePassword(remember ? getPassword() : QString());
 }
 
 void VYNLoginFrame::setGuard(bool held)

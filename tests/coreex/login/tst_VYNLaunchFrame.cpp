@@ -10,6 +10,7 @@
 #include "VYNRegisterForm.h"
 #include "VYNRotatingStackedWidget.h"
 #include "VYNServerInfo.h"
+#include "VYNUser.h"
 #include "loginbackend.h"
 
 #include <QLabel>
@@ -88,7 +89,8 @@ TEST_F(LoginPageTest, StartsFromTheRememberedFieldsAndSavesThemAfterALogin)
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     EXPECT_EQ(backEnd.loginCount() - before, 1);
     EXPECT_EQ(backEnd.service()->serverPort(), QStringLiteral("19001"));
-    EXPECT_EQ(writer.readConfigFilePassword(), QStringLiteral("new pw"));
+    EXPECT_EQ(writer.readConfigFilePassword(), QStringLiteral(" new pw "));
+    EXPECT_EQ(backEnd.service()->currentUser()->password(), QStringLiteral(" new pw "));
     EXPECT_TRUE(writer.readConfigFileRememberPassword());
 }
 
