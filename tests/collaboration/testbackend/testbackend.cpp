@@ -46,6 +46,29 @@ void countCall(const char *name)
     ++s_calls[name];
 }
 
+// What the login server answers, as a test sets it: a refusal code with the attempts
+// left, and machines on the network by name with their state, address and port.
+struct LoginServer
+{
+    QMutex lock;
+    int refusal = 0;
+    int attemptsLeft = 0;
+    struct Host
+    {
+        QString state;
+        QString ip;
+        QString port;
+    };
+    QHash<QString, Host> hosts;
+    int logins = 0;
+};
+
+LoginServer &loginServer()
+{
+    static LoginServer server;
+    return server;
+}
+
 class TestLogin : public VYNCWLogin
 {
 public:
@@ -61,8 +84,25 @@ public:
     }
 
     QStringList searchServer(int) override { return {}; }
-    QString searchPort(const QString &) override { return QString(); }
-    QString searchState(const QString &) override { return QStringLiteral("running"); }
+    QString searchPort(const QString &host) override
+    {
+        QMutexLocker locker(&loginServer().lock);
+        return loginServer().hosts.value(host).port;
+    }
+    QString searchState(const QString &host) override
+    {
+        QMutexLocker locker(&loginServer().lock);
+        const auto found = loginServer().hosts.constFind(host);
+        if (found == loginServer().hosts.constEnd())
+            return loginServer().hosts.isEmpty() ? QStringLiteral("running") : QStringLiteral("uninstalled");
+        return found->state;
+    }
+    QString getServerIP(const QString &host) override
+    {
+        QMutexLocker locker(&loginServer().lock);
+        const auto found = loginServer().hosts.constFind(host);
+        return found == loginServer().hosts.constEnd() ? host : found->ip;
+    }
     QString serverHost() override { return m_host; }
     QString serverPort() override { return m_port; }
     QString etenderPort() override { return QString(); }
@@ -80,11 +120,23 @@ public:
             return 224;
         if (password.isEmpty())
             return 225;
+        {
+            QMutexLocker locker(&loginServer().lock);
+            ++loginServer().logins;
+            if (loginServer().refusal != 0)
+                return loginServer().refusal;
+        }
         m_user = std::make_unique<VYNUser>(email.section(QLatin1Char('@'), 0, 0), email);
         m_user->setPassword(password);
         return 1;
     }
-    int loginState() override { return m_user ? 1 : 0; }
+    int loginState() override
+    {
+        QMutexLocker locker(&loginServer().lock);
+        if (loginServer().refusal != 0)
+            return loginServer().attemptsLeft;
+        return m_user ? 1 : 0;
+    }
     bool logout(const QString &) override
     {
         m_user.reset();
@@ -737,6 +789,31 @@ TEST_BACKEND_EXPORT int testBackEndIdManagerMode(const char *guid)
 {
     QMutexLocker locker(&openServer().lock);
     return openServer().idManagerModes.value(QString::fromUtf8(guid), -1);
+}
+
+// Every login with a user name and a password answers the code (0: logged in);
+// loginState then reports the attempts left.
+TEST_BACKEND_EXPORT void testBackEndSetLoginRefusal(int code, int attemptsLeft)
+{
+    QMutexLocker locker(&loginServer().lock);
+    loginServer().refusal = code;
+    loginServer().attemptsLeft = attemptsLeft;
+}
+
+// A machine the server search questions reach by name. With any machine set, names
+// not set answer nothing ("uninstalled", no port).
+TEST_BACKEND_EXPORT void testBackEndSetLoginHost(const char *name, const char *state, const char *ip, const char *port)
+{
+    QMutexLocker locker(&loginServer().lock);
+    loginServer().hosts.insert(QString::fromUtf8(name),
+                               {QString::fromUtf8(state), QString::fromUtf8(ip), QString::fromUtf8(port)});
+}
+
+// The logins that reached the server with a user name and a password.
+TEST_BACKEND_EXPORT int testBackEndLoginCount()
+{
+    QMutexLocker locker(&loginServer().lock);
+    return loginServer().logins;
 }
 
 TEST_BACKEND_EXPORT void initLoginManager(VYNCWLogin **service)
