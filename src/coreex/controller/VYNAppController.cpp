@@ -11,6 +11,7 @@
 #include "VYNException.h"
 #include "VYNInnerRLProjectConsts.h"
 #include "VYNInnerRLProjectMgr.h"
+#include "VYNLaunchFrame.h"
 #include "VYNLog.h"
 #include "VYNMessageBox.h"
 #include "VYNProject.h"
@@ -23,11 +24,16 @@
 #include "vynfileutils.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QSplashScreen>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
+
+#include <memory>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -122,11 +128,27 @@ VYNAppController::~VYNAppController()
     m_currentModule.clear();
 }
 
-bool VYNAppController::login(const PXNProductType &, bool, const QString &)
+bool VYNAppController::login(const PXNProductType &productType, bool showSplash, const QString &versionText)
 {
-    // The launch window that runs the login is not part of this program yet.
-    VYN_LOG_ERROR(QStringLiteral("VYNAppController::login: the launch window is not built yet"));
-    return false;
+    std::unique_ptr<VYNLaunchFrame> launch(new VYNLaunchFrame(productType, versionText, nullptr));
+    std::unique_ptr<QSplashScreen> splash;
+    if (showSplash) {
+        const QPixmap picture(QStringLiteral(":/image/image/login/SplashScreen.png"));
+        // Without its picture a splash screen would be an empty window: go straight on.
+        if (!picture.isNull()) {
+            splash.reset(new QSplashScreen(picture));
+            splash->show();
+            QElapsedTimer shown;
+            shown.start();
+            while (shown.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            splash->finish(launch.get());
+        }
+    }
+    const bool accepted = launch->exec() == QDialog::Accepted;
+    if (accepted)
+        VYNCollaborator::getInstance()->projectListManager();
+    return accepted;
 }
 
 bool VYNAppController::logout()

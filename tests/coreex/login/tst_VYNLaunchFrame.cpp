@@ -1,5 +1,6 @@
 #include "DUZOdaduzeZededIruze.h"
 #include "VYNAes.h"
+#include "VYNAppController.h"
 #include "VYNErrorCode.h"
 #include "VYNIniFile.h"
 #include "VYNLaunchFrame.h"
@@ -13,6 +14,7 @@
 #include "VYNUser.h"
 #include "loginbackend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -272,6 +276,41 @@ TEST_F(LaunchWindowTest, LoginAcceptsAndClosingRejects)
         QTimer::singleShot(0, close, &QPushButton::click);
         EXPECT_EQ(window.exec(), QDialog::Rejected);
     }
+}
+
+TEST_F(LaunchWindowTest, TheControllersLoginRunsTheLaunchWindow)
+{
+    setKey("HostName", QStringLiteral("10.0.0.7"));
+    setKey("HostPort", QStringLiteral("19001"));
+    // Acts on the launch window once the controller shows it.
+    auto whenShown = [](std::function<void(VYNLaunchFrame *)> act) {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *window = qobject_cast<VYNLaunchFrame *>(widget);
+                if (window && window->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                    act(window);
+                    return;
+                }
+            }
+        });
+        poll->start(10);
+    };
+
+    whenShown([](VYNLaunchFrame *window) {
+        auto *login = window->findChild<VYNLoginFrame *>();
+        login->setUserName(QStringLiteral("anna@example.com"));
+        passwordField(login)->setText(QStringLiteral("pw"));
+        login->loginSlot();
+    });
+    EXPECT_TRUE(VYNAppController::getInstance()->login(ptVYN, false, QStringLiteral("17.0.0")));
+
+    whenShown([](VYNLaunchFrame *window) { window->reject(); });
+    EXPECT_FALSE(VYNAppController::getInstance()->login(ptVYN, true, QStringLiteral("17.0.0")));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<VYNLaunchFrame *>(widget)) << "the launch window is destroyed";
 }
 
 } // namespace
