@@ -168,7 +168,8 @@ TEST_F(LocalAccountService, AddedUsersAreKeptAsSaltedHashesInAPrivateFolder)
     EXPECT_FALSE(text.contains(password.toUtf8().toBase64()));
     const QJsonArray users = QJsonDocument::fromJson(text).object().value(QStringLiteral("users")).toArray();
     ASSERT_EQ(users.size(), 2);
-    EXPECT_NE(users.at(0).toObject().value(QStringLiteral("hash")), users.at(1).toObject().value(QStringLiteral("hash")));
+    EXPECT_NE(users.at(0).toObject().value(QStringLiteral("hash")),
+              users.at(1).toObject().value(QStringLiteral("hash")));
 
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther
@@ -201,7 +202,8 @@ TEST_F(LocalAccountService, PasswordGrantAndAccountQuery)
         {"wrong password", grantBody(QStringLiteral("Alice@Example.com"), QStringLiteral("p&s= +!")), Basic, 401},
         {"unknown user", grantBody(QStringLiteral("nobody@example.com"), password), Basic, 401},
         {"no client credential", grantBody(QStringLiteral("Alice@Example.com"), password), "Bearer x", 401},
-        {"user name without the password", "grant_type=password&username=Alice%40Example.com&password=" + encode(password), Basic, 400},
+        {"user name without the password",
+         "grant_type=password&username=Alice%40Example.com&password=" + encode(password), Basic, 400},
         {"other grant", "grant_type=client_credentials&username=a%7C%7Cb&password=b", Basic, 400},
         {"broken escape", "grant_type=password&username=a%7C%7Cb%2&password=b%2", Basic, 400},
         {"repeated field", grantBody(QStringLiteral("a"), QStringLiteral("b")) + "&password=b", Basic, 400},

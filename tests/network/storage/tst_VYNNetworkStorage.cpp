@@ -102,7 +102,8 @@ TEST_F(NetworkStorage, WithoutTheLibraryEveryOperationFailsAndAKeptFileStays)
     const QString local = dir.filePath(QStringLiteral("kept.zip"));
     ASSERT_TRUE(writeFile(local, "old"));
 
-    EXPECT_FALSE(network->aws_s3_download(QStringLiteral("bucket"), QStringLiteral("a/b.zip"), local, nullptr, nullptr));
+    EXPECT_FALSE(
+        network->aws_s3_download(QStringLiteral("bucket"), QStringLiteral("a/b.zip"), local, nullptr, nullptr));
     QStringList log = lines();
     EXPECT_TRUE(containsLine(log, QStringLiteral("aws_s3_download: KeyName=a/b.zip")));
     EXPECT_TRUE(containsLine(log, QStringLiteral("load asw client library fail: status=0")));

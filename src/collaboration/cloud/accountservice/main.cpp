@@ -16,10 +16,12 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(
         QStringLiteral("Answers the password grant and the account query for the local users on 127.0.0.1."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 or none picks a free one."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 or none picks a free one."),
                                         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption addUserOption(QStringLiteral("add-user"),
-                                           QStringLiteral("Adds a user and ends; the password comes from --password or the first line of the standard input."),
+                                           QStringLiteral("Adds a user and ends; the password comes from --password "
+                                                          "or the first line of the standard input."),
                                            QStringLiteral("name"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Password of the user to add."),
                                             QStringLiteral("password"));

@@ -34,7 +34,8 @@ VYNAwsProxyConfig awsProxy(const VYNNetworkProxy &proxy)
 
 void logStatus(const QString &message, bool status)
 {
-    VYNNetworkLog::logInfo(QStringLiteral("%1").arg(message + QStringLiteral(": status=") + QString::number(status ? 1 : 0)));
+    const QString line = message + QStringLiteral(": status=") + QString::number(status ? 1 : 0);
+    VYNNetworkLog::logInfo(QStringLiteral("%1").arg(line));
 }
 
 } // namespace
