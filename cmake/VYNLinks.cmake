@@ -74,6 +74,8 @@ vyn_deliverable(VYNCloudCollaboration
     LINKS VYNCollaboration VYNSQLite VYNNetwork VYNOCRSDK VYNCommon)
 vyn_deliverable(VYNLocalCollaboration
     LINKS VYNCollaboration VYNSQLite VYNNetwork VYNOCRSDK VYNCommon)
+vyn_deliverable(VYNLocalAccountService
+    STANDINS KVDCommon)
 vyn_deliverable(VYNOCRSDK
     LINKS VYNCollaboration VYNNetwork VYNCommon)
 vyn_deliverable(VYNETenderPlatform

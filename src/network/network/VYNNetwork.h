@@ -53,6 +53,14 @@ public:
     virtual bool download(const QString &url, const QString &serverFileName, const QString &localFileName,
                           void *client, VYNNetworkProgress progress) = 0;
 
+    // Object storage through the library libVYNAwsClient.so of the program
+    // folder; false when it is missing or fails.
+    virtual bool aws_s3_download(const QString &bucket, const QString &keyName, const QString &localFileName,
+                                 void *client, VYNNetworkProgress progress) = 0;
+    virtual bool aws_s3_upload(const QString &bucket, const QString &keyName, const QString &localFileName,
+                               void *client, VYNNetworkProgress progress) = 0;
+    virtual bool aws_s3_hasUpload(const QString &bucket, const QString &keyName) = 0;
+
     virtual QStringList searchServer(int waitMs, void *client, VYNSearchServerCallback callback) = 0;
     virtual QString searchState(const QString &host) = 0;
     virtual QString searchPort(const QString &host) = 0;

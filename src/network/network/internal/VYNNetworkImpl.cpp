@@ -106,6 +106,7 @@ VYNNetworkImpl::VYNNetworkImpl()
 
 VYNNetworkImpl::~VYNNetworkImpl()
 {
+    releaseAwsLibrary();
     delete httpClient;
 }
 

@@ -7,6 +7,7 @@
 
 class QEventLoop;
 class QIODevice;
+class QLibrary;
 class VYNHttpClient;
 class VYNHttpRequest;
 
@@ -43,6 +44,11 @@ public:
                 VYNNetworkProgress progress) override;
     bool download(const QString &url, const QString &serverFileName, const QString &localFileName, void *client,
                   VYNNetworkProgress progress) override;
+    bool aws_s3_download(const QString &bucket, const QString &keyName, const QString &localFileName, void *client,
+                         VYNNetworkProgress progress) override;
+    bool aws_s3_upload(const QString &bucket, const QString &keyName, const QString &localFileName, void *client,
+                       VYNNetworkProgress progress) override;
+    bool aws_s3_hasUpload(const QString &bucket, const QString &keyName) override;
 
     QStringList searchServer(int waitMs, void *client, VYNSearchServerCallback callback) override;
     QString searchState(const QString &host) override;
@@ -62,6 +68,8 @@ public:
     // The client's configuration as setProxy last made it.
     const VYNNetworkProxy &currentProxy() const;
     void setSearchSettings(const VYNUdpSearchSettings &settings);
+    // Tests load a storage library of their own instead of the program folder's.
+    void setAwsLibraryPath(const QString &path);
 
     // Whether searchServer sends from a local address (IPv4 as a number, 0 for IPv6).
     static bool isSearchAddress(quint32 ipv4);
@@ -76,6 +84,9 @@ private:
                              VYNNetworkProgress progress);
     int downloadInto(const char *name, VYNHttpRequest &httpRequest, const QJsonObject &request,
                      QJsonObject &response, void *client, VYNNetworkProgress progress);
+    // Loads the storage library on first use and again after a failed load.
+    bool loadAwsLibrary();
+    void releaseAwsLibrary();
     // Asks each IPv4 address of the host in turn; false when none gave an acceptable answer.
     bool askHost(const QString &host, const QString &question, bool acceptFail, QString &answer);
 
@@ -88,4 +99,9 @@ private:
     // Guards searchLoop, which stopSearchServer reads from another thread.
     QMutex searchMutex;
     VYNUdpSearchSettings searchSettings;
+
+    QLibrary *awsLibrary = nullptr;
+    QString awsLibraryPath;
+    // Guards awsLibrary and its loading, which two threads may start at once.
+    QMutex awsMutex;
 };
