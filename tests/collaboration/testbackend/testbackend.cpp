@@ -16,6 +16,7 @@
 #include "VYNCWProjectPermission.h"
 #include "VYNCWUser.h"
 #include "VYNGlobalLockMgr.h"
+#include "VYNProjectGroupInfo.h"
 #include "VYNProjectInfo.h"
 #include "VYNReportTemplateMgr.h"
 #include "VYNUser.h"
@@ -195,10 +196,77 @@ OpenServer &openServer()
     return server;
 }
 
+// Named project groups per kind, as a test sets them: id, name and member GUIDs.
+struct GroupTable
+{
+    QMutex lock;
+    struct Group
+    {
+        int id;
+        QString name;
+        QStringList members;
+    };
+    QMap<QString, QList<Group>> groups;
+};
+
+GroupTable &groupTable()
+{
+    static GroupTable table;
+    return table;
+}
+
 class TestProjectList : public VYNCWProjectList
 {
 public:
     using VYNCWProjectList::onlineEditors;
+
+    ~TestProjectList() override { qDeleteAll(m_groupItems); }
+
+    // Per kind the default group (id 0) first, holding the projects of no named
+    // group, then the named groups in the order the test made them. Group objects
+    // stay the same from call to call.
+    ItemMap getGroupItemInfos() override
+    {
+        ItemMap result;
+        QMutexLocker tableLocker(&groupTable().lock);
+        QReadLocker locker(&m_lock);
+        QSet<QString> kinds(m_projects.keyBegin(), m_projects.keyEnd());
+        for (auto it = groupTable().groups.cbegin(); it != groupTable().groups.cend(); ++it)
+            kinds.insert(it.key());
+        for (const QString &kind : qAsConst(kinds)) {
+            const QList<VYNProjectInfo *> projects = m_projects.value(kind);
+            const QList<GroupTable::Group> named = groupTable().groups.value(kind);
+            QSet<QString> grouped;
+            for (const GroupTable::Group &group : named) {
+                for (const QString &guid : group.members)
+                    grouped.insert(guid);
+            }
+            QList<VYNProjectItemInfo *> items;
+            VYNProjectGroupInfo *fallback = groupItem(kind, 0, QString());
+            for (VYNProjectInfo *project : projects) {
+                if (!grouped.contains(project->guid()))
+                    fallback->addProjectInfoToGroup(project);
+            }
+            items.append(fallback);
+            for (const GroupTable::Group &group : named) {
+                VYNProjectGroupInfo *item = groupItem(kind, group.id, group.name);
+                for (const QString &guid : group.members) {
+                    for (VYNProjectInfo *project : projects) {
+                        if (project->guid() == guid)
+                            item->addProjectInfoToGroup(project);
+                    }
+                }
+                items.append(item);
+            }
+            for (VYNProjectItemInfo *item : qAsConst(items)) {
+                auto *group = static_cast<VYNProjectGroupInfo *>(item);
+                group->setTotalCount(group->getProjectInfoList().size());
+                group->setVisibleCount(group->getProjectInfoList().size());
+            }
+            result.insert(kind, items);
+        }
+        return result;
+    }
 
     QString genProjectName() override { return QStringLiteral("New project"); }
     // Files the description read from projectInfo under the kind of the type.
@@ -255,6 +323,21 @@ public:
         return true;
     }
     QJsonObject getProjectJson(const QString &) override { return {}; }
+
+private:
+    // The kept group object of the kind and id, emptied and renamed for this answer.
+    VYNProjectGroupInfo *groupItem(const QString &kind, int id, const QString &name)
+    {
+        VYNProjectGroupInfo *&group = m_groupItems[qMakePair(kind, id)];
+        if (!group)
+            group = new VYNProjectGroupInfo(id, name, VYNProjectGroupInfo::Expanded, QDateTime(),
+                                            VYNProjectItemInfo::GroupItemType);
+        group->setName(name);
+        group->clearProjectInfos();
+        return group;
+    }
+
+    QMap<QPair<QString, int>, VYNProjectGroupInfo *> m_groupItems;
 };
 
 class TestPermission : public VYNCWProjectPermission
@@ -814,6 +897,28 @@ TEST_BACKEND_EXPORT int testBackEndLoginCount()
 {
     QMutexLocker locker(&loginServer().lock);
     return loginServer().logins;
+}
+
+// Adds a named group to the kind's list; later groups come after earlier ones.
+TEST_BACKEND_EXPORT void testBackEndAddProjectGroup(const char *kind, int id, const char *name)
+{
+    QMutexLocker locker(&groupTable().lock);
+    groupTable().groups[QString::fromUtf8(kind)].append({id, QString::fromUtf8(name), {}});
+}
+
+TEST_BACKEND_EXPORT void testBackEndPutInProjectGroup(const char *kind, int id, const char *guid)
+{
+    QMutexLocker locker(&groupTable().lock);
+    for (GroupTable::Group &group : groupTable().groups[QString::fromUtf8(kind)]) {
+        if (group.id == id)
+            group.members.append(QString::fromUtf8(guid));
+    }
+}
+
+TEST_BACKEND_EXPORT void testBackEndClearProjectGroups()
+{
+    QMutexLocker locker(&groupTable().lock);
+    groupTable().groups.clear();
 }
 
 TEST_BACKEND_EXPORT void initLoginManager(VYNCWLogin **service)
