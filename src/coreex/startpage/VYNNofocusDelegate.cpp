@@ -1,0 +1,13 @@
+#include "VYNNofocusDelegate.h"
+
+VYNNofocusDelegate::VYNNofocusDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void VYNNofocusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem copy(option);
+    copy.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, copy, index);
+}
