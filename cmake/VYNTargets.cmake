@@ -242,7 +242,9 @@ function(vyn_add_target kind name)
             PROPERTIES
                 LABELS ${_label}
                 TIMEOUT 300
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                # A second variable in ENVIRONMENT would be split off by the test discovery.
+                ENVIRONMENT_MODIFICATION "QTWEBENGINE_CHROMIUM_FLAGS=set:--no-sandbox")
     elseif(kind STREQUAL "BENCH")
         target_link_libraries(${name} PRIVATE benchmark::benchmark)
     endif()
