@@ -4,6 +4,7 @@
 #include "VYNHttpRequest.h"
 #include "VYNHttpResponse.h"
 
+#include <QBuffer>
 #include <QIODevice>
 
 namespace {
@@ -153,6 +154,25 @@ void setMethodOptions(CURL *handle, const VYNHttpRequest *request)
     }
 }
 
+// A body that libcurl would read in one call of the callback anyway (at most its upload
+// buffer), held by an in-memory device, sent with a method that posts its fields.
+bool takeSmallBody(VYNHttpRequest *request, QByteArray &body)
+{
+    auto *buffer = qobject_cast<QBuffer *>(request->getRequestBody());
+    const qint64 size = request->getContentLength();
+    if (!buffer || request->getHttpForm() || size <= 0 || size > 64 * 1024 || buffer->bytesAvailable() < size)
+        return false;
+    switch (request->getMethod()) {
+    case VYNHttp::Put:
+    case VYNHttp::Head:
+        return false;
+    default:
+        break;
+    }
+    body = buffer->read(size);
+    return body.size() == size;
+}
+
 size_t onReadBody(char *buffer, size_t size, size_t count, void *userData)
 {
     auto *context = static_cast<ReadContext *>(userData);
@@ -274,7 +294,15 @@ VYNHttpResponse *VYNHttpClientImpl::sendRequest(VYNHttpRequest *request)
         curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
     }
 
-    if (request->getRequestBody()) {
+    QByteArray smallBody;
+    if (takeSmallBody(request, smallBody)) {
+        // A small body already in memory goes out with the header in one write; read through
+        // the callback it costs a second send on every request. The caller sees the same single
+        // progress call the callback would have made.
+        if (VYNHttp::ProgressFunction event = request->getSendEvent())
+            event(request->getSendClient(), smallBody.size(), request->getContentLength());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, smallBody.constData());
+    } else if (request->getRequestBody()) {
         curl_easy_setopt(handle, CURLOPT_READFUNCTION, onReadBody);
         curl_easy_setopt(handle, CURLOPT_READDATA, &readContext);
     } else if (form) {
