@@ -2,6 +2,7 @@
 #include "IVYNSQLiteModel.h"
 #include "LoopbackHttpServer.h"
 #include "VYNCWFileService.h"
+#include "VYNCWFileServiceProgress.h"
 #include "VYNCWIDManager.h"
 #include "VYNCWLogin.h"
 #include "VYNCWProjectData.h"
@@ -209,6 +210,38 @@ TEST_F(CloudFiles, ArchivesAreKeyedByUserAndSharedFilesByCompany)
         EXPECT_EQ(readFile(object), QByteArray("bytes")) << c.serverFile;
         EXPECT_EQ(QFileInfo::exists(m_cache + QFileInfo(name).fileName()), !c.archive) << c.serverFile;
     }
+}
+
+TEST_F(CloudFiles, ASymlinkInTheCacheIsNeitherReadNorWrittenThrough)
+{
+    const QString outside = local(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(writeFile(outside, "secret"));
+    ASSERT_TRUE(QDir().mkpath(m_cache));
+    ASSERT_TRUE(QFile::link(outside, m_cache + QStringLiteral("link.txt")));
+    ASSERT_TRUE(writeFile(sharedObject(QStringLiteral("link.txt")), "stored"));
+
+    const QString target = local(QStringLiteral("target.txt"));
+    ASSERT_TRUE(m_files->download(QStringLiteral("link.txt"), target, nullptr));
+    EXPECT_EQ(readFile(target), QByteArray("stored"));
+    EXPECT_EQ(readFile(outside), QByteArray("secret"));
+}
+
+TEST_F(CloudFiles, TransfersReportProgressThroughTheCallersObject)
+{
+    const QString source = local(QStringLiteral("big.VYN"));
+    ASSERT_TRUE(writeFile(source, QByteArray(1000, 'x')));
+    VYNCWFileServiceProgress up(false, nullptr);
+    VYNCWFileServiceProgress down(true, nullptr);
+    QList<qint64> sent;
+    QList<qint64> received;
+    QObject::connect(&up, &VYNCWFileServiceProgress::uploadProgress,
+                     [&sent](qint64 done, qint64 total) { sent << done << total; });
+    QObject::connect(&down, &VYNCWFileServiceProgress::downloadProgress,
+                     [&received](qint64 done, qint64 total) { received << done << total; });
+    ASSERT_TRUE(m_files->upload(source, QStringLiteral("big.VYN"), &up));
+    ASSERT_TRUE(m_files->download(QStringLiteral("big.VYN"), local(QStringLiteral("back.VYN")), &down));
+    EXPECT_EQ(sent, (QList<qint64>{500, 1000, 1000, 1000}));
+    EXPECT_EQ(received, (QList<qint64>{500, 1000, 1000, 1000}));
 }
 
 TEST_F(CloudFiles, SharedUploadToACachedNameOnlyReplacesTheCachedCopy)
