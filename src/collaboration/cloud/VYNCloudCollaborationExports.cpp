@@ -6,8 +6,11 @@
 #include "VYNCWOCR.h"
 #include "VYNCWProjectData.h"
 #include "VYNCWProjectList.h"
+#include "VYNCloudCWFileServiceImpl.h"
+#include "VYNCloudCWIDManagerImpl.h"
 #include "VYNCloudCWLoginImpl.h"
 #include "VYNCloudCWMessageImpl.h"
+#include "VYNCloudCWProjectDataImpl.h"
 #include "VYNCloudCWProjectPermissionImpl.h"
 #include "VYNCloudCWUserImpl.h"
 #include "VYNLog.h"
@@ -61,12 +64,12 @@ VYN_CLOUD_EXPORT void initProjectGroupListManager(VYNCWProjectList **service)
 
 VYN_CLOUD_EXPORT void initProjectDataSynchronizer(VYNCWProjectData **service)
 {
-    notBuiltYet(service, "initProjectDataSynchronizer");
+    *service = new VYNCloudCWProjectDataImpl();
 }
 
 VYN_CLOUD_EXPORT void initIdManager(VYNCWIDManager **service)
 {
-    notBuiltYet(service, "initIdManager");
+    *service = new VYNCloudCWIDManagerImpl();
 }
 
 VYN_CLOUD_EXPORT void initOcr(VYNCWOCR **service)
@@ -76,7 +79,7 @@ VYN_CLOUD_EXPORT void initOcr(VYNCWOCR **service)
 
 VYN_CLOUD_EXPORT void initFileService(VYNCWFileService **service)
 {
-    notBuiltYet(service, "initFileService");
+    *service = new VYNCloudCWFileServiceImpl();
 }
 
 VYN_CLOUD_EXPORT void initCommon(VYNCWCommon **service)

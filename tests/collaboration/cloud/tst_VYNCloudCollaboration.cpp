@@ -68,10 +68,11 @@ TEST(VYNCloudCollaboration, LoadsThroughTheCollaboratorAndHandsOutItsServices)
     // Not written yet: the loader gets nothing rather than a pretend service.
     EXPECT_EQ(collaborator->projectListManager(), nullptr);
     EXPECT_EQ(collaborator->common(), nullptr);
-    EXPECT_EQ(collaborator->fileService(), nullptr);
     EXPECT_EQ(collaborator->ocrer(), nullptr);
-    EXPECT_EQ(collaborator->idManager(QStringLiteral("{guid}")), nullptr);
-    EXPECT_EQ(collaborator->projectDataSynchronizer(QStringLiteral("{guid}")), nullptr);
+
+    EXPECT_NE(collaborator->fileService(), nullptr);
+    EXPECT_NE(collaborator->idManager(QStringLiteral("{guid}")), nullptr);
+    EXPECT_NE(collaborator->projectDataSynchronizer(QStringLiteral("{guid}")), nullptr);
 }
 
 TEST(VYNCloudCollaboration, ExportsEveryFactoryAndEachCallMakesANewObject)
