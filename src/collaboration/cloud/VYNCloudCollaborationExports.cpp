@@ -6,8 +6,10 @@
 #include "VYNCWOCR.h"
 #include "VYNCWProjectData.h"
 #include "VYNCWProjectList.h"
+#include "VYNCloudCWCommonImpl.h"
 #include "VYNCloudCWLoginImpl.h"
 #include "VYNCloudCWMessageImpl.h"
+#include "VYNCloudCWProjectListImpl.h"
 #include "VYNCloudCWProjectPermissionImpl.h"
 #include "VYNCloudCWUserImpl.h"
 #include "VYNLog.h"
@@ -50,13 +52,13 @@ VYN_CLOUD_EXPORT void initMessage(VYNCWMessage **service)
 
 VYN_CLOUD_EXPORT void initProjectListManager(VYNCWProjectList **service)
 {
-    notBuiltYet(service, "initProjectListManager");
+    *service = new VYNCloudCWProjectListImpl();
 }
 
 // The loader asks for the project list under this name.
 VYN_CLOUD_EXPORT void initProjectGroupListManager(VYNCWProjectList **service)
 {
-    notBuiltYet(service, "initProjectGroupListManager");
+    *service = new VYNCloudCWProjectListImpl();
 }
 
 VYN_CLOUD_EXPORT void initProjectDataSynchronizer(VYNCWProjectData **service)
@@ -81,7 +83,7 @@ VYN_CLOUD_EXPORT void initFileService(VYNCWFileService **service)
 
 VYN_CLOUD_EXPORT void initCommon(VYNCWCommon **service)
 {
-    notBuiltYet(service, "initCommon");
+    *service = new VYNCloudCWCommonImpl();
 }
 
 // Drops the transport with its token; the next request starts a fresh one.

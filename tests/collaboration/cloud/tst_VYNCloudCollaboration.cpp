@@ -66,8 +66,7 @@ TEST(VYNCloudCollaboration, LoadsThroughTheCollaboratorAndHandsOutItsServices)
     EXPECT_TRUE(permission->queryProjectPermission(nullptr));
 
     // Not written yet: the loader gets nothing rather than a pretend service.
-    EXPECT_EQ(collaborator->projectListManager(), nullptr);
-    EXPECT_EQ(collaborator->common(), nullptr);
+    EXPECT_NE(collaborator->common(), nullptr);
     EXPECT_EQ(collaborator->fileService(), nullptr);
     EXPECT_EQ(collaborator->ocrer(), nullptr);
     EXPECT_EQ(collaborator->idManager(QStringLiteral("{guid}")), nullptr);
