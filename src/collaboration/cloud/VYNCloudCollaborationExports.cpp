@@ -6,11 +6,13 @@
 #include "VYNCWOCR.h"
 #include "VYNCWProjectData.h"
 #include "VYNCWProjectList.h"
+#include "VYNCloudCWCommonImpl.h"
 #include "VYNCloudCWFileServiceImpl.h"
 #include "VYNCloudCWIDManagerImpl.h"
 #include "VYNCloudCWLoginImpl.h"
 #include "VYNCloudCWMessageImpl.h"
 #include "VYNCloudCWProjectDataImpl.h"
+#include "VYNCloudCWProjectListImpl.h"
 #include "VYNCloudCWProjectPermissionImpl.h"
 #include "VYNCloudCWUserImpl.h"
 #include "VYNLog.h"
@@ -53,13 +55,13 @@ VYN_CLOUD_EXPORT void initMessage(VYNCWMessage **service)
 
 VYN_CLOUD_EXPORT void initProjectListManager(VYNCWProjectList **service)
 {
-    notBuiltYet(service, "initProjectListManager");
+    *service = new VYNCloudCWProjectListImpl();
 }
 
 // The loader asks for the project list under this name.
 VYN_CLOUD_EXPORT void initProjectGroupListManager(VYNCWProjectList **service)
 {
-    notBuiltYet(service, "initProjectGroupListManager");
+    *service = new VYNCloudCWProjectListImpl();
 }
 
 VYN_CLOUD_EXPORT void initProjectDataSynchronizer(VYNCWProjectData **service)
@@ -84,7 +86,7 @@ VYN_CLOUD_EXPORT void initFileService(VYNCWFileService **service)
 
 VYN_CLOUD_EXPORT void initCommon(VYNCWCommon **service)
 {
-    notBuiltYet(service, "initCommon");
+    *service = new VYNCloudCWCommonImpl();
 }
 
 // Drops the transport with its token; the next request starts a fresh one.

@@ -65,11 +65,10 @@ TEST(VYNCloudCollaboration, LoadsThroughTheCollaboratorAndHandsOutItsServices)
     ASSERT_NE(permission, nullptr);
     EXPECT_TRUE(permission->queryProjectPermission(nullptr));
 
-    // Not written yet: the loader gets nothing rather than a pretend service.
-    EXPECT_EQ(collaborator->projectListManager(), nullptr);
-    EXPECT_EQ(collaborator->common(), nullptr);
+    // OCR is not written yet: the loader gets nothing rather than a pretend service.
     EXPECT_EQ(collaborator->ocrer(), nullptr);
 
+    EXPECT_NE(collaborator->common(), nullptr);
     EXPECT_NE(collaborator->fileService(), nullptr);
     EXPECT_NE(collaborator->idManager(QStringLiteral("{guid}")), nullptr);
     EXPECT_NE(collaborator->projectDataSynchronizer(QStringLiteral("{guid}")), nullptr);
