@@ -318,8 +318,9 @@ TEST_F(VYNCloudDataApi, NewProjectSendsTheCurrentUserAndFilesByTypeOnCodeOne)
         EXPECT_EQ(body.value(QStringLiteral("LogVersion")), QJsonValue(-1));
         VYNProjectInfo *info = list.getProjectInfoByGUID(guid);
         EXPECT_EQ(info != nullptr, c.added) << n;
-        if (info)
+        if (info) {
             EXPECT_EQ(info->type(), c.sentType.toString());
+        }
     }
 }
 

@@ -124,6 +124,17 @@ protected:
         QDir(m_cache).removeRecursively();
     }
 
+    // Amount updates of a project ("PUT .../projects/<guid>"); loading the project list is not one.
+    int amountRequests() const
+    {
+        int count = 0;
+        for (const LoopbackHttpServer::Request &request : m_server.requests()) {
+            if (request.method == "PUT" && request.target.contains("/projects/"))
+                ++count;
+        }
+        return count;
+    }
+
     // A storage without a folder refuses every transfer.
     void storageWorks(bool works) { m_setRoot(works ? m_storage : QString()); }
 
@@ -292,7 +303,7 @@ TEST_F(CloudFiles, ProjectArchiveGoesUpAndDownWithoutAnAmountRequest)
     ASSERT_TRUE(writeFile(copy, "older"));
     ASSERT_TRUE(m_files->download(QString(), copy, guid));
     EXPECT_EQ(readFile(copy), QByteArray("archive"));
-    EXPECT_TRUE(m_server.requests().isEmpty());
+    EXPECT_EQ(amountRequests(), 0);
 
     storageWorks(false);
     EXPECT_FALSE(m_files->upload(archive, QString(), guid, info, -1, QString()));
@@ -482,5 +493,5 @@ TEST_F(CloudFiles, SavingSavesLocallyThenUploadsTheArchive)
     EXPECT_EQ(readFile(object), QByteArray("saved"));
     EXPECT_EQ(project.saves, 3);
     EXPECT_EQ(data->syncLogs(), 1);
-    EXPECT_TRUE(m_server.requests().isEmpty());
+    EXPECT_EQ(amountRequests(), 0);
 }
