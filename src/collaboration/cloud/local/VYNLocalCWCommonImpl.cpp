@@ -12,6 +12,8 @@
 
 #include <QJsonValue>
 
+#include <algorithm>
+
 VYNLocalCWCommonImpl::VYNLocalCWCommonImpl()
     : m_database(VYNLocalStore::serverDatabase())
 {
@@ -38,9 +40,16 @@ IVYNSimpleTable *VYNLocalCWCommonImpl::readTable(const QString &databaseTable, c
             continue;
         schema->addField(column);
     }
+    IVYNTable::RecordList rows;
     const int count = source->recordsCount();
-    for (int row = 0; row < count; ++row) {
-        auto record = source->getRecord(row);
+    for (int row = 0; row < count; ++row)
+        rows.append(source->getRecord(row));
+    // Shared tables keep no position column: their order is the order of their keys.
+    if (!columns->hasRecnoField()) {
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto &left, const auto &right) { return left->id() < right->id(); });
+    }
+    for (const auto &record : qAsConst(rows)) {
         IVYNSimpleRecord *copy = result->newRecord();
         for (int field = 0; field < schema->fieldCount(); ++field) {
             const QString column = schema->fields(field);
