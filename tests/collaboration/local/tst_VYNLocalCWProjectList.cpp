@@ -209,3 +209,17 @@ TEST_F(LocalProjectList, AFailedWriteChangesNeitherTheRowsNorTheList)
     EXPECT_EQ(reopened.getProjectInfoByGUID(QStringLiteral("{a}"))->name(), QStringLiteral("Tower"));
     EXPECT_EQ(reopened.getProjectInfoByGUID(QStringLiteral("{b}")), nullptr);
 }
+
+// A database that cannot be opened: the services fail instead of working on nothing.
+TEST_F(LocalProjectList, ADatabaseThatCannotOpenFailsEveryOperation)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    ProjectList list;
+    EXPECT_EQ(VYNLocalStore::serverDatabase(), nullptr);
+    EXPECT_FALSE(list.syncProjectGroups());
+    EXPECT_TRUE(list.genProjectName().isEmpty());
+    EXPECT_FALSE(add(list, 0, QStringLiteral("Tower"), QStringLiteral("{a}")));
+    EXPECT_FALSE(list.removeProject(QStringLiteral("{a}")));
+    EXPECT_FALSE(list.renameProject(QString(), QStringLiteral("Tunnel"), QStringLiteral("{a}"), nullptr));
+    EXPECT_EQ(list.getProjectInfoByGUID(QStringLiteral("{a}")), nullptr);
+}
