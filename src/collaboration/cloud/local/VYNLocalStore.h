@@ -37,14 +37,11 @@ bool writeJsonToRow(IVYNTable *table, const std::shared_ptr<IVYNRecord> &row, co
 // The first row whose column holds the text; null when none does.
 std::shared_ptr<IVYNRecord> findRow(IVYNTable *table, const QString &column, const QString &value);
 
-// Runs body inside a transaction of the model; commits when body answers true,
-// otherwise rolls back and reloads the table so its records match the file.
-template <typename Body>
-bool inTransaction(IVYNSQLiteModel *model, const QString &tableName, Body body);
-
 bool beginWrite(IVYNSQLiteModel *model);
 bool endWrite(IVYNSQLiteModel *model, const QString &tableName, bool ownTransaction, bool succeeded);
 
+// Runs body inside a transaction of the model; commits when body answers true,
+// otherwise rolls back and reloads the table so its records match the file.
 template <typename Body>
 bool inTransaction(IVYNSQLiteModel *model, const QString &tableName, Body body)
 {
