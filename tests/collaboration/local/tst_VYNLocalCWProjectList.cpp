@@ -1,6 +1,8 @@
 #include "IVYNRecord.h"
 #include "IVYNTable.h"
 #include "LocalStoreTest.h"
+#include "IVYNSimpleTable.h"
+#include "VYNLocalCWCommonImpl.h"
 #include "VYNLocalCWProjectListImpl.h"
 #include "VYNProjectInfo.h"
 #include "vyntestsqlite.h"
@@ -222,4 +224,10 @@ TEST_F(LocalProjectList, ADatabaseThatCannotOpenFailsEveryOperation)
     EXPECT_FALSE(list.removeProject(QStringLiteral("{a}")));
     EXPECT_FALSE(list.renameProject(QString(), QStringLiteral("Tunnel"), QStringLiteral("{a}"), nullptr));
     EXPECT_EQ(list.getProjectInfoByGUID(QStringLiteral("{a}")), nullptr);
+
+    VYNLocalCWCommonImpl common;
+    EXPECT_EQ(common.getTable(QStringLiteral("Project")), nullptr);
+    std::unique_ptr<IVYNSimpleTable> table(IVYNSimpleTable::create(QStringLiteral("Project")));
+    EXPECT_FALSE(common.updateTable(table.get(), 0));
+    EXPECT_EQ(common.cachedTable(QStringLiteral("Project")), nullptr);
 }
