@@ -14,6 +14,11 @@ function(vyn_add_schema_names)
     set(_dbs)
     foreach(_sql IN LISTS _sqls)
         get_filename_component(_base ${_sql} NAME_WE)
+        # The local back end's server database is read by that library alone,
+        # through names it takes from the database itself.
+        if(_base STREQUAL "VYNServerDB")
+            continue()
+        endif()
         list(APPEND _dbs ${VYN_BIN_DIR}/dbFile/${_base}.db)
     endforeach()
 
