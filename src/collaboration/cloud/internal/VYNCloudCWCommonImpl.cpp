@@ -1,4 +1,5 @@
 #include "VYNCloudCWCommonImpl.h"
+#include "vyncloudtables.h"
 
 #include "IVYNRecord.h"
 #include "IVYNSQLiteModel.h"
@@ -106,27 +107,7 @@ IVYNSimpleTable *VYNCloudCWCommonImpl::localDictionaryTable(const QString &table
     if (!local)
         return nullptr;
 
-    IVYNSimpleTable *copy = IVYNSimpleTable::create(tableName);
-    IVYNSimpleTableSchema *schema = copy->schema();
-    IVYNTableSchema *localSchema = local->getTableSchema();
-    for (int f = 0; f < localSchema->fieldCount(); ++f) {
-        const QString field = localSchema->getFieldSchema(f)->getFieldName();
-        if (field == QLatin1String("rowid") || field == QLatin1String("ID"))
-            continue;
-        if (!schema->hasField(field))
-            schema->addField(field);
-    }
-    const int rows = local->recordsCount();
-    for (int r = 0; r < rows; ++r) {
-        IVYNTable::RecordPtr source = local->getRecord(r);
-        IVYNSimpleRecord *record = copy->newRecord();
-        for (int f = 0; f < schema->fieldCount(); ++f) {
-            const QString field = schema->fields(f);
-            record->setValue(field, source ? source->asVariant(field) : QVariant());
-        }
-        copy->append(record);
-    }
-    return copy;
+    return vyncloudtables::toSimpleTable(local, tableName);
 }
 
 IVYNSimpleTable *VYNCloudCWCommonImpl::cachedTable(const QString &tableName)

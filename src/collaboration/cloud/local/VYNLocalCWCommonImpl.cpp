@@ -9,6 +9,7 @@
 #include "IVYNTable.h"
 #include "IVYNTableSchema.h"
 #include "VYNLocalStore.h"
+#include "vyncloudtables.h"
 
 #include <QJsonValue>
 
@@ -31,33 +32,7 @@ IVYNSimpleTable *VYNLocalCWCommonImpl::readTable(const QString &databaseTable, c
     IVYNTable *source = m_database->findTable(databaseTable);
     if (!source)
         return nullptr;
-    IVYNSimpleTable *result = IVYNSimpleTable::create(name);
-    IVYNSimpleTableSchema *schema = result->schema();
-    IVYNTableSchema *columns = source->getTableSchema();
-    for (int i = 0; i < columns->fieldCount(); ++i) {
-        const QString column = columns->getFieldSchema(i)->getFieldName();
-        if (column == QLatin1String("rowid") || column == QLatin1String("ID") || schema->hasField(column))
-            continue;
-        schema->addField(column);
-    }
-    IVYNTable::RecordList rows;
-    const int count = source->recordsCount();
-    for (int row = 0; row < count; ++row)
-        rows.append(source->getRecord(row));
-    // Shared tables keep no position column: their order is the order of their keys.
-    if (!columns->hasRecnoField()) {
-        std::sort(rows.begin(), rows.end(),
-                  [](const auto &left, const auto &right) { return left->id() < right->id(); });
-    }
-    for (const auto &record : qAsConst(rows)) {
-        IVYNSimpleRecord *copy = result->newRecord();
-        for (int field = 0; field < schema->fieldCount(); ++field) {
-            const QString column = schema->fields(field);
-            copy->setValue(column, record->asVariant(column));
-        }
-        result->append(copy);
-    }
-    return result;
+    return vyncloudtables::toSimpleTable(source, name);
 }
 
 bool VYNLocalCWCommonImpl::updateTable(IVYNSimpleTable *table, int)
