@@ -25,7 +25,7 @@ TEST_F(LocalCollaboration, TheCollaboratorLoadsTheLocalServicesAndStoresArchives
     EXPECT_STREQ(common->metaObject()->className(), "VYNLocalCWCommonImpl");
     VYNCWFileService *files = collaborator->fileService();
     ASSERT_NE(files, nullptr);
-    EXPECT_EQ(collaborator->idManager(QStringLiteral("{a}")), nullptr);
+    EXPECT_NE(collaborator->idManager(QStringLiteral("{a}")), nullptr);
 
     QJsonObject unused;
     ASSERT_TRUE(projects->newProject(0, QStringLiteral("Tower"), QStringLiteral("{a}"), 0, unused, nullptr, QString()));

@@ -1,16 +1,16 @@
 // The factories of the local back end that the collaboration loader resolves by
-// name. Login, users, permissions and messages are the cloud library's.
+// name. Login, permissions, messages and ids behave as the cloud library's.
 
-#include "VYNCWIDManager.h"
 #include "VYNCWOCR.h"
-#include "VYNCWProjectData.h"
-#include "VYNCloudCWLoginImpl.h"
-#include "VYNCloudCWMessageImpl.h"
-#include "VYNCloudCWProjectPermissionImpl.h"
-#include "VYNCloudCWUserImpl.h"
 #include "VYNLocalCWCommonImpl.h"
 #include "VYNLocalCWFileServiceImpl.h"
+#include "VYNLocalCWIDManagerImpl.h"
+#include "VYNLocalCWLoginImpl.h"
+#include "VYNLocalCWMessageImpl.h"
+#include "VYNLocalCWProjectDataImpl.h"
 #include "VYNLocalCWProjectListImpl.h"
+#include "VYNLocalCWProjectPermissionImpl.h"
+#include "VYNLocalCWUserImpl.h"
 #include "VYNLog.h"
 #include "VYNNetwork.h"
 
@@ -31,22 +31,22 @@ void notBuiltYet(Service **service, const char *factory)
 
 VYN_LOCAL_EXPORT void initLoginManager(VYNCWLogin **service)
 {
-    *service = new VYNCloudCWLoginImpl();
+    *service = new VYNLocalCWLoginImpl();
 }
 
 VYN_LOCAL_EXPORT void initUserManager(VYNCWUser **service)
 {
-    *service = new VYNCloudCWUserImpl();
+    *service = new VYNLocalCWUserImpl();
 }
 
 VYN_LOCAL_EXPORT void initProjectPermissionManager(VYNCWProjectPermission **service)
 {
-    *service = new VYNCloudCWProjectPermissionImpl();
+    *service = new VYNLocalCWProjectPermissionImpl();
 }
 
 VYN_LOCAL_EXPORT void initMessage(VYNCWMessage **service)
 {
-    *service = new VYNCloudCWMessageImpl();
+    *service = new VYNLocalCWMessageImpl();
 }
 
 VYN_LOCAL_EXPORT void initProjectListManager(VYNCWProjectList **service)
@@ -62,12 +62,12 @@ VYN_LOCAL_EXPORT void initProjectGroupListManager(VYNCWProjectList **service)
 
 VYN_LOCAL_EXPORT void initProjectDataSynchronizer(VYNCWProjectData **service)
 {
-    notBuiltYet(service, "initProjectDataSynchronizer");
+    *service = new VYNLocalCWProjectDataImpl();
 }
 
 VYN_LOCAL_EXPORT void initIdManager(VYNCWIDManager **service)
 {
-    notBuiltYet(service, "initIdManager");
+    *service = new VYNLocalCWIDManagerImpl();
 }
 
 VYN_LOCAL_EXPORT void initOcr(VYNCWOCR **service)
