@@ -52,7 +52,7 @@ TEST_F(LocalFileService, StoresUnderTheLastNameComponentAndGivesCopiesBack)
     EXPECT_EQ(read(local), QByteArray("second"));
 
     // The project forms address the archive by GUID.
-    ASSERT_TRUE(files.download(QString(), QStringLiteral("abc"), local));
+    ASSERT_TRUE(files.download(QString(), local, QStringLiteral("abc")));
     EXPECT_EQ(read(local), QByteArray("second"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(LocalCollaboration, TheCollaboratorLoadsTheLocalServicesAndStoresArchives
         QString kept;
     } amounts[] = {{"0.00", "0.00"}, {"12.50", "12.50"}, {"0", "12.50"}};
     for (const auto &amount : amounts) {
-        ASSERT_TRUE(files->upload(QString(), QStringLiteral("{a}"), archive, {{QStringLiteral("Amount"), amount.sent}},
+        ASSERT_TRUE(files->upload(archive, QString(), QStringLiteral("{a}"), {{QStringLiteral("Amount"), amount.sent}},
                                   0, QString()));
         EXPECT_EQ(projects->getProjectInfoByGUID(QStringLiteral("{a}"))->amount(), amount.kept)
             << amount.sent.toStdString();

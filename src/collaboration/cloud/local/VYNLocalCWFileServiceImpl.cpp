@@ -28,7 +28,7 @@ bool VYNLocalCWFileServiceImpl::download(const QString &, const QString &serverF
     return download(serverFile, localFile, progress);
 }
 
-bool VYNLocalCWFileServiceImpl::download(const QString &, const QString &guid, const QString &localFile)
+bool VYNLocalCWFileServiceImpl::download(const QString &, const QString &localFile, const QString &guid)
 {
     return download(archiveName(guid), localFile, nullptr);
 }
@@ -54,7 +54,7 @@ bool VYNLocalCWFileServiceImpl::upload(const QString &, const QString &localFile
     return upload(localFile, serverFile, progress);
 }
 
-bool VYNLocalCWFileServiceImpl::upload(const QString &, const QString &guid, const QString &localFile,
+bool VYNLocalCWFileServiceImpl::upload(const QString &localFile, const QString &, const QString &guid,
                                        const QMap<QString, QVariant> &projectInfo, int, const QString &)
 {
     if (!upload(localFile, archiveName(guid), nullptr))

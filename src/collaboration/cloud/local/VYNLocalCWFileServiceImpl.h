@@ -14,7 +14,8 @@ public:
     bool download(const QString &address, const QString &serverFile, const QString &localFile,
                   VYNCWFileServiceProgress *progress) override;
     // The archive of the project with the GUID.
-    bool download(const QString &text, const QString &guid, const QString &localFile) override;
+    // The project forms take their arguments in the interface's order, as the controller calls them.
+    bool download(const QString &serverFile, const QString &localFile, const QString &guid) override;
     bool download(const QString &serverFile, const QString &localFile, VYNCWFileServiceProgress *progress) override;
     bool downloadReportFile(const QString &serverFile, const QString &localFile,
                             VYNCWFileServiceProgress *progress) override;
@@ -22,7 +23,7 @@ public:
                 const bool withMd5, VYNCWFileServiceProgress *progress) override;
     // Stores the project's archive and, when the map holds a non-zero "Amount",
     // the project's amount.
-    bool upload(const QString &text, const QString &guid, const QString &localFile,
+    bool upload(const QString &localFile, const QString &serverFile, const QString &guid,
                 const QMap<QString, QVariant> &projectInfo, int kind, const QString &other) override;
     bool upload(const QString &localFile, const QString &serverFile, VYNCWFileServiceProgress *progress) override;
     bool hasUpload(const QString &text, const QString &serverFile, int kind) override;

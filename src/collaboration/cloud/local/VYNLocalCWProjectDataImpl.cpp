@@ -19,10 +19,9 @@ VYNCWProjectData::ErrorCode VYNLocalCWProjectDataImpl::saveProject(IVYNCWProject
     const QString projectFile = values.value(QStringLiteral("ProjectFile")).toString();
     const QString guid = projectGUID();
 
-    // The local file service takes the project form as (unused, guid, archive).
     VYNCollaborator *collaborator = VYNCollaborator::getInstance();
     VYNCWFileService *files = collaborator->fileService();
-    if (!files || !files->upload(QString(), guid, projectFile, values, -1, QString()))
+    if (!files || !files->upload(projectFile, QString(), guid, values, -1, QString()))
         return UploadFailed;
 
     // Editor and time are for the list on screen; the stored row keeps its own.
