@@ -1,0 +1,6 @@
+#include "VYNProjectListFrameBase.h"
+
+VYNProjectListFrameBase::VYNProjectListFrameBase(IVYNProject *, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+}
