@@ -35,21 +35,26 @@ struct HeaderFixture
 
 } // namespace
 
-TEST(ProjectListHeaderView, DISABLED_FilterIconClickNeedsPressAndReleaseOnAFilterableIcon)
+TEST(ProjectListHeaderView, FilterIconClickNeedsPressAndReleaseOnAFilterableIcon)
 {
     HeaderFixture f;
     QSignalSpy spy(&f.header, &VYNProjectListHeaderView::clickFilterIconSignal);
-    const QPoint icon1(180, 25); // inside section 1's icon: 174..189
-    f.click(icon1, icon1);
+    // A press widens a section to its own minimum, so the icon is found anew each time:
+    // it ends 10 pixels before the section's right edge and is 16 pixels wide.
+    auto icon = [&f](int section) {
+        return QPoint(f.header.sectionViewportPosition(section) + f.header.sectionSize(section) - 18, 25);
+    };
+    auto inside = [&f](int section) { return QPoint(f.header.sectionViewportPosition(section) + 20, 25); };
+    f.click(icon(1), icon(1));
     EXPECT_EQ(spy.count(), 0) << "icons are off";
 
     f.header.setFilterIconStatus(true);
-    f.click(icon1, icon1);
+    f.click(icon(1), icon(1));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
-    f.click(icon1, QPoint(150, 25));
-    f.click(QPoint(150, 25), icon1);
-    f.click(QPoint(280, 25), QPoint(280, 25)); // section 2 has no icon
+    f.click(icon(1), inside(1));
+    f.click(inside(1), icon(1));
+    f.click(icon(2), icon(2)); // section 2 has no icon
     EXPECT_EQ(spy.count(), 1);
 }
 
