@@ -164,8 +164,9 @@ TEST_F(NewProjectFormTest, AreaBoxesTakeOnlyEmptyOrPositiveNumbers)
             box->setText(c.value);
             leave(box);
             EXPECT_EQ(settingTip(&form)->isHidden(), c.passes);
-            if (!c.passes)
+            if (!c.passes) {
                 EXPECT_EQ(settingTip(&form)->toPlainText(), BadNumber);
+            }
             // An empty area passes without a usage event.
             EXPECT_EQ(events.size(), c.passes && !c.value.isEmpty() ? 1 : 0);
         }
