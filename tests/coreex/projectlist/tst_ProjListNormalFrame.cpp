@@ -163,7 +163,12 @@ TEST_F(NormalFrame, NameColumnFillsTheFrameButNeverBelowTheMinimum)
     m_frame->resizeProjectNameColumn();
     EXPECT_EQ(m_view->columnWidth(0), 1750 - 40 - 1000);
 
+    // An overflow shrinks the name column by just the overflow.
     m_view->setColumnWidth(2, 1500);
+    m_frame->resizeProjectNameColumn();
+    EXPECT_EQ(m_view->columnWidth(0), 710 - (2000 - 1710));
+
+    m_view->setColumnWidth(2, 2500);
     m_frame->resizeProjectNameColumn();
     EXPECT_EQ(m_view->columnWidth(0), 168);
 }
