@@ -161,7 +161,9 @@ void VYNProjListNormalFrame::setTableViewProp()
         "            QHeaderView{ border: none;}"));
     m_tableView->setStyleSheet(QStringLiteral(
         "QTableView{border-style:solid; border-width: 0px 0px 0px 0px;            border-color:rgb(222, 226, 229);"
-        "background-color:rgb(240, 240, 240);}            padding-left:10px; }            "
+        // The padding belongs inside the view's rule: a stray brace before it made Qt refuse
+        // the whole sheet.
+        "background-color:rgb(240, 240, 240);            padding-left:10px; }            "
         "QTableView::item:selected{ color:rgb(91, 91, 91); background:#E6F2FF; }"));
     connect(header, &QHeaderView::sectionResized, this, &VYNProjListNormalFrame::onSectionResized);
 

@@ -269,3 +269,24 @@ TEST_F(NormalFrame, EmptyChecksAndUnknownColumnsFilterNothing)
     EXPECT_TRUE(m_frame->isFilterMapEmpty());
     EXPECT_EQ(m_frame->getLogicIndexByColname("NoSuchColumn"), -1);
 }
+
+namespace {
+QStringList styleSheetWarnings;
+void collectStyleSheetWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("Could not parse stylesheet")))
+        styleSheetWarnings << message;
+}
+} // namespace
+
+TEST_F(NormalFrame, StyleSheetsAreAccepted)
+{
+    styleSheetWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectStyleSheetWarnings);
+    makeFrame(VYNCWProjectList::TProjectsType(0));
+    m_frame->show();
+    m_view->ensurePolished();
+    m_view->horizontalHeader()->ensurePolished();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(styleSheetWarnings.isEmpty()) << styleSheetWarnings.join('\n').toStdString();
+}
