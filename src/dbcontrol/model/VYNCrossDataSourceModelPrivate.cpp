@@ -102,50 +102,48 @@ void VYNCrossDataSourceModelPrivate::setMasterView(std::shared_ptr<IVYNTableView
     m_keyFieldName = schema ? schema->getKeyFieldName() : QString();
 }
 
-void VYNCrossDataSourceModelPrivate::registerHorzAndDetail(VYNCrossDataModelHorzAndDetailInfo *info)
+namespace {
+
+// A registration replaces the one over the same first view; the model watches both views of
+// whichever registration it keeps.
+template <typename Info, typename Views, typename Observer>
+void replaceRegistration(QList<Info *> &infos, Info *info, Views views, Observer *observer)
 {
     if (!info)
         return;
-    for (int i = m_horzInfos.size() - 1; i >= 0; --i) {
-        VYNCrossDataModelHorzAndDetailInfo *old = m_horzInfos.at(i);
-        if (old->m_horzView != info->m_horzView)
+    for (int i = infos.size() - 1; i >= 0; --i) {
+        Info *old = infos.at(i);
+        if (views(old).first != views(info).first)
             continue;
-        if (old->m_horzView)
-            old->m_horzView->removeObserver(this);
-        if (old->m_detailView)
-            old->m_detailView->removeObserver(this);
-        m_horzInfos.removeAt(i);
+        for (const auto &view : {views(old).first, views(old).second}) {
+            if (view)
+                view->removeObserver(observer);
+        }
+        infos.removeAt(i);
         delete old;
         break;
     }
-    if (info->m_horzView)
-        info->m_horzView->addObserver(this);
-    if (info->m_detailView)
-        info->m_detailView->addObserver(this);
-    m_horzInfos.append(info);
+    for (const auto &view : {views(info).first, views(info).second}) {
+        if (view)
+            view->addObserver(observer);
+    }
+    infos.append(info);
+}
+
+} // namespace
+
+void VYNCrossDataSourceModelPrivate::registerHorzAndDetail(VYNCrossDataModelHorzAndDetailInfo *info)
+{
+    replaceRegistration(
+        m_horzInfos, info,
+        [](VYNCrossDataModelHorzAndDetailInfo *i) { return qMakePair(i->m_horzView, i->m_detailView); }, this);
 }
 
 void VYNCrossDataSourceModelPrivate::registerGroupAndDetail(VYNCrossDataModelGroupAndDetailInfo *info)
 {
-    if (!info)
-        return;
-    for (int i = m_groupInfos.size() - 1; i >= 0; --i) {
-        VYNCrossDataModelGroupAndDetailInfo *old = m_groupInfos.at(i);
-        if (old->m_groupView != info->m_groupView)
-            continue;
-        if (old->m_groupView)
-            old->m_groupView->removeObserver(this);
-        if (old->m_groupDetailView)
-            old->m_groupDetailView->removeObserver(this);
-        m_groupInfos.removeAt(i);
-        delete old;
-        break;
-    }
-    if (info->m_groupView)
-        info->m_groupView->addObserver(this);
-    if (info->m_groupDetailView)
-        info->m_groupDetailView->addObserver(this);
-    m_groupInfos.append(info);
+    replaceRegistration(
+        m_groupInfos, info,
+        [](VYNCrossDataModelGroupAndDetailInfo *i) { return qMakePair(i->m_groupView, i->m_groupDetailView); }, this);
 }
 
 VYNCrossDataSourceModelTreeNode *VYNCrossDataSourceModelPrivate::getTreeNode(int id) const
